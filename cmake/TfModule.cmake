@@ -1,0 +1,32 @@
+# tf_module(NAME DEPS <other tf modules or targets> [LIBS <imported targets>])
+# Builds every .cpp in the calling folder (recursively) into the static library tf_<area>_<NAME>, where <area> is
+# "engine" or "game" (set by the parent folder). Each module has its own library and test binary so that work on
+# one module never breaks the build of another.
+function(tf_module name)
+  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  set(target tf_${TF_AREA}_${name})
+  file(GLOB_RECURSE src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${src})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(${target} PRIVATE ${TF_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${M_DEPS} ${M_LIBS})
+  if(NOT name STREQUAL "core" OR NOT TF_AREA STREQUAL "engine")
+    target_precompile_headers(${target} REUSE_FROM tf_engine_core)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TF_${TF_AREA}_MODULES ${target})
+endfunction()
+
+# tf_module_subdirs(): add every subfolder that has a CMakeLists.txt, core first.
+macro(tf_module_subdirs)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/core/CMakeLists.txt)
+    add_subdirectory(core)
+  endif()
+  file(GLOB _dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _dirs)
+  foreach(_d ${_dirs})
+    get_filename_component(_n ${_d} NAME)
+    if(IS_DIRECTORY ${_d} AND NOT _n STREQUAL "core" AND EXISTS ${_d}/CMakeLists.txt)
+      add_subdirectory(${_n})
+    endif()
+  endforeach()
+endmacro()
