@@ -21,9 +21,15 @@ LogState& State() {
 }
 } // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
@@ -40,8 +46,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     s.lines.push_back(std::move(line));
 }
 
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
-void Log::Clear() { State().lines.clear(); }
+const std::vector<LogLine>& Log::Lines() {
+    return State().lines;
+}
+void Log::Clear() {
+    State().lines.clear();
+}
 
 bool Log::Contains(std::string_view text) {
     for (const LogLine& l : State().lines)
@@ -67,14 +77,21 @@ void Log::SetFile(const std::string& path) {
     if (!path.empty()) s.file = std::make_unique<std::ofstream>(path, std::ios::app);
 }
 
-void Log::SetSink(std::function<void(const LogLine&)> sink) { State().sink = std::move(sink); }
-void Log::SetClock(std::function<double()> clock) { State().clock = std::move(clock); }
+void Log::SetSink(std::function<void(const LogLine&)> sink) {
+    State().sink = std::move(sink);
+}
+void Log::SetClock(std::function<double()> clock) {
+    State().clock = std::move(clock);
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "info";
 }
@@ -99,7 +116,11 @@ std::string ToText(double v) {
     return s;
 }
 
-std::string ToText(bool v) { return v ? "True" : "False"; }
-std::string ToText(int v) { return std::to_string(v); }
+std::string ToText(bool v) {
+    return v ? "True" : "False";
+}
+std::string ToText(int v) {
+    return std::to_string(v);
+}
 
 } // namespace tf

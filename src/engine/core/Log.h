@@ -47,7 +47,11 @@ std::string ToText(float v);  // shortest round-trip form: 1 -> "1", 1.5 -> "1.5
 std::string ToText(double v); // same
 std::string ToText(bool v);   // "True" / "False"
 std::string ToText(int v);
-inline std::string ToText(const std::string& s) { return s; }
-inline std::string ToText(const char* s) { return s; }
+inline std::string ToText(const std::string& s) {
+    return s;
+}
+inline std::string ToText(const char* s) {
+    return s;
+}
 
 } // namespace tf

@@ -1,0 +1,41 @@
+#pragma once
+// Application services: quit, open an address, keep the screen awake, target frame rate, version, quality
+// level, local date and time. The platform backend installs the hooks; headless they are recorded only.
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tf {
+
+struct LocalDateTime {
+    int year, month, day, hour, minute, second, dayOfWeek; // dayOfWeek 0 = Sunday
+};
+
+class Application {
+public:
+    static void Quit();
+    static bool QuitRequested();
+    static void ClearQuitRequest();
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedURLs(); // every address asked for (tests, headless)
+    static void SetKeepScreenAwake(bool awake);
+    static bool KeepScreenAwake();
+    static void SetTargetFrameRate(int fps);
+    static int TargetFrameRate();
+    static std::string Version();
+    static int QualityLevel();
+    static void SetQualityLevel(int level);
+    static bool IsEditor() { return false; }
+    static bool IsHeadless();
+    static void SetHeadless(bool headless);
+    static LocalDateTime Now();
+    // Tests may pin the clock; a null function restores the real one.
+    static void SetClockForTesting(std::function<LocalDateTime()> clock);
+
+    // Installed by the platform backend.
+    static void SetOpenURLHandler(std::function<void(const std::string&)> h);
+    static void SetKeepAwakeHandler(std::function<void(bool)> h);
+};
+
+} // namespace tf

@@ -1,0 +1,243 @@
+#include "engine/core/ObjectLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+
+namespace tf {
+
+using nlohmann::json;
+
+std::vector<GameObject*> ObjectLoader::LoadFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw DataError(path, "", "a readable file", "no such file or no permission");
+    json doc;
+    try {
+        doc = json::parse(in);
+    } catch (const json::parse_error& e) {
+        throw DataError(path, "", "valid JSON", std::string("a syntax error (") + e.what() + ")");
+    }
+    return LoadJson(doc, path);
+}
+
+std::vector<GameObject*> ObjectLoader::LoadFolder(const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(folder, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
+    if (ec) throw DataError(folder, "", "a readable folder", ec.message());
+    std::sort(files.begin(), files.end());
+    std::vector<GameObject*> all;
+    for (auto& f : files) {
+        auto got = LoadFile(f);
+        all.insert(all.end(), got.begin(), got.end());
+    }
+    Finish();
+    return all;
+}
+
+std::vector<GameObject*> ObjectLoader::LoadJson(const json& doc, const std::string& file) {
+    std::vector<const json*> objects;
+    std::vector<std::string> paths;
+    if (doc.is_object() && doc.contains("templates")) {
+        for (auto it = doc.begin(); it != doc.end(); ++it)
+            if (it.key() != "templates")
+                throw DataError(file, "/" + it.key(), "only \"templates\" at the top level",
+                                "unknown field \"" + it.key() + "\"");
+        const json& arr = doc["templates"];
+        if (!arr.is_array()) throw DataError(file, "/templates", "an array of objects", DescribeJson(arr));
+        for (size_t i = 0; i < arr.size(); ++i) {
+            objects.push_back(&arr[i]);
+            paths.push_back("/templates/" + std::to_string(i));
+        }
+    } else {
+        objects.push_back(&doc);
+        paths.push_back("");
+    }
+    std::vector<GameObject*> roots;
+    std::vector<PendingRef> refs;
+    try {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            GameObject* root = BuildObject(*objects[i], file, paths[i], nullptr, refs, nullptr);
+            roots.push_back(root);
+        }
+        for (auto& r : refs)
+            Resolve(r, true);
+    } catch (...) {
+        for (GameObject* r : roots)
+            world_.DestroyImmediate(r);
+        throw;
+    }
+    return roots;
+}
+
+GameObject* ObjectLoader::BuildObject(const json& j, const std::string& file, const std::string& path,
+                                      Transform* parent, std::vector<PendingRef>& refs, GameObject* root) {
+    if (!j.is_object()) throw DataError(file, path, "an object", DescribeJson(j));
+    static const std::vector<std::string> kKeys = {"name",     "tag",   "layer",    "active",     "position",
+                                                   "rotation", "scale", "template", "components", "children"};
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (std::find(kKeys.begin(), kKeys.end(), it.key()) == kKeys.end())
+            throw DataError(file, path + "/" + it.key(),
+                            "a known field (name, tag, layer, active, position, rotation, scale, template, "
+                            "components, children)",
+                            "unknown field \"" + it.key() + "\"");
+
+    GameObject* o = nullptr;
+    if (j.contains("template")) {
+        const json& t = j["template"];
+        if (!t.is_string()) throw DataError(file, path + "/template", "a template name", DescribeJson(t));
+        GameObject* src = world_.FindTemplate(t.get<std::string>());
+        if (!src)
+            throw DataError(file, path + "/template", "the name of a template loaded earlier",
+                            DescribeJson(t));
+        o = world_.CopyAsTemplate(*src, parent);
+    } else {
+        std::string name;
+        if (j.contains("name")) {
+            if (!j["name"].is_string())
+                throw DataError(file, path + "/name", "a string", DescribeJson(j["name"]));
+            name = j["name"].get<std::string>();
+        } else if (!parent) {
+            throw DataError(file, path + "/name", "a name for the template", "none");
+        }
+        o = parent ? world_.CreateTemplateChild(name, parent) : world_.CreateTemplate(name);
+    }
+    if (!root) root = o;
+    if (j.contains("name")) {
+        if (!j["name"].is_string())
+            throw DataError(file, path + "/name", "a string", DescribeJson(j["name"]));
+        o->name = j["name"].get<std::string>();
+    }
+    if (!parent) world_.RegisterTemplate(*o);
+
+    // Object fields go through the same reader as components.
+    JsonReader reader(j, file, path);
+    std::string tag = o->tag;
+    int layer = o->layer();
+    bool active = o->activeSelf();
+    Vec3 pos = o->transform().localPosition(), rot = o->transform().localEulerAngles(),
+         scale = o->transform().localScale();
+    bool hasRot = j.contains("rotation");
+    reader("tag", tag);
+    reader("layer", layer);
+    reader("active", active);
+    reader("position", pos);
+    reader("rotation", rot);
+    reader("scale", scale);
+    if (layer < 0 || layer > 31)
+        throw DataError(file, path + "/layer", "a layer 0..31", DescribeJson(j["layer"]));
+    o->tag = tag;
+    o->SetLayer(layer);
+    o->SetActive(active);
+    o->transform().SetLocalPosition(pos);
+    if (hasRot) o->transform().SetLocalEulerAngles(rot);
+    o->transform().SetLocalScale(scale);
+
+    auto resolver = [&refs, root, &file](RefBase& ref, const std::string& text, const RefTargetInfo& target,
+                                         const std::string& p) {
+        refs.push_back(PendingRef{&ref, text, target, file, p, root});
+    };
+
+    if (j.contains("components")) {
+        const json& comps = j["components"];
+        if (!comps.is_array())
+            throw DataError(file, path + "/components", "an array of components", DescribeJson(comps));
+        for (size_t i = 0; i < comps.size(); ++i) {
+            const json& cj = comps[i];
+            std::string cpath = path + "/components/" + std::to_string(i);
+            if (!cj.is_object()) throw DataError(file, cpath, "a component object", DescribeJson(cj));
+            if (!cj.contains("type") || !cj["type"].is_string())
+                throw DataError(file, cpath + "/type", "a component type name",
+                                cj.contains("type") ? DescribeJson(cj["type"]) : "none");
+            std::string typeName = cj["type"].get<std::string>();
+            const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+            if (!type)
+                throw DataError(file, cpath + "/type", "a registered component type",
+                                DescribeJson(cj["type"]));
+            Component* c = nullptr;
+            for (auto& existing : o->Components())
+                if (&existing->Type() == type) c = existing.get();
+            if (!c) {
+                if (!type->CanCreate())
+                    throw DataError(file, cpath + "/type", "a concrete component type",
+                                    DescribeJson(cj["type"]));
+                c = o->AddComponent(type->Create());
+            }
+            JsonReader cr(cj, file, cpath);
+            cr.SetRefResolver(resolver);
+            c->VisitFields(cr);
+            cr.CheckAllKeysUsed({"type"});
+        }
+    }
+    if (j.contains("children")) {
+        const json& kids = j["children"];
+        if (!kids.is_array())
+            throw DataError(file, path + "/children", "an array of objects", DescribeJson(kids));
+        for (size_t i = 0; i < kids.size(); ++i)
+            BuildObject(kids[i], file, path + "/children/" + std::to_string(i), &o->transform(), refs, root);
+    }
+    return o;
+}
+
+void ObjectLoader::Resolve(const PendingRef& p, bool allowDefer) {
+    std::string text = p.text;
+    std::string objectPart = text, typePart;
+    size_t hash = text.find('#');
+    if (hash != std::string::npos) {
+        objectPart = text.substr(0, hash);
+        typePart = text.substr(hash + 1);
+    }
+    GameObject* obj = nullptr;
+    if (!objectPart.empty() && objectPart[0] == '@') {
+        obj = world_.FindTemplate(objectPart.substr(1));
+        if (!obj) {
+            if (allowDefer) {
+                deferred_.push_back(p);
+                return;
+            }
+            throw DataError(p.file, p.path, "a loaded template",
+                            "no template \"" + objectPart.substr(1) + "\"");
+        }
+    } else if (objectPart.empty() || objectPart == ".") {
+        obj = p.root;
+    } else {
+        Transform* t = p.root->transform().Find(objectPart);
+        if (!t)
+            throw DataError(p.file, p.path, "a path of child names inside the template", "\"" + text + "\"");
+        obj = &t->gameObject();
+    }
+    Object* target = nullptr;
+    if (!typePart.empty()) {
+        const TypeInfo* type = TypeRegistry::Instance().Find(typePart);
+        if (!type)
+            throw DataError(p.file, p.path, "a registered component type after '#'", "\"" + typePart + "\"");
+        target = obj->GetComponent(*type);
+        if (!target) throw DataError(p.file, p.path, "a " + typePart + " on that object", "none");
+    } else if (p.target.wantsGameObject) {
+        target = obj;
+    } else {
+        for (auto& c : obj->Components())
+            if (p.target.accepts(c.get())) {
+                target = c.get();
+                break;
+            }
+        if (!target)
+            throw DataError(p.file, p.path, "an object with a matching component", "\"" + text + "\"");
+    }
+    if (!p.target.accepts(target))
+        throw DataError(p.file, p.path, "a reference of the field's type", "\"" + text + "\"");
+    p.ref->Reset(target);
+}
+
+void ObjectLoader::Finish() {
+    std::vector<PendingRef> todo;
+    todo.swap(deferred_);
+    for (auto& p : todo)
+        Resolve(p, false);
+}
+
+} // namespace tf
