@@ -1,0 +1,232 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <stdexcept>
+
+namespace tf {
+namespace {
+
+constexpr uint16_t kFormatPcm = 1;
+constexpr uint16_t kFormatFloat = 3;
+constexpr uint16_t kFormatExtensible = 0xFFFE;
+
+uint16_t ReadU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+uint32_t ReadU32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+void PutU16(std::vector<uint8_t>& out, uint16_t v) {
+    out.push_back(static_cast<uint8_t>(v & 0xFF));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
+}
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
+
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+    throw std::runtime_error("WAV file '" + path + "': " + what);
+}
+
+// Blackman-windowed sinc kernel; `x` in input samples, `cutoff` relative to the input Nyquist (<= 1).
+double SincKernel(double x, double cutoff, double halfWidth) {
+    if (std::abs(x) >= halfWidth) return 0.0;
+    const double pi = std::numbers::pi;
+    const double arg = pi * cutoff * x;
+    const double sinc = std::abs(arg) < 1e-9 ? 1.0 : std::sin(arg) / arg;
+    const double w = 0.42 + 0.5 * std::cos(pi * x / halfWidth) + 0.08 * std::cos(2.0 * pi * x / halfWidth);
+    return cutoff * sinc * w;
+}
+
+} // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), samples_(std::move(samples)) {
+    if (channels != 1 && channels != 2)
+        throw std::invalid_argument("AudioClip '" + name_ + "': channels must be 1 or 2, got " +
+                                    std::to_string(channels));
+    if (sampleRate <= 0)
+        throw std::invalid_argument("AudioClip '" + name_ + "': sample rate must be positive, got " +
+                                    std::to_string(sampleRate));
+    if (samples_.size() % static_cast<size_t>(channels) != 0)
+        throw std::invalid_argument("AudioClip '" + name_ + "': " + std::to_string(samples_.size()) +
+                                    " samples is not a whole number of " + std::to_string(channels) +
+                                    "-channel frames");
+}
+
+double AudioClip::Length() const {
+    return static_cast<double>(Frames()) / sampleRate_;
+}
+
+AudioClip AudioClip::Resampled(int sampleRate) const {
+    if (sampleRate <= 0)
+        throw std::invalid_argument("AudioClip '" + name_ + "': cannot resample to rate " +
+                                    std::to_string(sampleRate));
+    if (sampleRate == sampleRate_ || Empty()) {
+        AudioClip copy = *this;
+        copy.sampleRate_ = sampleRate;
+        return copy;
+    }
+    const double ratio = static_cast<double>(sampleRate_) / sampleRate; // input frames per output frame
+    const double cutoff = std::min(1.0, 1.0 / ratio);                   // lower the band when shrinking
+    const double halfWidth = 16.0 / cutoff;                             // 16 zero crossings each side
+    const int inFrames = Frames();
+    const int outFrames = static_cast<int>(std::llround(static_cast<double>(inFrames) / ratio));
+    std::vector<float> out(static_cast<size_t>(outFrames) * channels_);
+    for (int j = 0; j < outFrames; ++j) {
+        const double t = j * ratio;
+        const int first = std::max(0, static_cast<int>(std::ceil(t - halfWidth)));
+        const int last = std::min(inFrames - 1, static_cast<int>(std::floor(t + halfWidth)));
+        double acc[2] = {0.0, 0.0};
+        double weightSum = 0.0;
+        for (int i = first; i <= last; ++i) {
+            const double w = SincKernel(t - i, cutoff, halfWidth);
+            weightSum += w;
+            for (int c = 0; c < channels_; ++c)
+                acc[c] += w * Sample(i, c);
+        }
+        // Interior points have weights summing to ~1; edges lose half the kernel and would fade otherwise.
+        const double norm = std::abs(weightSum) > 1e-6 ? 1.0 / weightSum : 0.0;
+        for (int c = 0; c < channels_; ++c)
+            out[static_cast<size_t>(j) * channels_ + c] = static_cast<float>(acc[c] * norm);
+    }
+    return AudioClip(name_, channels_, sampleRate, std::move(out));
+}
+
+AudioClip AudioClip::FromWav(const std::string& path, int sampleRate) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Fail(path, "cannot open the file");
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        Fail(path, "not a RIFF/WAVE file (expected 'RIFF....WAVE' header)");
+
+    uint16_t format = 0, channels = 0, bits = 0, blockAlign = 0;
+    uint32_t rate = 0;
+    bool haveFmt = false;
+    const uint8_t* data = nullptr;
+    size_t dataSize = 0;
+    size_t pos = 12;
+    while (pos + 8 <= bytes.size()) {
+        const uint8_t* chunk = bytes.data() + pos;
+        const size_t size = ReadU32(chunk + 4);
+        const size_t body = pos + 8;
+        const size_t available = bytes.size() - body;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16 || size > available) Fail(path, "'fmt ' chunk is truncated");
+            const uint8_t* f = bytes.data() + body;
+            format = ReadU16(f);
+            channels = ReadU16(f + 2);
+            rate = ReadU32(f + 4);
+            blockAlign = ReadU16(f + 12);
+            bits = ReadU16(f + 14);
+            if (format == kFormatExtensible) {
+                if (size < 40) Fail(path, "extensible 'fmt ' chunk is truncated");
+                format =
+                    ReadU16(f + 24); // first two bytes of the sub-format GUID carry the plain format code
+            }
+            haveFmt = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            data = bytes.data() + body;
+            dataSize =
+                std::min(size, available); // tolerate writers that leave a too-large size on truncation
+            break;
+        }
+        pos = body + size + (size & 1); // chunks are padded to even sizes
+    }
+    if (!haveFmt) Fail(path, "no 'fmt ' chunk before the sample data");
+    if (!data) Fail(path, "no 'data' chunk");
+    if (channels != 1 && channels != 2)
+        Fail(path, "has " + std::to_string(channels) + " channels; only mono and stereo are supported");
+    if (rate == 0 || rate > 1000000) Fail(path, "has an invalid sample rate " + std::to_string(rate));
+    const bool pcm8 = format == kFormatPcm && bits == 8;
+    const bool pcm16 = format == kFormatPcm && bits == 16;
+    const bool float32 = format == kFormatFloat && bits == 32;
+    if (!pcm8 && !pcm16 && !float32)
+        Fail(path, "sample format " + std::to_string(format) + " with " + std::to_string(bits) +
+                       " bits is not supported (expected 8-bit or 16-bit PCM, or 32-bit float)");
+    const size_t bytesPerSample = bits / 8;
+    if (blockAlign != bytesPerSample * channels)
+        Fail(path, "block align " + std::to_string(blockAlign) + " does not match " +
+                       std::to_string(channels) + " channels of " + std::to_string(bits) + " bits");
+
+    const size_t count = dataSize / blockAlign * channels;
+    std::vector<float> samples(count);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* p = data + i * bytesPerSample;
+        if (pcm8) {
+            samples[i] = (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+        } else if (pcm16) {
+            samples[i] = static_cast<float>(static_cast<int16_t>(ReadU16(p))) / 32768.0f;
+        } else {
+            const uint32_t u = ReadU32(p);
+            float v;
+            std::memcpy(&v, &u, sizeof v);
+            if (!std::isfinite(v)) Fail(path, "sample " + std::to_string(i) + " is not a finite number");
+            samples[i] = v;
+        }
+    }
+    AudioClip clip(std::filesystem::path(path).stem().string(), channels, static_cast<int>(rate),
+                   std::move(samples));
+    if (sampleRate > 0 && sampleRate != clip.SampleRate()) return clip.Resampled(sampleRate);
+    return clip;
+}
+
+void AudioClip::SaveWav(const std::string& path, WavFormat format) const {
+    const uint16_t bits = format == WavFormat::Pcm8 ? 8 : format == WavFormat::Pcm16 ? 16 : 32;
+    const uint16_t code = format == WavFormat::Float32 ? kFormatFloat : kFormatPcm;
+    const uint16_t blockAlign = static_cast<uint16_t>(channels_ * bits / 8);
+    const uint32_t dataSize = static_cast<uint32_t>(samples_.size() * (bits / 8));
+
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataSize + 1);
+    PutTag(out, "RIFF");
+    PutU32(out, 36 + dataSize + (dataSize & 1));
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    PutU32(out, 16);
+    PutU16(out, code);
+    PutU16(out, static_cast<uint16_t>(channels_));
+    PutU32(out, static_cast<uint32_t>(sampleRate_));
+    PutU32(out, static_cast<uint32_t>(sampleRate_) * blockAlign);
+    PutU16(out, blockAlign);
+    PutU16(out, bits);
+    PutTag(out, "data");
+    PutU32(out, dataSize);
+    for (float s : samples_) {
+        if (format == WavFormat::Float32) {
+            uint32_t u;
+            std::memcpy(&u, &s, sizeof u);
+            PutU32(out, u);
+            continue;
+        }
+        const float c = std::clamp(s, -1.0f, 1.0f);
+        if (format == WavFormat::Pcm8) {
+            out.push_back(static_cast<uint8_t>(std::clamp(std::lround(c * 128.0f) + 128, 0L, 255L)));
+        } else {
+            const long v = std::clamp(std::lround(c * 32768.0f), -32768L, 32767L);
+            PutU16(out, static_cast<uint16_t>(static_cast<int16_t>(v)));
+        }
+    }
+    if (dataSize & 1) out.push_back(0);
+
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) Fail(path, "cannot open the file for writing");
+    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    if (!file) Fail(path, "write failed");
+}
+
+} // namespace tf

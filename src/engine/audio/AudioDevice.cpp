@@ -1,0 +1,142 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace tf {
+namespace {
+constexpr int kPumpChunkFrames = 1024;
+}
+
+AudioDevice::AudioDevice(const Options& options)
+    : mixer_(options.sampleRate, options.maxVoices), scratch_(static_cast<size_t>(kPumpChunkFrames) * 2) {}
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(bool headless, const Options& options) {
+    std::unique_ptr<AudioDevice> device(new AudioDevice(options));
+    if (headless) return device;
+    const std::string error = device->OpenSdl(options);
+    if (!error.empty())
+        Log::Warning("Audio: SDL audio could not be opened (" + error +
+                     "); using the dummy device, nothing will be heard");
+    return device;
+}
+
+std::string AudioDevice::OpenSdl(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    SDL_AudioSpec want{};
+    want.freq = mixer_.SampleRate();
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = static_cast<Uint16>(std::clamp(options.bufferFrames, 64, 16384));
+    want.callback = [](void* self, Uint8* stream, int bytes) { Callback(self, stream, bytes); };
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No allowed changes: SDL converts our float stereo to the hardware's format and rate itself.
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (id == 0) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return error.empty() ? "no audio device" : error;
+    }
+    sdlDevice_ = id;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    driver_ = driver ? driver : "sdl";
+    Log::Info("Audio: SDL device open (" + driver_ + ", " + std::to_string(want.freq) + " Hz stereo)");
+    SDL_PauseAudioDevice(id, 0);
+    return {};
+}
+
+AudioDevice::~AudioDevice() {
+    if (sdlDevice_ != 0) {
+        SDL_CloseAudioDevice(sdlDevice_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void AudioDevice::Callback(void* self, uint8_t* stream, int bytes) {
+    auto* device = static_cast<AudioDevice*>(self);
+    std::lock_guard<std::mutex> lock(device->mutex_);
+    device->mixer_.Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+void AudioDevice::Pump(double seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (sdlDevice_ == 0 && seconds > 0.0 && std::isfinite(seconds)) {
+        pendingFrames_ += seconds * mixer_.SampleRate();
+        // The epsilon keeps sums like 7 x (1/7 s) from coming up a frame short through rounding.
+        const double whole = std::floor(pendingFrames_ + 1e-6);
+        pendingFrames_ = std::max(0.0, pendingFrames_ - whole);
+        for (long long left = static_cast<long long>(whole); left > 0;) {
+            const int n = static_cast<int>(std::min<long long>(left, kPumpChunkFrames));
+            mixer_.Mix(scratch_.data(), n);
+            left -= n;
+        }
+    }
+    mixer_.ReleaseFinished();
+}
+
+int AudioDevice::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mixer_.Play(std::move(clip), params);
+}
+void AudioDevice::Stop(int id) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.Stop(id);
+}
+void AudioDevice::StopAll() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.StopAll();
+}
+bool AudioDevice::IsPlaying(int id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mixer_.IsPlaying(id);
+}
+void AudioDevice::SetVolume(int id, float volume) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.SetVolume(id, volume);
+}
+void AudioDevice::SetPitch(int id, float pitch) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.SetPitch(id, pitch);
+}
+void AudioDevice::SetMute(int id, bool mute) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.SetMute(id, mute);
+}
+void AudioDevice::SetLoop(int id, bool loop) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.SetLoop(id, loop);
+}
+void AudioDevice::SetPan(int id, float pan) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.SetPan(id, pan);
+}
+double AudioDevice::Position(int id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mixer_.Position(id);
+}
+void AudioDevice::SetPosition(int id, double seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.SetPosition(id, seconds);
+}
+VoiceParams AudioDevice::Params(int id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mixer_.Params(id);
+}
+void AudioDevice::SetMasterVolume(float volume) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mixer_.SetMasterVolume(volume);
+}
+float AudioDevice::MasterVolume() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mixer_.MasterVolume();
+}
+int AudioDevice::ActiveVoices() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mixer_.ActiveVoices();
+}
+
+} // namespace tf
