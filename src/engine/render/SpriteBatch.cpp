@@ -1,0 +1,132 @@
+#include "engine/render/SpriteBatch.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+
+#include <cmath>
+
+namespace tf {
+
+void SpriteBatch::Begin(const Affine2D& view) {
+    vertices_.clear();
+    indices_.clear();
+    texture_ = nullptr;
+    view_ = view;
+    stats_ = {};
+}
+
+void SpriteBatch::Flush() {
+    if (indices_.empty()) return;
+    SDL_Texture* tex = nullptr;
+    if (texture_) {
+        // The glyph atlas grows while text is queued; its new glyphs must be on the GPU before this call.
+        if (texture_->AppliesBeforeDraw() && texture_->IsDirty()) const_cast<Texture*>(texture_)->Apply();
+        tex = texture_->Sdl();
+    }
+    if (SDL_RenderGeometry(device_.Sdl(), tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size())) != 0)
+        Log::Error(std::string("Render: drawing a batch failed: ") + SDL_GetError());
+    ++stats_.drawCalls;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SpriteBatch::Switch(const Texture* texture) {
+    if (texture != texture_) {
+        Flush();
+        texture_ = texture;
+    }
+}
+
+void SpriteBatch::PushVertex(Float2 screen, Float2 uv, const Color& colour) {
+    SDL_Vertex v;
+    v.position = {screen.x, screen.y};
+    v.tex_coord = {uv.x, uv.y};
+    const Color8 c = ToColor8(colour);
+    v.color = {c.r, c.g, c.b, c.a};
+    vertices_.push_back(v);
+}
+
+void SpriteBatch::DrawQuad(const Texture* texture, const std::array<Float2, 4>& corners, const FloatRect& uv,
+                           const Affine2D& local, const Color& tint) {
+    Switch(texture);
+    const Affine2D m = view_ * local;
+    const int base = static_cast<int>(vertices_.size());
+    PushVertex(m.Apply(corners[0]), {uv.x, uv.y}, tint);
+    PushVertex(m.Apply(corners[1]), {uv.Right(), uv.y}, tint);
+    PushVertex(m.Apply(corners[2]), {uv.Right(), uv.Bottom()}, tint);
+    PushVertex(m.Apply(corners[3]), {uv.x, uv.Bottom()}, tint);
+    for (int i : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(base + i);
+    ++stats_.quads;
+    stats_.triangles += 2;
+}
+
+void SpriteBatch::DrawSprite(const SpriteFrame& frame, const Affine2D& world, const Color& tint) {
+    if (!frame.texture) return;
+    const Float2 size = frame.SizeInUnits();
+    const float left = -frame.pivot.x * size.x;
+    const float bottom = -frame.pivot.y * size.y;
+    const float right = left + size.x;
+    const float top = bottom + size.y;
+    const float tw = static_cast<float>(frame.texture->Width());
+    const float th = static_cast<float>(frame.texture->Height());
+    const FloatRect uv{frame.source.x / tw, frame.source.y / th, frame.source.w / tw, frame.source.h / th};
+    // World y is up: the texture's top row goes to the frame's top edge.
+    DrawQuad(frame.texture.get(), {Float2{left, top}, {right, top}, {right, bottom}, {left, bottom}}, uv,
+             world, tint);
+}
+
+void SpriteBatch::DrawRect(const FloatRect& r, const Affine2D& local, const Color& colour) {
+    DrawQuad(nullptr, {Float2{r.x, r.y}, {r.Right(), r.y}, {r.Right(), r.Bottom()}, {r.x, r.Bottom()}},
+             {0.0f, 0.0f, 1.0f, 1.0f}, local, colour);
+}
+
+void SpriteBatch::DrawLine(Float2 a, Float2 b, float widthPixels, const Color& colour,
+                           const Affine2D& local) {
+    Switch(nullptr);
+    const Affine2D m = view_ * local;
+    const Float2 sa = m.Apply(a);
+    const Float2 sb = m.Apply(b);
+    const Float2 d = sb - sa;
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    if (len <= 0.0f) return;
+    const Float2 n = Float2{-d.y / len, d.x / len} * (widthPixels * 0.5f);
+    const int base = static_cast<int>(vertices_.size());
+    PushVertex(sa + n, {}, colour);
+    PushVertex(sb + n, {}, colour);
+    PushVertex(sb - n, {}, colour);
+    PushVertex(sa - n, {}, colour);
+    for (int i : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(base + i);
+    ++stats_.quads;
+    stats_.triangles += 2;
+}
+
+void SpriteBatch::DrawMesh(const Texture* texture, std::span<const MeshVertex> vertices,
+                           std::span<const int> indices, const Affine2D& local, const Color& tint) {
+    if (indices.size() % 3 != 0) {
+        Log::Error("Render: mesh index count " + ToText(static_cast<int>(indices.size())) +
+                   " is not a multiple of 3; mesh dropped");
+        return;
+    }
+    for (int i : indices) {
+        if (i < 0 || static_cast<size_t>(i) >= vertices.size()) {
+            Log::Error("Render: mesh index " + ToText(i) + " outside its " +
+                       ToText(static_cast<int>(vertices.size())) + " vertices; mesh dropped");
+            return;
+        }
+    }
+    Switch(texture);
+    const Affine2D m = view_ * local;
+    const int base = static_cast<int>(vertices_.size());
+    for (const MeshVertex& v : vertices)
+        PushVertex(m.Apply(v.position), v.uv, v.colour * tint);
+    for (int i : indices)
+        indices_.push_back(base + i);
+    stats_.triangles += static_cast<int>(indices.size() / 3);
+}
+
+} // namespace tf
