@@ -63,6 +63,12 @@ bool Component::IsInvoking(const std::string& op) const {
 
 int Component::StartRoutine(Routine routine) {
     if (!gameObject_ || gameObject_->IsTemplate()) return 0;
+    if (!gameObject_->activeInHierarchy()) {
+        // It could never be stepped: routines of hidden objects are stopped, not paused.
+        Log::Warning("Routine couldn't be started because the game object '" + gameObject_->name +
+                     "' is inactive");
+        return 0;
+    }
     return gameObject_->world().AddRoutine(*this, std::move(routine));
 }
 

@@ -67,7 +67,9 @@ public:
     void CancelInvoke(const std::string& op);
     bool IsInvoking(const std::string& op) const;
 
-    // Routines owned by this component. Returns an id for StopRoutine (0 if it finished at once).
+    // Routines owned by this component. Returns an id for StopRoutine (0 if it finished at once, failed, or
+    // the object is inactive: then nothing runs and a warning is logged). A routine is first stepped in the
+    // frame after the one it was started in.
     int StartRoutine(Routine routine);
     void StopRoutine(int id);
     void StopAllRoutines();

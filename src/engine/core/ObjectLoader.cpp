@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/World.h"
 
@@ -59,23 +60,37 @@ std::vector<GameObject*> ObjectLoader::LoadJson(const json& doc, const std::stri
     }
     std::vector<GameObject*> roots;
     std::vector<PendingRef> refs;
+    FileUndo undo;
+    undo.file = file;
+    const size_t deferredBefore = deferred_.size();
     try {
         for (size_t i = 0; i < objects.size(); ++i) {
-            GameObject* root = BuildObject(*objects[i], file, paths[i], nullptr, refs, nullptr);
+            GameObject* root = BuildObject(*objects[i], file, paths[i], nullptr, refs, nullptr, undo);
             roots.push_back(root);
         }
         for (auto& r : refs)
             Resolve(r, true);
     } catch (...) {
-        for (GameObject* r : roots)
-            world_.DestroyImmediate(r);
+        deferred_.resize(deferredBefore);
+        Undo(undo);
         throw;
     }
+    if (deferred_.size() > deferredBefore) undo_.push_back(std::move(undo));
     return roots;
 }
 
+void ObjectLoader::Undo(const FileUndo& undo) {
+    // Every root the file created, also one that failed half-way, then the names it took over.
+    for (const RefBase& r : undo.roots)
+        if (auto* o = static_cast<GameObject*>(r.GetObject())) world_.DestroyImmediate(o);
+    for (auto it = undo.replaced.rbegin(); it != undo.replaced.rend(); ++it)
+        if (auto* old = static_cast<GameObject*>(it->second.GetObject()))
+            world_.RegisterTemplate(it->first, *old);
+}
+
 GameObject* ObjectLoader::BuildObject(const json& j, const std::string& file, const std::string& path,
-                                      Transform* parent, std::vector<PendingRef>& refs, GameObject* root) {
+                                      Transform* parent, std::vector<PendingRef>& refs, GameObject* root,
+                                      FileUndo& undo) {
     if (!j.is_object()) throw DataError(file, path, "an object", DescribeJson(j));
     static const std::vector<std::string> kKeys = {"name",     "tag",   "layer",    "active",     "position",
                                                    "rotation", "scale", "template", "components", "children"};
@@ -86,6 +101,17 @@ GameObject* ObjectLoader::BuildObject(const json& j, const std::string& file, co
                             "components, children)",
                             "unknown field \"" + it.key() + "\"");
 
+    std::string name;
+    if (j.contains("name")) {
+        if (!j["name"].is_string())
+            throw DataError(file, path + "/name", "a string", DescribeJson(j["name"]));
+        name = j["name"].get<std::string>();
+    } else if (!parent) {
+        throw DataError(file, path + "/name", "a name for the template", "none");
+    }
+    if (!parent) // remember what had this name, to put it back if the file fails
+        undo.replaced.emplace_back(name, RefBase(world_.FindTemplate(name)));
+
     GameObject* o = nullptr;
     if (j.contains("template")) {
         const json& t = j["template"];
@@ -95,22 +121,13 @@ GameObject* ObjectLoader::BuildObject(const json& j, const std::string& file, co
             throw DataError(file, path + "/template", "the name of a template loaded earlier",
                             DescribeJson(t));
         o = world_.CopyAsTemplate(*src, parent);
+        if (j.contains("name")) o->name = name;
     } else {
-        std::string name;
-        if (j.contains("name")) {
-            if (!j["name"].is_string())
-                throw DataError(file, path + "/name", "a string", DescribeJson(j["name"]));
-            name = j["name"].get<std::string>();
-        } else if (!parent) {
-            throw DataError(file, path + "/name", "a name for the template", "none");
-        }
         o = parent ? world_.CreateTemplateChild(name, parent) : world_.CreateTemplate(name);
     }
-    if (!root) root = o;
-    if (j.contains("name")) {
-        if (!j["name"].is_string())
-            throw DataError(file, path + "/name", "a string", DescribeJson(j["name"]));
-        o->name = j["name"].get<std::string>();
+    if (!root) {
+        root = o;
+        undo.roots.emplace_back(o);
     }
     if (!parent) world_.RegisterTemplate(*o);
 
@@ -139,7 +156,7 @@ GameObject* ObjectLoader::BuildObject(const json& j, const std::string& file, co
 
     auto resolver = [&refs, root, &file](RefBase& ref, const std::string& text, const RefTargetInfo& target,
                                          const std::string& p) {
-        refs.push_back(PendingRef{&ref, text, target, file, p, root});
+        refs.push_back(PendingRef{&ref, text, target, file, p, root, RefBase(root)});
     };
 
     if (j.contains("components")) {
@@ -178,7 +195,8 @@ GameObject* ObjectLoader::BuildObject(const json& j, const std::string& file, co
         if (!kids.is_array())
             throw DataError(file, path + "/children", "an array of objects", DescribeJson(kids));
         for (size_t i = 0; i < kids.size(); ++i)
-            BuildObject(kids[i], file, path + "/children/" + std::to_string(i), &o->transform(), refs, root);
+            BuildObject(kids[i], file, path + "/children/" + std::to_string(i), &o->transform(), refs, root,
+                        undo);
     }
     return o;
 }
@@ -236,8 +254,24 @@ void ObjectLoader::Resolve(const PendingRef& p, bool allowDefer) {
 void ObjectLoader::Finish() {
     std::vector<PendingRef> todo;
     todo.swap(deferred_);
-    for (auto& p : todo)
-        Resolve(p, false);
+    std::vector<FileUndo> undo;
+    undo.swap(undo_);
+    // Every file with a reference that still fails is taken back out; the first error is reported.
+    std::optional<DataError> first;
+    std::vector<std::string> failed;
+    for (auto& p : todo) {
+        if (!p.rootHandle.GetObject()) continue; // its template was removed meanwhile
+        if (std::find(failed.begin(), failed.end(), p.file) != failed.end()) continue;
+        try {
+            Resolve(p, false);
+        } catch (const DataError& e) {
+            if (!first) first = e;
+            failed.push_back(p.file);
+            for (const FileUndo& u : undo)
+                if (u.file == p.file) Undo(u);
+        }
+    }
+    if (first) throw *first;
 }
 
 } // namespace tf

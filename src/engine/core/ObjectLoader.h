@@ -11,7 +11,9 @@
 // References in fields are texts resolved once the whole file is built: "" (the template root), "Body/Arm"
 // (a path of child names from the root), "Body/Arm#Animator" (a component on it), "@Template" or
 // "@Template#Type" (another template). Errors are DataError naming the file and JSON path; a file that
-// fails adds no templates.
+// fails adds no templates and leaves the templates loaded before it as they were. "@Template" references to
+// templates not loaded yet wait for Finish(); when one still fails there, the templates of its file are
+// removed the same way.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -42,12 +44,22 @@ private:
         RefTargetInfo target;
         std::string file, path;
         GameObject* root;
+        RefBase rootHandle; // the template holding the field; the ref is dropped if it is gone
+    };
+    // What a file put in place: its template roots and the names they took over.
+    struct FileUndo {
+        std::string file;
+        std::vector<RefBase> roots;
+        std::vector<std::pair<std::string, RefBase>> replaced; // earlier template of that name, or none
     };
     GameObject* BuildObject(const nlohmann::json& j, const std::string& file, const std::string& path,
-                            Transform* parent, std::vector<PendingRef>& refs, GameObject* root);
+                            Transform* parent, std::vector<PendingRef>& refs, GameObject* root,
+                            FileUndo& undo);
     void Resolve(const PendingRef& p, bool templatesOnlyLater);
+    void Undo(const FileUndo& undo);
     World& world_;
     std::vector<PendingRef> deferred_;
+    std::vector<FileUndo> undo_; // files with deferred references, until Finish
 };
 
 } // namespace tf

@@ -39,7 +39,10 @@ int Random::Range(int lo, int hi) {
 
 float Random::Range(float lo, float hi) {
     float t = Value();
-    return lo + (hi - lo) * t;
+    float v = lo + (hi - lo) * t;
+    // Rounding may step just past a bound; the range is closed on both ends.
+    float mn = lo < hi ? lo : hi, mx = lo < hi ? hi : lo;
+    return v < mn ? mn : (v > mx ? mx : v);
 }
 
 int Random::WeightedIndex(const std::vector<float>& weights) {

@@ -1,6 +1,7 @@
 #pragma once
 // The match's random generator: one seeded stream per World, so the same seed and inputs replay a match.
 // Integer ranges exclude the upper bound (equal bounds give the lower); float ranges include both bounds.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

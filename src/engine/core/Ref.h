@@ -93,6 +93,11 @@ public:
     CloneScope(const CloneScope&) = delete;
     CloneScope& operator=(const CloneScope&) = delete;
     void Map(Object* original, Object* copy) { map_[original] = copy; }
+    // The copy of `original`, or null if it was not copied.
+    Object* CopyOf(const Object* original) const {
+        auto it = map_.find(const_cast<Object*>(original));
+        return it == map_.end() ? nullptr : it->second;
+    }
     // Closes the scope and redirects every registered handle whose target was copied.
     void Remap();
 

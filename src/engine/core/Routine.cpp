@@ -1,6 +1,10 @@
 #include "engine/core/Routine.h"
 
 namespace tf {
+namespace {
+// Waits count down in float frame steps; this much left over is float noise, not time still to wait.
+constexpr float kWaitEpsilon = 1e-5f;
+} // namespace
 
 bool Routine::Resume() {
     if (Done()) return false;
@@ -22,11 +26,11 @@ bool Routine::Step(float scaledDt, float unscaledDt) {
         return Resume();
     case W::Scaled:
         p.remaining -= scaledDt;
-        if (p.remaining > 0) return true;
+        if (p.remaining > kWaitEpsilon) return true;
         return Resume();
     case W::Realtime:
         p.remaining -= unscaledDt;
-        if (p.remaining > 0) return true;
+        if (p.remaining > kWaitEpsilon) return true;
         return Resume();
     case W::Until:
         if (p.until && !p.until()) return true;

@@ -8,7 +8,11 @@
 //   StartRoutine(Shake(0.5f));
 //
 // A routine is owned by the component that started it; it runs its first part at once (inside StartRoutine),
-// then is stepped once per frame in the routine phase, and dies with its owner or when the owner is disabled.
+// then is stepped once per frame in the routine phase from the next frame on, and dies with its owner or
+// when the owner's object is deactivated (it does not come back on reactivation). WaitSeconds counts scaled
+// game time, WaitRealtime unscaled time; a nested routine (`co_yield Inner();`) runs its first part at once,
+// and the outer one goes on in the frame the inner one ends. An exception inside is logged as an error and
+// ends that routine only.
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -17,8 +17,10 @@ namespace tf {
 template <class T> class Singleton : public Component {
 public:
     using Super = Component;
+    // Not named after T: T's own type info is being built when this is first asked for (it is T's base),
+    // and asking T for its name here would re-enter that initialisation.
     static const TypeInfo& StaticType() {
-        static const TypeInfo info("Singleton<" + T::StaticType().Name() + ">", &Component::StaticType());
+        static const TypeInfo info("Singleton", &Component::StaticType());
         return info;
     }
 

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -8,21 +9,32 @@
 namespace tf {
 namespace {
 World* g_current = nullptr;
+// Every World alive, in creation order: when the current one goes, the newest remaining one takes over
+// (never a World that was already destroyed).
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 constexpr double kTimeEpsilon = 1e-6;
 } // namespace
 
 World::World(uint64_t seed) : random_(seed) {
     previousCurrent_ = g_current;
     g_current = this;
+    LiveWorlds().push_back(this);
     Log::SetClock([] { return g_current ? g_current->time_.time : 0.0; });
 }
 
 World::~World() {
     unloading_ = true;
-    // Destroy live roots (OnDestroy runs), then templates (never awoken: no callbacks).
-    for (auto& o : objects_)
+    // Destroy live roots (OnDestroy runs), then templates (never awoken: no callbacks). Index loop: an
+    // OnDestroy may create objects, which are destroyed in turn.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
         if (!o->IsDestroyed() && !o->transform_.parent_) DestroyObjectNow(*o);
+    }
     objects_.clear();
+    deadComponents_.clear();
     routines_.clear();
     invokes_.clear();
     for (auto& t : templates_) {
@@ -31,7 +43,9 @@ World::~World() {
         t->MarkDestroyed();
     }
     templates_.clear();
-    if (g_current == this) g_current = previousCurrent_;
+    auto& live = LiveWorlds();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (g_current == this) g_current = live.empty() ? nullptr : live.back();
 }
 
 World* World::Current() {
@@ -39,6 +53,15 @@ World* World::Current() {
 }
 void World::MakeCurrent() {
     g_current = this;
+}
+
+template <class Fn> void World::ForEachSystem(Fn&& fn) {
+    // Index loop over the live vector: a callback may add systems (a scene builder) or remove them.
+    ++systemsIterating_;
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (WorldSystem* s = systems_[i]) fn(s);
+    if (--systemsIterating_ == 0)
+        systems_.erase(std::remove(systems_.begin(), systems_.end(), nullptr), systems_.end());
 }
 
 // ---------------------------------------------------------------------------------------------- objects
@@ -93,11 +116,25 @@ GameObject* World::CloneTree(const GameObject& src, Transform* parent, bool isTe
 
 GameObject* World::Instantiate(const GameObject& original, std::optional<Vec3> position,
                                std::optional<Quat> rotation, Transform* parent) {
+    return InstantiateImpl(original, position, rotation, parent, nullptr, nullptr);
+}
+
+Component* World::InstantiateComponent(const Component& component, std::optional<Vec3> position,
+                                       std::optional<Quat> rotation, Transform* parent) {
+    Object* found = nullptr;
+    InstantiateImpl(component.gameObject(), position, rotation, parent, &component, &found);
+    return static_cast<Component*>(found);
+}
+
+GameObject* World::InstantiateImpl(const GameObject& original, std::optional<Vec3> position,
+                                   std::optional<Quat> rotation, Transform* parent, const Object* find,
+                                   Object** found) {
     GameObject* root;
     {
         CloneScope scope;
         root = CloneTree(original, nullptr, false, scope);
         scope.Remap();
+        if (found) *found = scope.CopyOf(find);
     }
     Transform& t = root->transform_;
     if (parent) {
@@ -220,8 +257,7 @@ void World::HierarchyActiveChanged(GameObject& o, bool was, bool now) {
         Activate(o);
     else
         Deactivate(o);
-    for (WorldSystem* s : systems_)
-        s->OnActiveChanged(o);
+    ForEachSystem([&](WorldSystem* s) { s->OnActiveChanged(o); });
 }
 
 void World::SetComponentEnabled(Component& c, bool enabled) {
@@ -244,8 +280,7 @@ void World::OnComponentAdded(GameObject& o, Component& c) {
 }
 
 void World::NotifyLayerChanged(GameObject& o) {
-    for (WorldSystem* s : systems_)
-        s->OnLayerChanged(o);
+    ForEachSystem([&](WorldSystem* s) { s->OnLayerChanged(o); });
 }
 
 void World::BeginSceneBuild() {
@@ -310,11 +345,9 @@ void World::Step() {
     if (time_.deltaTime > 0) {
         phase_ = Phase::Physics;
         ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
-        for (WorldSystem* s : systems_)
-            s->PhysicsStep(time_.deltaTime);
+        ForEachSystem([&](WorldSystem* s) { s->PhysicsStep(time_.deltaTime); });
         phase_ = Phase::Contacts;
-        for (WorldSystem* s : systems_)
-            s->DeliverContacts();
+        ForEachSystem([&](WorldSystem* s) { s->DeliverContacts(); });
     }
     phase_ = Phase::Update;
     ForEachLiveComponent([](Component& c) { c.Update(); });
@@ -322,38 +355,42 @@ void World::Step() {
     RunInvokes();
     RunRoutines();
     phase_ = Phase::Animation;
-    for (WorldSystem* s : systems_)
-        s->AnimationStep(time_.deltaTime);
+    ForEachSystem([&](WorldSystem* s) { s->AnimationStep(time_.deltaTime); });
     phase_ = Phase::LateUpdate;
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
     phase_ = Phase::Destruction;
     ProcessDestruction();
     phase_ = Phase::Idle;
-    for (WorldSystem* s : systems_)
-        s->EndOfFrame();
+    ForEachSystem([&](WorldSystem* s) { s->EndOfFrame(); });
 }
 
 void World::RemoveSystem(WorldSystem* s) {
+    if (systemsIterating_ > 0) { // a pass over the systems is running: blank the slot, compact after it
+        std::replace(systems_.begin(), systems_.end(), s, static_cast<WorldSystem*>(nullptr));
+        return;
+    }
     systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
 }
 
 void World::SendApplicationPause(bool paused) {
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
-        for (size_t j = 0; j < o->components_.size(); ++j)
-            if (o->components_[j]->awoken_ && o->components_[j]->enabled_)
-                o->components_[j]->OnApplicationPause(paused);
+        if (o->IsDestroyed()) continue;
+        for (size_t j = 0; j < o->components_.size(); ++j) {
+            Component* c = o->components_[j].get();
+            if (c->awoken_ && !c->IsDestroyed()) c->OnApplicationPause(paused);
+        }
     }
 }
 
 void World::SendApplicationFocus(bool focused) {
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
-        for (size_t j = 0; j < o->components_.size(); ++j)
-            if (o->components_[j]->awoken_ && o->components_[j]->enabled_)
-                o->components_[j]->OnApplicationFocus(focused);
+        if (o->IsDestroyed()) continue;
+        for (size_t j = 0; j < o->components_.size(); ++j) {
+            Component* c = o->components_[j].get();
+            if (c->awoken_ && !c->IsDestroyed()) c->OnApplicationFocus(focused);
+        }
     }
 }
 
@@ -425,10 +462,13 @@ int World::AddRoutine(Component& c, Routine r) {
     } catch (const std::exception& e) {
         Log::Error(std::string("Routine of ") + c.Type().Name() + " failed: " + e.what());
         return 0;
+    } catch (...) {
+        Log::Error(std::string("Routine of ") + c.Type().Name() + " failed: unknown exception");
+        return 0;
     }
     if (!alive) return 0;
     int id = nextRoutineId_++;
-    routines_.push_back(RoutineEntry{RefBase(&c), &c, id, std::move(routine), false});
+    routines_.push_back(RoutineEntry{RefBase(&c), &c, id, std::move(routine), false, time_.frameCount});
     return id;
 }
 
@@ -446,7 +486,7 @@ void World::RunRoutines() {
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineEntry& r = routines_[i];
-        if (r.stopped) continue;
+        if (r.stopped || r.startFrame == time_.frameCount) continue;
         auto* c = static_cast<Component*>(r.owner.GetObject());
         if (!c || c->destroyPending_) {
             r.stopped = true;
@@ -458,6 +498,9 @@ void World::RunRoutines() {
             alive = routine->Step(time_.deltaTime, time_.unscaledDeltaTime);
         } catch (const std::exception& e) {
             Log::Error(std::string("Routine of ") + c->Type().Name() + " failed: " + e.what());
+            alive = false;
+        } catch (...) {
+            Log::Error(std::string("Routine of ") + c->Type().Name() + " failed: unknown exception");
             alive = false;
         }
         if (!alive) routines_[i].stopped = true; // index again: the vector may have grown
@@ -511,9 +554,10 @@ void World::DestroyImmediate(Object* target) {
             return;
         }
         DestroyObjectNow(*go);
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
+        EraseDestroyed();
     } else if (auto* c = dynamic_cast<Component*>(target)) {
         DestroyComponentNow(*c);
+        EraseDestroyed();
     }
 }
 
@@ -525,6 +569,7 @@ void World::CollectTree(GameObject& o, std::vector<GameObject*>& out) {
 
 void World::DestroyObjectNow(GameObject& root) {
     if (root.IsDestroyed()) return;
+    ++destroyDepth_;
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     for (GameObject* o : tree)
@@ -537,6 +582,20 @@ void World::DestroyObjectNow(GameObject& root) {
             if (c.awoken_) c.OnDestroy();
         }
     }
+    // Handlers may have added children to the doomed tree (they go with it) or moved some out (they go
+    // too, as requested); every doomed object leaves a parent that stays.
+    std::vector<GameObject*> now;
+    CollectTree(root, now);
+    for (GameObject* o : now)
+        if (!o->destroyPending_) {
+            o->destroyPending_ = true;
+            tree.push_back(o);
+        }
+    const std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
+    for (GameObject* o : tree) {
+        Transform* p = o->transform_.parent_;
+        if (p && !doomed.count(p->owner_)) o->transform_.DetachFromParent();
+    }
     root.transform_.DetachFromParent();
     for (GameObject* o : tree) {
         for (auto& c : o->components_) {
@@ -545,17 +604,37 @@ void World::DestroyObjectNow(GameObject& root) {
         }
         o->MarkDestroyed();
     }
+    --destroyDepth_;
 }
 
 void World::DestroyComponentNow(Component& c) {
     if (c.IsDestroyed()) return;
     c.destroyPending_ = true;
     DisableComponent(c);
+    ++destroyDepth_;
     if (c.awoken_) c.OnDestroy();
+    --destroyDepth_;
     StopRoutines(c);
     c.MarkDestroyed();
+    // The component leaves its object's list now; its memory is freed with the other dead ones (never under
+    // a caller that is still inside one of its callbacks).
     GameObject* o = c.gameObject_;
-    if (o) std::erase_if(o->components_, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    if (!o) return;
+    auto& list = o->components_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == &c) {
+            deadComponents_.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+}
+
+void World::EraseDestroyed() {
+    // Mid-frame, or under an OnDestroy handler, callers up the stack may still use them: the end of the
+    // frame (ProcessDestruction) frees them.
+    if (InFrame() || destroyDepth_ > 0) return;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
+    deadComponents_.clear();
 }
 
 void World::ProcessDestruction() {
@@ -585,7 +664,7 @@ void World::ProcessDestruction() {
                 DestroyComponentNow(*static_cast<Component*>(o));
         }
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
+    EraseDestroyed();
     std::erase_if(invokes_, [](const Invoke& i) { return i.cancelled || !i.target.GetObject(); });
 }
 
@@ -596,12 +675,12 @@ void World::UnloadScene() {
         if (!o->IsDestroyed() && !o->transform_.parent_ && !o->persistent_) roots.push_back(o.get());
     for (GameObject* r : roots)
         DestroyObjectNow(*r);
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
+    EraseDestroyed();
     std::erase_if(invokes_, [](const Invoke& i) { return !i.target.GetObject(); });
-    std::erase_if(routines_, [](const RoutineEntry& r) { return !r.owner.GetObject(); });
-    pendingDestroy_.clear();
-    for (WorldSystem* s : systems_)
-        s->OnSceneUnloaded();
+    if (!InFrame()) std::erase_if(routines_, [](const RoutineEntry& r) { return !r.owner.GetObject(); });
+    // Requests for objects that survive (persistent ones, or made by OnDestroy handlers) still hold.
+    std::erase_if(pendingDestroy_, [](const RefBase& r) { return !r.GetObject(); });
+    ForEachSystem([&](WorldSystem* s) { s->OnSceneUnloaded(); });
     time_.sceneLoadTime = time_.time;
     unloading_ = false;
 }

@@ -7,12 +7,14 @@
 //   2. Physics: FixedUpdate on every component, then each system's physics step (Box2D), then the contacts
 //      that began in the step are delivered to components. Skipped while the time scale is 0.
 //   3. Update on every component.
-//   4. Delayed calls that are due, then routines.
+//   4. Delayed calls that are due, then routines (those started during this frame wait for the next).
 //   5. Systems' animation step (state hooks, clip events).
 //   6. LateUpdate on every component.
 //   7. Destruction of everything destroyed this frame (and timed destroys that are due), children with their
 //      parents. Handles to destroyed objects read as none from then on.
-// Objects created during a frame join the per-frame calls from the next frame on.
+//   8. Systems' end of frame (scene loads requested during the frame happen here).
+// Objects created during a frame join the per-frame calls from the next frame on. Nothing is freed while the
+// frame iterates: destroyed objects and components are freed at the end of the frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,11 +75,15 @@ public:
     template <class T>
     T* Instantiate(const T& component, std::optional<Vec3> position = std::nullopt,
                    std::optional<Quat> rotation = std::nullopt, Transform* parent = nullptr);
+    // The same for any component: the copy of `component` in the copied object (null if it was not copied).
+    Component* InstantiateComponent(const Component& component, std::optional<Vec3> position = std::nullopt,
+                                    std::optional<Quat> rotation = std::nullopt, Transform* parent = nullptr);
 
     // Destroys an object (with its children) or a single component at the end of the frame, or after
     // `delaySeconds` of game time. The earliest pending request wins.
     void Destroy(Object* target, float delaySeconds = 0);
-    // Destroys at once (OnDestroy runs now). For templates and shutdown; game code uses Destroy.
+    // Destroys at once (OnDestroy runs now, handles read none from here on). For templates and shutdown;
+    // game code uses Destroy. Called during a frame, the memory is still freed only at the end of the frame.
     void DestroyImmediate(Object* target);
     // The object (its root) survives scene loads.
     void DontDestroyOnLoad(GameObject* o);
@@ -105,13 +111,15 @@ public:
     GameObject* CreateTemplateChild(const std::string& name, Transform* parent);
     GameObject* CopyAsTemplate(const GameObject& original, Transform* parent);
     void RegisterTemplate(GameObject& root) { templateByName_[root.name] = &root; }
+    void RegisterTemplate(const std::string& name, GameObject& root) { templateByName_[name] = &root; }
     const std::unordered_map<std::string, GameObject*>& Templates() const { return templateByName_; }
 
     // --- Frame -----------------------------------------------------------------------------------------
     void Step();
+    // Systems may be added and removed at any time, also from inside a system's callback.
     void AddSystem(WorldSystem* s) { systems_.push_back(s); }
     void RemoveSystem(WorldSystem* s);
-    const std::vector<WorldSystem*>& Systems() const { return systems_; }
+    const std::vector<WorldSystem*>& Systems() const { return systems_; } // may hold nulls while iterating
     // The frame phase the World is in (for assertions and tests).
     enum class Phase { Idle, Start, Physics, Contacts, Update, Routines, Animation, LateUpdate, Destruction };
     Phase CurrentPhase() const { return phase_; }
@@ -130,6 +138,7 @@ public:
     Random& random() { return random_; }
 
     // --- Application events -------------------------------------------------------------------------
+    // Reach every component of the live scene that has been awoken (also disabled ones and hidden objects).
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
 
@@ -166,9 +175,17 @@ private:
         int id;
         std::unique_ptr<Routine> routine;
         bool stopped = false;
+        int64_t startFrame; // a routine is first stepped in the frame after the one it started in
     };
 
     GameObject* NewObject(const std::string& name, bool isTemplate);
+    GameObject* InstantiateImpl(const GameObject& original, std::optional<Vec3> position,
+                                std::optional<Quat> rotation, Transform* parent, const Object* find,
+                                Object** found);
+    template <class Fn> void ForEachSystem(Fn&& fn);
+    // Frees destroyed objects and components, unless the frame is iterating them.
+    void EraseDestroyed();
+    bool InFrame() const { return phase_ != Phase::Idle && phase_ != Phase::Destruction; }
     GameObject* CloneTree(const GameObject& src, Transform* parent, bool isTemplate, CloneScope& scope);
     void Activate(GameObject& o);   // Awake + OnEnable down the hierarchy where due
     void Deactivate(GameObject& o); // OnDisable down the hierarchy
@@ -197,6 +214,9 @@ private:
     };
     std::vector<TimedDestroy> timedDestroy_; // objects/components with a destroy time
     std::vector<RefBase> heldAwake_;         // components whose Awake is held back during a scene build
+    std::vector<std::unique_ptr<Component>> deadComponents_; // destroyed mid-frame, freed at its end
+    int systemsIterating_ = 0;
+    int destroyDepth_ = 0; // inside DestroyObjectNow / DestroyComponentNow (OnDestroy handlers running)
     TimeState time_;
     Random random_;
     Phase phase_ = Phase::Idle;
@@ -224,12 +244,8 @@ public:
 template <class T>
 T* World::Instantiate(const T& component, std::optional<Vec3> position, std::optional<Quat> rotation,
                       Transform* parent) {
-    const GameObject& src = component.gameObject();
-    GameObject* copy = Instantiate(src, position, rotation, parent);
-    const auto& comps = src.Components();
-    for (size_t i = 0; i < comps.size(); ++i)
-        if (comps[i].get() == &component) return dynamic_cast<T*>(copy->Components()[i].get());
-    return copy->GetComponent<T>();
+    return dynamic_cast<T*>(
+        InstantiateComponent(static_cast<const Component&>(component), position, rotation, parent));
 }
 
 template <class T> T* World::FindObjectOfType(bool includeInactive) const {
