@@ -91,3 +91,9 @@ bool Component::CallOperation(std::string_view op, const OpArg& arg) {
 }
 
 } // namespace tf
+
+namespace tf {
+
+bool Component::IsDestroyPending() const { return destroyPending_ || (gameObject_ && gameObject_->IsDestroyPending()); }
+
+} // namespace tf

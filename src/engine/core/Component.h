@@ -54,6 +54,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Destroy was called on this component or its object (or an ancestor): it dies at the end of the frame.
+    bool IsDestroyPending() const;
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;

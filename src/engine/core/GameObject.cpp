@@ -71,3 +71,13 @@ bool GameObject::SendOperation(std::string_view op, const OpArg& arg) {
 }
 
 } // namespace tf
+
+namespace tf {
+
+bool GameObject::IsDestroyPending() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (t->gameObject().destroyPending_) return true;
+    return false;
+}
+
+} // namespace tf

@@ -28,6 +28,8 @@ public:
     void SetActive(bool active);
     bool IsTemplate() const { return isTemplate_; }
     bool IsPersistent() const; // survives scene loads (itself or its root marked)
+    // Destroy was called on this object or an ancestor: it dies at the end of the frame.
+    bool IsDestroyPending() const;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -47,6 +47,8 @@ public:
     [[noreturn]] void Fail(const std::string& path, const std::string& expected,
                            const nlohmann::json& found) const;
     const std::string& File() const { return file_; }
+    // JSON path of the object or element being read ("/templates/0/components/2").
+    const std::string& CurrentPath() const { return stack_.back().path; }
 
 private:
     struct Frame {

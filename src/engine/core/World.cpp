@@ -510,6 +510,12 @@ void World::RunRoutines() {
 
 // ---------------------------------------------------------------------------------------- destruction
 
+void World::MarkTreeDestroyPending(GameObject& o) {
+    // Children go with their parent: from now on none of them gets per-frame calls or is found.
+    o.destroyPending_ = true;
+    for (Transform* c : o.transform_.children_) MarkTreeDestroyPending(*c->owner_);
+}
+
 void World::Destroy(Object* target, float delay) {
     if (!target || target->IsDestroyed()) return;
     auto* go = dynamic_cast<GameObject*>(target);
@@ -521,7 +527,7 @@ void World::Destroy(Object* target, float delay) {
     }
     if (delay <= 0) {
         if (go)
-            go->destroyPending_ = true;
+            MarkTreeDestroyPending(*go);
         else
             comp->destroyPending_ = true;
         pendingDestroy_.emplace_back(target);
@@ -643,7 +649,7 @@ void World::ProcessDestruction() {
         Object* o = t.target.GetObject();
         if (!o || t.at > now) continue;
         if (auto* go = dynamic_cast<GameObject*>(o))
-            go->destroyPending_ = true;
+            MarkTreeDestroyPending(*go);
         else
             static_cast<Component*>(o)->destroyPending_ = true;
         pendingDestroy_.push_back(t.target);

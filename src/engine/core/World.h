@@ -197,6 +197,7 @@ private:
     void RunRoutines();
     void ProcessDestruction();
     void DestroyObjectNow(GameObject& o);
+    void MarkTreeDestroyPending(GameObject& o);
     void DestroyComponentNow(Component& c);
     void CollectTree(GameObject& o, std::vector<GameObject*>& out);
     template <class Fn> void ForEachLiveComponent(Fn&& fn);

@@ -17,25 +17,6 @@
 
 namespace tf {
 
-namespace physics_detail {
-// Asks the World whether an object (or one of its parents, or the component itself) waits for end-of-frame
-// destruction. The core keeps that flag private; this specialisation of a World member template reads it.
-// Stopgap until GameObject/Component offer a public "destroy pending" accessor.
-struct PendingDestroyProbe {
-    const Component* component;
-};
-} // namespace physics_detail
-
-template <>
-physics_detail::PendingDestroyProbe* World::Instantiate<physics_detail::PendingDestroyProbe>(
-    const physics_detail::PendingDestroyProbe& probe, std::optional<Vec3>, std::optional<Quat>, Transform*) {
-    const Component* c = probe.component;
-    bool pending = c->destroyPending_;
-    for (const Transform* t = &c->gameObject().transform(); t && !pending; t = t->parent())
-        pending = t->gameObject().destroyPending_;
-    return pending ? const_cast<physics_detail::PendingDestroyProbe*>(&probe) : nullptr;
-}
-
 namespace {
 
 constexpr int kVelocityIterations = 8;
@@ -46,10 +27,7 @@ constexpr float kMinMass = 1.0e-4f;
 // Shape changes below this (world units) are not worth rewriting a fixture for.
 constexpr float kShapeTolerance = 1.0e-5f;
 
-bool IsDestroyPending(World& world, const Component& c) {
-    physics_detail::PendingDestroyProbe probe{&c};
-    return world.Instantiate(probe) != nullptr;
-}
+bool IsDestroyPending(World&, const Component& c) { return c.IsDestroyPending(); }
 
 Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);

@@ -285,3 +285,28 @@ TEST_F(Destruction, InactiveNeverAwokenObjectsGetNoOnDestroy) {
 }
 
 } // namespace
+
+int g_childUpdates = 0;
+class CountingChild : public Component {
+    TF_COMPONENT(CountingChild, Component)
+public:
+    void Update() override { ++g_childUpdates; }
+};
+TF_DEFINE_COMPONENT(CountingChild)
+
+TEST_F(Destruction, ChildrenOfADoomedParentGetNoMoreUpdatesThatFrame) {
+    GameObject* parent = world.CreateObject("parent");
+    GameObject* child = world.CreateObject("child", &parent->transform());
+    auto* c = child->AddComponent<CountingChild>();
+    g_childUpdates = 0;
+    world.Step();
+    EXPECT_EQ(g_childUpdates, 1);
+    world.Destroy(parent);
+    EXPECT_TRUE(child->IsDestroyPending());
+    EXPECT_TRUE(c->IsDestroyPending());
+    EXPECT_EQ(world.Find("child"), nullptr) << "a dying tree is not found any more";
+    Ref<CountingChild> handle(c);
+    world.Step();
+    EXPECT_EQ(g_childUpdates, 1) << "the child of a destroyed parent gets no Update in its last frame";
+    EXPECT_FALSE(handle) << "gone at the end of the frame";
+}
