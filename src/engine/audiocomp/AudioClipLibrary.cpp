@@ -1,0 +1,60 @@
+#include "engine/audiocomp/AudioClipLibrary.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/audio/Synth.h"
+#include "engine/audio/SynthRecipe.h"
+#include "engine/core/Log.h"
+
+namespace tf {
+
+AudioClipLibrary::AudioClipLibrary()
+    : soundsFolder_(std::string(TF_ASSET_SOURCE_DIR) + "/sounds"),
+      musicFolder_(std::string(TF_BAKED_DIR) + "/music") {}
+
+AudioClipLibrary& AudioClipLibrary::Default() {
+    static AudioClipLibrary library;
+    return library;
+}
+
+std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    if (name.empty()) throw std::runtime_error("sound clip: empty name");
+    namespace fs = std::filesystem;
+    const std::string wav = soundsFolder_ + "/" + name + ".wav";
+    const std::string recipe = soundsFolder_ + "/recipes/" + name + ".json";
+    const std::string music = musicFolder_ + "/" + name + ".wav";
+    std::shared_ptr<const AudioClip> clip;
+    if (fs::is_regular_file(wav)) {
+        clip = std::make_shared<const AudioClip>(AudioClip::FromWav(wav));
+    } else if (fs::is_regular_file(recipe)) {
+        SynthRecipe r = SynthRecipe::FromFile(recipe);
+        AudioClip rendered = Synth::Render(r);
+        clip = std::make_shared<const AudioClip>(AudioClip(name, rendered.Channels(), rendered.SampleRate(),
+                                                           std::vector<float>(rendered.Samples())));
+    } else if (fs::is_regular_file(music)) {
+        clip = std::make_shared<const AudioClip>(AudioClip::FromWav(music));
+    } else {
+        throw std::runtime_error("sound clip \"" + name + "\": none of " + wav + ", " + recipe + ", " +
+                                 music + " exists");
+    }
+    clips_[name] = clip;
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClipLibrary::TryLoad(const std::string& name) {
+    try {
+        return Load(name);
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return nullptr;
+    }
+}
+
+void AudioClipLibrary::Add(std::shared_ptr<const AudioClip> clip) {
+    if (!clip) return;
+    clips_[clip->Name()] = std::move(clip);
+}
+
+} // namespace tf

@@ -1,0 +1,42 @@
+#pragma once
+// Sound clips by name, loaded on first use and shared. A name is looked up, in this order, as
+//   <sounds>/<name>.wav              a recorded sound
+//   <sounds>/recipes/<name>.json     a synth recipe, rendered once (SynthRecipe)
+//   <music>/<name>.wav               rendered music ("demo" = <baked>/music/demo.wav)
+// where <sounds> is assets/sounds and <music> is the baked music folder unless set otherwise. A name that
+// matches nothing, or a file that cannot be read, throws std::runtime_error naming the name and the files
+// tried or the file and what is wrong with it.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+
+namespace tf {
+
+class AudioClipLibrary {
+public:
+    AudioClipLibrary();
+    static AudioClipLibrary& Default();
+
+    void SetSoundsFolder(std::string folder) { soundsFolder_ = std::move(folder); }
+    void SetMusicFolder(std::string folder) { musicFolder_ = std::move(folder); }
+    const std::string& SoundsFolder() const { return soundsFolder_; }
+    const std::string& MusicFolder() const { return musicFolder_; }
+
+    // The clip of that name (cached). Throws std::runtime_error (see above).
+    std::shared_ptr<const AudioClip> Load(const std::string& name);
+    // The clip, or null when it cannot be loaded (the reason goes to the log as an error).
+    std::shared_ptr<const AudioClip> TryLoad(const std::string& name);
+    // Registers a clip under its name (tests, generated sounds); replaces a cached one.
+    void Add(std::shared_ptr<const AudioClip> clip);
+    bool IsLoaded(const std::string& name) const { return clips_.count(name) != 0; }
+    void Clear() { clips_.clear(); }
+
+private:
+    std::string soundsFolder_;
+    std::string musicFolder_;
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+};
+
+} // namespace tf

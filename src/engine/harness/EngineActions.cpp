@@ -1,0 +1,57 @@
+#include "engine/harness/EngineActions.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/harness/ActionRegistry.h"
+
+namespace tf {
+
+using nlohmann::json;
+
+void RegisterEngineActions(ActionRegistry& registry) {
+    auto keyName = [](const json& v, const std::string& path, const ScenarioField::Check& check) {
+        if (KeyFromName(v.get<std::string>()) == KeyCode::None)
+            check.Fail(path, "a key name (A-Z, 0-9, Space, Return, Escape, Back, Tab, Backspace, F11)", v);
+    };
+    registry.Add(ActionSpec{
+        "key",
+        {ScenarioField::String("key",
+                               "the key: a letter, a digit, Space, Return, Escape (the back key), Tab, "
+                               "Backspace or F11")
+             .Required()
+             .With(keyName)},
+        "presses a key for one frame",
+        [](const json& args, ActionContext& ctx) {
+            KeyCode key = KeyFromName(args["key"].get<std::string>());
+            Input::KeyDown(key);
+            ctx.AfterNextFrame([key] { Input::KeyUp(key); });
+            return std::string("done");
+        }});
+
+    registry.Add(ActionSpec{"tap",
+                            {ScenarioField::Number("x", 0, 1e6, "screen pixels from the left").Required(),
+                             ScenarioField::Number("y", 0, 1e6, "screen pixels from the bottom").Required()},
+                            "presses the pointer at a screen position for one frame and lifts it in the next",
+                            [](const json& args, ActionContext& ctx) {
+                                Vec2 p{args["x"].get<float>(), args["y"].get<float>()};
+                                Input::PointerDown(p);
+                                ctx.AfterNextFrame([p] { Input::PointerUp(p); });
+                                return std::string("done");
+                            }});
+
+    registry.Add(ActionSpec{
+        "log",
+        {ScenarioField::String("text", "the line").Required(),
+         ScenarioField::String("level", "the log level", {"info", "warning", "error"}).Default("info")},
+        "writes a line to the debug log (a marker in the output)",
+        [](const json& args, ActionContext&) {
+            std::string level = args.value("level", std::string("info"));
+            LogLevel l = level == "error"     ? LogLevel::Error
+                         : level == "warning" ? LogLevel::Warning
+                                              : LogLevel::Info;
+            Log::Write(l, args["text"].get<std::string>());
+            return std::string("done");
+        }});
+}
+
+} // namespace tf

@@ -1,0 +1,159 @@
+#include "engine/scene2d/SpriteLibrary.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace tf {
+
+namespace {
+
+using nlohmann::json;
+
+SpriteLibrary* gCurrent = nullptr;
+
+[[noreturn]] void Fail(const std::string& file, const std::string& field, const std::string& what) {
+    throw std::runtime_error(file + ": " + field + ": " + what);
+}
+
+const json& Require(const json& obj, const char* key, const std::string& file, const std::string& at) {
+    auto it = obj.find(key);
+    if (it == obj.end()) Fail(file, at + key, "missing");
+    return *it;
+}
+
+float Number(const json& v, const std::string& file, const std::string& field) {
+    if (!v.is_number()) Fail(file, field, std::string("expected a number, found ") + v.type_name());
+    return v.get<float>();
+}
+
+// [a, b, ...] of exactly n numbers.
+std::vector<float> Numbers(const json& v, size_t n, const std::string& file, const std::string& field) {
+    if (!v.is_array() || v.size() != n)
+        Fail(file, field, "expected an array of " + std::to_string(n) + " numbers, found " + v.dump());
+    std::vector<float> out;
+    for (size_t i = 0; i < n; ++i)
+        out.push_back(Number(v[i], file, field + "[" + std::to_string(i) + "]"));
+    return out;
+}
+
+} // namespace
+
+SpriteLibrary::SpriteLibrary(RenderDevice& device) : textures_(device), bakedArtDir_(DefaultBakedArtDir()) {
+    previousCurrent_ = gCurrent;
+    gCurrent = this;
+}
+
+SpriteLibrary::~SpriteLibrary() {
+    if (gCurrent == this) gCurrent = previousCurrent_;
+}
+
+SpriteLibrary* SpriteLibrary::Current() {
+    return gCurrent;
+}
+
+std::string SpriteLibrary::DefaultBakedArtDir() {
+    std::string path = TF_BAKED_DIR;
+    path.append("/art");
+    return path;
+}
+
+std::pair<std::string, std::string> SpriteLibrary::SplitName(const std::string& fullName) {
+    const size_t slash = fullName.rfind('/');
+    if (slash == std::string::npos) return {"", fullName};
+    return {fullName.substr(0, slash), fullName.substr(slash + 1)};
+}
+
+void SpriteLibrary::Add(const std::string& fullName, SpritePtr frame) {
+    frames_[fullName] = std::move(frame);
+}
+
+SpritePtr SpriteLibrary::Find(const std::string& fullName) {
+    if (auto it = frames_.find(fullName); it != frames_.end()) return it->second;
+    const auto [atlas, frame] = SplitName(fullName);
+    if (!atlas.empty() && !loadedAtlases_.count(atlas) && !failedAtlases_.count(atlas)) {
+        try {
+            LoadAtlas(atlas);
+        } catch (const std::exception& e) {
+            failedAtlases_.insert(atlas);
+            Log::Error(std::string("Sprite atlas \"") + atlas + "\" cannot be loaded: " + e.what());
+        }
+        if (auto it = frames_.find(fullName); it != frames_.end()) return it->second;
+    }
+    if (reportedMissing_.insert(fullName).second)
+        Log::Warning("No sprite named \"" + fullName +
+                     "\" (expected \"atlas/frame\" with the atlas baked under " + bakedArtDir_ + ")");
+    return nullptr;
+}
+
+void SpriteLibrary::LoadAtlas(const std::string& atlasName) {
+    const std::string manifest = (std::filesystem::path(bakedArtDir_) / atlasName / "manifest.json").string();
+    LoadManifest(atlasName, manifest);
+    loadedAtlases_.insert(atlasName);
+    failedAtlases_.erase(atlasName);
+}
+
+void SpriteLibrary::LoadManifest(const std::string& atlasName, const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": cannot open atlas manifest");
+    json doc;
+    try {
+        doc = json::parse(in);
+    } catch (const json::parse_error& e) {
+        throw std::runtime_error(path + ": invalid JSON: " + e.what());
+    }
+    if (!doc.is_object()) Fail(path, "(root)", std::string("expected an object, found ") + doc.type_name());
+    const json& atlas = Require(doc, "atlas", path, "");
+    if (atlas.is_string()) { // render's own manifest form
+        const SpriteAtlas loaded = SpriteAtlas::Load(textures_, path);
+        for (const auto& [name, f] : loaded.Frames())
+            frames_[atlasName + "/" + name] = std::make_shared<SpriteFrame>(f);
+        return;
+    }
+    if (!atlas.is_object())
+        Fail(path, "atlas", std::string("expected an object or a file name, found ") + atlas.type_name());
+    const json& file = Require(atlas, "file", path, "atlas.");
+    if (!file.is_string()) Fail(path, "atlas.file", "expected a string");
+    float ppu = 100.0f;
+    if (auto it = doc.find("pixelsPerUnit"); it != doc.end()) {
+        ppu = Number(*it, path, "pixelsPerUnit");
+        if (ppu <= 0.0f) Fail(path, "pixelsPerUnit", "must be positive");
+    }
+    const std::string png = (std::filesystem::path(path).parent_path() / file.get<std::string>()).string();
+    std::shared_ptr<Texture> texture;
+    try {
+        texture = textures_.Get(png);
+    } catch (const std::exception& e) {
+        Fail(path, "atlas.file", e.what());
+    }
+    const json& sprites = Require(doc, "sprites", path, "");
+    if (!sprites.is_array()) Fail(path, "sprites", "expected an array");
+    std::unordered_map<std::string, SpritePtr> loaded;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const std::string at = "sprites[" + std::to_string(i) + "].";
+        const json& s = sprites[i];
+        if (!s.is_object()) Fail(path, at.substr(0, at.size() - 1), "expected an object");
+        const json& name = Require(s, "name", path, at);
+        if (!name.is_string()) Fail(path, at + "name", "expected a string");
+        const auto rect = Numbers(Require(s, "atlasRect", path, at), 4, path, at + "atlasRect");
+        const auto pivot = Numbers(Require(s, "pivot", path, at), 2, path, at + "pivot");
+        auto f = std::make_shared<SpriteFrame>();
+        f->texture = texture;
+        f->source = {rect[0], rect[1], rect[2], rect[3]};
+        if (f->source.w <= 0 || f->source.h <= 0) Fail(path, at + "atlasRect", "size must be positive");
+        if (f->source.x < 0 || f->source.y < 0 || f->source.Right() > texture->Width() ||
+            f->source.Bottom() > texture->Height())
+            Fail(path, at + "atlasRect", "rectangle lies outside the atlas");
+        f->pivot = {pivot[0], 1.0f - pivot[1]}; // the baker measures from the top-left, y down
+        f->pixelsPerUnit = ppu;
+        loaded[atlasName + "/" + name.get<std::string>()] = std::move(f);
+    }
+    for (auto& [k, f] : loaded)
+        frames_[k] = std::move(f);
+}
+
+} // namespace tf

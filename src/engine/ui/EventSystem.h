@@ -1,0 +1,62 @@
+#pragma once
+// EventSystem: routes the pointer (tf::Input: the mouse, or the first touch, in screen pixels y up) to the UI
+// once per frame, in its Update. Among all canvases (ranked as Canvas.h describes: raycastPriority, then
+// screen over world, then drawing order) the topmost raycast target under the pointer is hit; its nearest
+// PointerHandler up the parent chain gets down, up, click, enter and exit, its nearest DragHandler gets the
+// drag events. A click is a press and a release on the same handler without moving beyond the drag
+// threshold; once a drag begins, the pressed handler gets its pointer-up and no click.
+// Objects in the world with colliders are not routed here: they poll the pointer themselves with a
+// physics point query and ask IsPointerOverUI() first.
+#include "engine/core/Component.h"
+#include "engine/ui/PointerData.h"
+
+#include <vector>
+
+namespace tf {
+
+class Canvas;
+class Graphic;
+class PointerHandler;
+class DragHandler;
+
+class EventSystem : public Component {
+    TF_COMPONENT(EventSystem, Component)
+public:
+    float dragThreshold = 10.f; // screen pixels; drag handlers may ask for their own
+
+    void VisitFields(FieldVisitor& v) override;
+    void Update() override { Process(); }
+
+    // One frame of routing from tf::Input's current state.
+    void Process();
+
+    // The topmost pointer target under a screen point, or null.
+    Graphic* Raycast(Vec2 screen) const;
+    // Whether the pointer is over a UI pointer target now.
+    bool IsPointerOverUI() const;
+    // The object of the topmost pointer target under the pointer now, or null.
+    GameObject* CurrentTarget() const;
+    // The pointer as the handlers saw it last.
+    const PointerData& Pointer() const { return data_; }
+
+    // The active EventSystem of the current World, or null.
+    static EventSystem* Current();
+    // Canvases that take the pointer, best first.
+    static std::vector<Canvas*> CanvasesInRaycastOrder(const World& world);
+
+private:
+    static Component* FindPointerHandler(GameObject* hit);
+    static Component* FindDragHandler(GameObject* hit);
+    static PointerHandler* AsPointer(const Ref<Component>& c);
+    static DragHandler* AsDrag(const Ref<Component>& c);
+    void EndPress();
+
+    PointerData data_;
+    Ref<Component> enterHandler_;
+    Ref<Component> pressHandler_;
+    Ref<Component> dragHandler_;
+    Vec2 lastPosition_;
+    bool hasLastPosition_ = false;
+};
+
+} // namespace tf

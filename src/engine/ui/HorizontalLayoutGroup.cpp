@@ -1,0 +1,7 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+namespace tf {
+
+TF_DEFINE_COMPONENT(HorizontalLayoutGroup)
+
+} // namespace tf

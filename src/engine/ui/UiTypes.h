@@ -1,0 +1,7 @@
+#pragma once
+// Registers the UI component types under their data names ("Canvas", "Label", "Button", ...).
+namespace tf {
+
+void RegisterUiTypes();
+
+} // namespace tf

@@ -1,0 +1,7 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace tf {
+
+TF_DEFINE_COMPONENT(VerticalLayoutGroup)
+
+} // namespace tf

@@ -1,0 +1,193 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/core/DataHandler.h"
+#include "game/core/GameOverManager.h"
+#include "game/core/GameSettings.h"
+#include "game/core/Upgrade.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(GameManager)
+
+namespace {
+// Resigning shows an advert once seconds played plus base damage / 20 exceed this.
+constexpr double kResignAdThreshold = 90;
+constexpr int kResignDamagePerSecond = 20;
+} // namespace
+
+void GameManager::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("worldAge", worldAge);
+    v("gamePaused", gamePaused);
+    v("dataHandler", dataHandler);
+    v("gameOverManager", gameOverManager);
+    v("achievementManager", achievementManager);
+    v("hudPrefab", hudPrefab);
+    v("hudVC", hudVC);
+    v("scrollRectOverlay", scrollRectOverlay);
+    v("turretMenuWorldButton", turretMenuWorldButton);
+    v("cameraManager", cameraManager);
+    v("speechBubble", speechBubble);
+    v("player", player);
+    v("AI", AI);
+    v("ageBackgroundManager", ageBackgroundManager);
+    v("ageSkyHandler", ageSkyHandler);
+    v("ourAudioSource", ourAudioSource);
+}
+
+void GameManager::DeclareOperations(OpTable<GameManager>& t) {
+    t.Add("GoToMainMenu", &GameManager::GoToMainMenu);
+    t.Add("PlayAgain", &GameManager::PlayAgain);
+    t.Add("ResignGameToMainMenu", &GameManager::ResignGameToMainMenu);
+    t.Add("IncreaseStartingAge", &GameManager::IncreaseStartingAge);
+    t.Add("TryCastSpellBackgroundEffect", &GameManager::TryCastSpellBackgroundEffect);
+    t.Add("ChangeBackgroundMusicPlayingState", &GameManager::ChangeBackgroundMusicPlayingState);
+}
+
+void GameManager::Awake() {
+    Application::SetKeepScreenAwake(true);
+    // The HUD is created from its template; taking its HUDVC (and setting its gameManager) is wired when
+    // HUDVC exists.
+    if (GameObject* hud = hudPrefab.Get()) world()->Instantiate(*hud, Vec3{}, Quat::Identity());
+    dataHandler = GetComponent<DataHandler>();
+    // The frame rate stays at the platform's default (the Application starts with it); the music player is
+    // taken from this object once audio sources exist.
+    if (GameSettings* settings = GameSettings::Instance()) {
+        musicListener_ = settings->didChangeBackgroundMusicToggleDelegate.Add(
+            this, [this](bool isPlaying) { ChangeBackgroundMusicPlayingState(isPlaying); });
+        // The master output volume (AudioListenerVolume or AudioListenerVolumeNoMusic by
+        // settings->playBackgroundMusic) is applied once the audio listener exists.
+    }
+}
+
+void GameManager::Start() {
+    Time::SetTimeScale(1.0f);
+    GlobalVariables::currentSpeed = GlobalVariables::WorldSpeed::Normal;
+    GlobalVariables::gamePaused = false;
+    // Muting the music player when music is off is wired when the music player exists.
+    if (Team* p = player.Get())
+        p->didAttemptUpgradeAgeDelegate.Add(
+            this, [this](UpgradeAgeResult r, Team* t) { DidAttemptUpgradeAge(r, t); });
+    if (Team* ai = AI.Get())
+        ai->didAttemptUpgradeAgeDelegate.Add(
+            this, [this](UpgradeAgeResult r, Team* t) { DidAttemptUpgradeAge(r, t); });
+}
+
+void GameManager::LateUpdate() {
+    // The back key toggles the pause menu through hudVC.pauseButtonVC: wired when HUDVC exists.
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    // Presenting the pause menu quietly (hudVC.pauseButtonVC.TogglePauseMenu(true)) is wired when HUDVC
+    // exists.
+    (void)paused;
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    // As OnApplicationPause, on losing focus.
+    (void)focused;
+}
+
+void GameManager::OnDestroy() {
+    // During shutdown the settings may already be gone; then there is nothing to unsubscribe from.
+    if (GameSettings::ApplicationIsQuitting()) return;
+    if (GameSettings* settings = GameSettings::Instance())
+        settings->didChangeBackgroundMusicToggleDelegate.Remove(musicListener_);
+}
+
+QueueUnitResult GameManager::SpawnUnit(GlobalVariables::UnitType unitType) {
+    Team* p = player.Get();
+    if (!p) return QueueUnitResult::ResearchUnlockRequired;
+    return p->QueueUnit(GetUnitPrefab(unitType, p->CurrentAge()));
+}
+
+GameObject* GameManager::GetUnitPrefab(GlobalVariables::UnitType unitType, int age) const {
+    const DataHandler* data = dataHandler.Get();
+    if (!data || age < 1 || age > static_cast<int>(data->ages.size())) return nullptr;
+    return data->ages[static_cast<size_t>(age - 1)].UnitOfType(unitType);
+}
+
+std::vector<GameObject*> GameManager::GetTurretPrefabs(int age) const {
+    // Each entry's TurretUnit (with its gameManager set to this controller) once turrets exist.
+    std::vector<GameObject*> out;
+    const DataHandler* data = dataHandler.Get();
+    if (!data || age < 1 || age > static_cast<int>(data->ages.size())) return out;
+    for (const auto& t : data->ages[static_cast<size_t>(age - 1)].turrets)
+        out.push_back(t.Get());
+    return out;
+}
+
+void GameManager::PerformResearch(Upgrade& upgrade) {
+    if (Team* p = player.Get()) p->PerformResearch(upgrade);
+}
+
+void GameManager::DidAttemptUpgradeAge(UpgradeAgeResult result, Team* team) {
+    if (result != UpgradeAgeResult::SuccessfullyUpgraded || !team || team->isAI ||
+        worldAge >= team->CurrentAge())
+        return;
+    worldAge = team->CurrentAge();
+    if (GlobalVariables::opponent != GlobalVariables::AIOpponent::Hades) ShowWorldAge(worldAge);
+}
+
+void GameManager::IncreaseStartingAge(int startingAge) {
+    worldAge = startingAge;
+    ShowWorldAge(worldAge);
+}
+
+void GameManager::ShowWorldAge(int age) {
+    // Typed calls once AgeBackgroundManager and AgeSkyHandler exist.
+    if (Component* scenery = ageBackgroundManager.Get()) scenery->CallOperation("NewAge", age);
+    if (Component* sky = ageSkyHandler.Get()) sky->CallOperation("NewAge", age);
+}
+
+void GameManager::TryCastSpellBackgroundEffect(bool isAI) {
+    if (Component* scenery = ageBackgroundManager.Get())
+        scenery->CallOperation("StartSpellBackgroundEffect", isAI);
+}
+
+std::string GameManager::ChangeWorldSpeed() {
+    float scale = GlobalVariables::NextWorldSpeed();
+    Time::SetTimeScale(scale);
+    return ToText(scale);
+}
+
+void GameManager::ChangeBackgroundMusicPlayingState(bool isPlaying) {
+    Log::Info("change our audio: " + ToText(isPlaying));
+    // Muting the music player (ourAudioSource) is wired when audio sources exist.
+}
+
+void GameManager::GoToMainMenu() {
+    Time::SetTimeScale(1.0f);
+    if (SceneManager* scenes = SceneManager::Current()) scenes->LoadScene(kMainMenuScene);
+}
+
+void GameManager::PlayAgain() {
+    Time::SetTimeScale(1.0f);
+    if (SceneManager* scenes = SceneManager::Current()) scenes->LoadScene(kGameWorldScene);
+}
+
+void GameManager::ResignGameToMainMenu() {
+    if (ResignDeservesAnAd()) {
+        // The defeat dialog (hudVC.gameOverDialogVC.PresentGameOverMenu(false)) and its ShowAdToMainMenu are
+        // wired when HUDVC exists; the dialog's main-menu choice then lands here.
+    }
+    GoToMainMenu();
+}
+
+bool GameManager::ResignDeservesAnAd(double secondsSinceLoad, int playerBaseDamage) {
+    return secondsSinceLoad + static_cast<double>(playerBaseDamage / kResignDamagePerSecond) >
+           kResignAdThreshold;
+}
+
+bool GameManager::ResignDeservesAnAd() const {
+    // The player's base damage (its DoorUnit's currentHealthDeficit) is read once bases exist.
+    int baseDamage = 0;
+    return ResignDeservesAnAd(Time::TimeSinceSceneLoad(), baseDamage);
+}
+
+} // namespace tf::game

@@ -1,0 +1,82 @@
+#pragma once
+// GameManager: the match controller. Prepares the scene when the match starts, turns a unit type and an age
+// into the templates to create, lets the player's requests reach the player's Team, keeps the world scenery
+// in step with the player's age, handles the back key and focus loss, and leaves the match.
+//
+// Held as plain components until their classes exist (calls skipped when unset): the HUD (HUDVC), the
+// battle camera, the speech bubble, the scrolling overlay, the scenery and sky, the achievements and the
+// music player.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/core/GlobalVariables.h"
+#include "game/core/Team.h"
+
+namespace tf::game {
+
+class DataHandler;
+class GameOverManager;
+class Upgrade;
+
+class GameManager : public Component {
+    TF_COMPONENT(GameManager, Component)
+public:
+    static constexpr const char* kMainMenuScene = "_Scenes/MainMenu";
+    static constexpr const char* kGameWorldScene = "_Scenes/GameWorld";
+
+    int worldAge = 1;        // age (from 1) whose scenery the world shows
+    bool gamePaused = false; // not read; the pause state is GlobalVariables::gamePaused
+    Ref<DataHandler> dataHandler;
+    Ref<GameOverManager> gameOverManager;
+    Ref<Component> achievementManager; // AchievementManager
+    Ref<GameObject> hudPrefab;
+    Ref<Component> hudVC;             // HUDVC (the created HUD)
+    Ref<Component> scrollRectOverlay; // ScrollRectOverlay
+    Ref<GameObject> turretMenuWorldButton;
+    Ref<Component> cameraManager; // CameraManager
+    Ref<Component> speechBubble;  // SpeechBubble
+    Ref<Team> player;
+    Ref<Team> AI;
+    Ref<Component> ageBackgroundManager; // AgeBackgroundManager
+    Ref<Component> ageSkyHandler;        // AgeSkyHandler
+    Ref<Component> ourAudioSource;       // the match music player
+
+    void VisitFields(FieldVisitor& v) override;
+    static void DeclareOperations(OpTable<GameManager>& t);
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+
+    bool GamePaused() const { return gamePaused; }
+    QueueUnitResult SpawnUnit(GlobalVariables::UnitType unitType);
+    // `age` from 1; none for Turret, Door, World or an age outside the table.
+    GameObject* GetUnitPrefab(GlobalVariables::UnitType unitType, int age) const;
+    // The turret templates on sale in an age (the TurretUnit list once turrets exist).
+    std::vector<GameObject*> GetTurretPrefabs(int age) const;
+    void PerformResearch(Upgrade& upgrade);
+    void DidAttemptUpgradeAge(UpgradeAgeResult result, Team* team);
+    void IncreaseStartingAge(int startingAge);
+    void TryCastSpellBackgroundEffect(bool isAI);
+    // Advances and applies the world speed; answers the new time scale as text ("1", "1.5", "2").
+    std::string ChangeWorldSpeed();
+    void ChangeBackgroundMusicPlayingState(bool isPlaying);
+    void GoToMainMenu();
+    void PlayAgain();
+    void ResignGameToMainMenu();
+    bool ResignDeservesAnAd() const;
+    // The rule itself: seconds since the match was loaded plus base damage / 20 (integer) exceed 90.
+    static bool ResignDeservesAnAd(double secondsSinceLoad, int playerBaseDamage);
+
+private:
+    void ShowWorldAge(int age);
+    int musicListener_ = 0;
+};
+
+} // namespace tf::game

@@ -1,0 +1,324 @@
+#include "game/core/Team.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene2d/Renderer.h"
+#include "game/core/AgeManager.h"
+#include "game/core/Army.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameSettings.h"
+#include "game/core/Upgrade.h"
+#include "game/core/UpgradeManager.h"
+#include "game/units/Unit.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(Team)
+
+namespace {
+// Passive XP arrives in steps of this many points.
+constexpr int kPassiveXPStep = 3;
+// Added to the XP rate at bonuses up to 1 (divided by the bonus).
+constexpr float kLowDifficultyXPBoost = 0.7f;
+// A body sinks this far and draws at this order behind the living.
+constexpr float kDeadBodyDrop = 0.15f;
+constexpr int kDeadBodySortingOrder = 10;
+} // namespace
+
+void Team::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("currentGold", currentGold);
+    v("currentXP", currentXP);
+    v("opposingTeam", opposingTeam);
+    v("spawnBase", spawnBase);
+    v("upgradeManager", upgradeManager);
+    v("spellManager", spellManager);
+    v("ageBackgroundManager", ageBackgroundManager);
+    v("ageManager", ageManager);
+    v("cameraManager", cameraManager);
+    v("damageTextManager", damageTextManager);
+    v("turretManager", turretManager);
+    v("army", army);
+    v("isAI", isAI);
+    v("aiController", aiController);
+    v("gameManager", gameManager);
+    v("goldPerSecond", goldPerSecond);
+    v("passiveGoldEarned", passiveGoldEarned);
+    v("xpPerSecond", xpPerSecond);
+    v("passiveXPEarned", passiveXPEarned);
+    v("GhostSmoke", GhostSmoke);
+    v("beGhosts", beGhosts);
+    v("isFighting", isFighting);
+}
+
+void Team::DeclareOperations(OpTable<Team>& t) {
+    t.Add("UpgradeAge", &Team::UpgradeAge);
+    t.Add("UpgradeAIAge", &Team::UpgradeAIAge);
+    t.Add("UpgradeAIBackground", &Team::UpgradeAIBackground);
+    t.Add("GeneralDeath", &Team::GeneralDeath);
+}
+
+void Team::Awake() {
+    // The spell and turret managers get their team here too, wired when SpellManager and TurretManager exist.
+    if (BaseUnit* base = spawnBase.Get()) base->team = this;
+    if (AgeManager* ages = ageManager.Get()) ages->team = this;
+    upgradeManager = GetComponent<UpgradeManager>();
+    if (GameSettings* settings = GameSettings::Instance()) currentGold += settings->bonusGold;
+}
+
+void Team::Start() {
+    passiveGoldEarned = 0;
+    if (Army* a = army.Get()) {
+        Ref<Team> self(this);
+        a->spawnUnitDelegate = [self](Unit* unit) -> Unit* {
+            Team* team = self.Get();
+            return team ? team->SpawnUnitDelegate(unit) : nullptr;
+        };
+    }
+    didUnitDie.Add(this, [this](BaseUnit* dead, BaseUnit* killer) { UnitDie(dead, killer); });
+    didUnitTakeDamage.Add(this, [this](BaseUnit* r, BaseUnit* s, int d) { UnitTakeDamage(r, s, d); });
+}
+
+void Team::UnitDie(BaseUnit*, BaseUnit*) {}
+void Team::UnitTakeDamage(BaseUnit*, BaseUnit*, int) {}
+
+void Team::Update() {
+    // Developer key, even while paused.
+    if (Input::GetKeyDown(KeyCode::X))
+        if (Army* a = army.Get()) a->KnockBackUnits(kDevKnockBackRange, 0, kDevKnockBackDistance);
+    if (GlobalVariables::gamePaused || !isFighting) return;
+    ActionUpdate();
+    if (Army* a = army.Get()) a->ActionUpdate();
+    AccrueIncome(Time::DeltaTime());
+}
+
+void Team::AccrueIncome(float dt) {
+    UpgradeManager* research = upgradeManager.Get();
+    float bonusIncome = research ? research->BonusIncome() : 1.0f;
+    if (goldPerSecond > 0) {
+        passiveGoldEarned += goldPerSecond * bonusIncome * dt;
+        if (passiveGoldEarned >= 1) {
+            IncreaseGold(1);
+            passiveGoldEarned -= 1;
+        }
+    }
+    if (xpPerSecond > 0) {
+        float b = GlobalVariables::difficultyBonus;
+        float rate = b > 1 ? xpPerSecond / b : xpPerSecond + kLowDifficultyXPBoost / b;
+        passiveXPEarned += rate * dt;
+        if (passiveXPEarned >= kPassiveXPStep) {
+            currentXP += kPassiveXPStep;
+            didChangeExpAmount(this, kPassiveXPStep);
+            passiveXPEarned -= kPassiveXPStep;
+        }
+    }
+}
+
+void Team::LateUpdate() {
+    if (GlobalVariables::gamePaused) return;
+    SweepDeadUnits();
+}
+
+void Team::SweepDeadUnits() {
+    Army* a = army.Get();
+    if (!a) return;
+    std::vector<Unit*> dead;
+    for (const auto& u : a->units)
+        if (Unit* unit = u.Get(); unit && unit->isDead) dead.push_back(unit);
+    for (Unit* unit : dead) {
+        int c = unit->cost;
+        if (Team* other = opposingTeam.Get()) {
+            other->IncreaseGold(c);
+            other->currentXP += c;
+            other->didChangeExpAmount(other, c);
+        }
+        currentXP += c / 2;
+        didChangeExpAmount(this, c / 2);
+        GameObject& body = unit->gameObject();
+        body.SetLayer(kDeadUnitLayer);
+        Vec3 p = body.transform().localPosition();
+        p.y -= kDeadBodyDrop;
+        body.transform().SetLocalPosition(p);
+        if (Renderer* r = body.GetComponentInChildren<Renderer>(true))
+            r->sortingOrder = kDeadBodySortingOrder;
+        // The AI's special units and the generals' heroes keep their bodies.
+        if (!(isAI && unit->ourUnitType == GlobalVariables::UnitType::Special))
+            body.world().Destroy(&body, unit->deathAnimationTime);
+        a->RemoveDeadUnit(unit);
+    }
+}
+
+int Team::CurrentAge() const {
+    const AgeManager* ages = ageManager.Get();
+    return (ages ? ages->currentAge : 0) + 1;
+}
+
+void Team::IncreaseGold(int amount) {
+    UpgradeManager* research = upgradeManager.Get();
+    int delta = static_cast<int>(static_cast<float>(amount) * (research ? research->BonusIncome() : 1.0f));
+    currentGold += delta;
+    didChangeGoldAmount(this, delta);
+}
+
+void Team::IncreaseGoldPrivately(int amount) {
+    if (amount < 1) return;
+    UpgradeManager* research = upgradeManager.Get();
+    currentGold += static_cast<int>(static_cast<float>(amount) * (research ? research->BonusIncome() : 1.0f));
+}
+
+void Team::IncreaseXP(int amount) {
+    currentXP += amount;
+    didChangeExpAmount(this, amount);
+}
+
+void Team::DecreaseGold(int amount) {
+    currentGold = std::max(currentGold - amount, 0);
+    didChangeGoldAmount(this, -amount);
+}
+
+void Team::DecreaseXP(int amount) {
+    currentXP = std::max(currentXP - amount, 0);
+    didChangeExpAmount(this, -amount);
+}
+
+BaseUnit* Team::FrontLineUnit() const {
+    if (const Army* a = army.Get())
+        for (const auto& u : a->units)
+            if (Unit* unit = u.Get()) return unit;
+    return spawnBase.Get();
+}
+
+void Team::ActionUpdate() {
+    Army* a = army.Get();
+    if (!a) return;
+    Team* other = opposingTeam.Get();
+    Unit* friendlyInFront = nullptr;
+    for (const auto& u : std::vector<Ref<Unit>>(a->units)) {
+        Unit* unit = u.Get();
+        if (!unit) continue;
+        unit->ActionUpdate(friendlyInFront, other ? other->FrontLineUnit() : nullptr);
+        friendlyInFront = unit;
+    }
+    // The turrets' step (turretManager.ActionUpdate with the enemy front line) is wired when TurretManager
+    // exists.
+}
+
+Unit* Team::SpawnUnit(const GameObject& unitToSpawn) {
+    return SpawnUnit(unitToSpawn, Vec3{});
+}
+
+Unit* Team::SpawnUnit(const GameObject& unitToSpawn, Vec3 positionalDifference) {
+    GameObject* copy = world()->Instantiate(unitToSpawn, transform().position() + positionalDifference,
+                                            transform().rotation());
+    Unit* unit = copy->GetComponent<Unit>();
+    if (!unit) {
+        Log::Error("Team: template '" + unitToSpawn.name + "' has no Unit component; nothing spawned");
+        world()->Destroy(copy);
+        return nullptr;
+    }
+    unit->Setup(this, upgradeManager.Get(), damageTextManager.Get());
+    copy->SetLayer(isAI ? kAIUnitLayer : kPlayerUnitLayer);
+    copy->transform().Rotate(Vec3{0, isAI ? 0.0f : 180.0f, 0});
+    return unit;
+}
+
+Unit* Team::SpawnUnitDelegate(Unit* unit) {
+    return unit ? SpawnUnit(unit->gameObject()) : nullptr;
+}
+
+Unit* Team::SpawnUnitInstantly(const GameObject& unitToSpawn) {
+    return SpawnUnitInstantly(unitToSpawn, Vec3{});
+}
+
+Unit* Team::SpawnUnitInstantly(const GameObject& unitToSpawn, Vec3 positionalDifference) {
+    Unit* unit = SpawnUnit(unitToSpawn, positionalDifference);
+    if (unit)
+        if (Army* a = army.Get()) a->SpawnedUnitInstantly(unit);
+    return unit;
+}
+
+void Team::GeneralDeath() {
+    if (Army* a = army.Get())
+        for (const auto& u : std::vector<Ref<Unit>>(a->units))
+            if (Unit* unit = u.Get()) unit->StartIdling(false);
+    isFighting = false;
+}
+
+void Team::ShakeScreen(float duration, float magnitude) {
+    // cameraManager.Shake(duration, magnitude) as a routine of this team: wired when CameraManager exists.
+    (void)duration;
+    (void)magnitude;
+}
+
+QueueUnitResult Team::QueueUnit(const GameObject* unitToQueue) {
+    Unit* unit = unitToQueue ? unitToQueue->GetComponent<Unit>() : nullptr;
+    if (!unit) {
+        // Only the five buyable types have templates; anything else cannot be bought.
+        Log::Warning("Team: QueueUnit without a unit template; refused");
+        return QueueUnitResult::ResearchUnlockRequired;
+    }
+    QueueUnitResult result;
+    UpgradeManager* research = upgradeManager.Get();
+    Army* a = army.Get();
+    if (research && research->UnitTypeIsCurrentlyLocked(unit->ourUnitType)) {
+        result = QueueUnitResult::ResearchUnlockRequired;
+    } else if (!a || a->AvailablePopulationSpace() < unit->populationSpace) {
+        result = QueueUnitResult::InsufficientPopulationSpace;
+    } else if (currentGold < unit->cost) {
+        result = QueueUnitResult::InsufficientGold;
+    } else {
+        DecreaseGold(unit->cost);
+        unit->Setup(this, research, damageTextManager.Get());
+        a->QueueUnit(unit);
+        result = QueueUnitResult::SuccessfullyQueued;
+    }
+    didAttemptQueueUnitDelegate(unit, result);
+    return result;
+}
+
+void Team::UpgradeAge() {
+    UpgradeAgeResult result;
+    AgeManager* ages = ageManager.Get();
+    if (!ages) {
+        Log::Error("Team: UpgradeAge without an AgeManager");
+        result = UpgradeAgeResult::NoMoreAgesAvailable;
+    } else if (currentXP < ages->NextEvolution().ExpCost()) {
+        result = UpgradeAgeResult::InsufficientExperience;
+    } else if (ages->AtMaxAge()) {
+        result = UpgradeAgeResult::NoMoreAgesAvailable;
+    } else {
+        DecreaseXP(ages->NextEvolution().ExpCost());
+        ages->Evolve();
+        // The side's own age look and its tower follow the new age (typed calls once AgeBackgroundManager and
+        // TurretManager exist).
+        if (Component* look = ageBackgroundManager.Get()) look->CallOperation("NewAge", CurrentAge());
+        if (Component* towers = turretManager.Get()) towers->CallOperation("UpgradeAge", CurrentAge());
+        result = UpgradeAgeResult::SuccessfullyUpgraded;
+    }
+    didAttemptUpgradeAgeDelegate(result, this);
+}
+
+void Team::UpgradeAIBackground() {
+    if (GameManager* gm = gameManager.Get()) gm->IncreaseStartingAge(CurrentAge());
+}
+
+void Team::PerformResearch(Upgrade& upgrade) {
+    PerformResearchResult result;
+    if (upgrade.AtMaxLevel()) {
+        result = PerformResearchResult::NoMoreUpgradesAvailable;
+    } else if (currentGold < upgrade.NextUpgradeCost()) {
+        result = PerformResearchResult::InsufficientGold;
+    } else {
+        DecreaseGold(upgrade.NextUpgradeCost());
+        upgrade.LevelUp();
+        result = PerformResearchResult::SuccessfullyResearched;
+    }
+    didAttemptPerformResearchDelegate(result, this, &upgrade);
+}
+
+} // namespace tf::game

@@ -1,0 +1,272 @@
+#include "game/scenes/MatchHarness.h"
+
+#include "engine/core/DataError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/World.h"
+#include "engine/harness/ActionRegistry.h"
+#include "engine/harness/ScenarioParser.h"
+#include "engine/harness/StateDump.h"
+#include "game/core/AgeManager.h"
+#include "game/core/Army.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameOverManager.h"
+#include "game/core/GameSettings.h"
+#include "game/core/Team.h"
+#include "game/core/UpgradeManager.h"
+#include "game/persistence/SaveManager.h"
+#include "game/units/Unit.h"
+
+namespace tf::game {
+
+using nlohmann::json;
+
+namespace {
+using UnitType = GlobalVariables::UnitType;
+
+std::vector<std::string> MemberNames(const EnumInfo& info) {
+    std::vector<std::string> out;
+    for (auto& m : info.members)
+        out.push_back(m.first);
+    return out;
+}
+
+template <class E> E EnumFromName(const std::string& name) {
+    int v = 0;
+    EnumTraits<E>::Info().Value(name, v);
+    return static_cast<E>(v);
+}
+
+// Records an accepted field value for the next build of the match scene.
+ScenarioField::Validator Record(std::string name) {
+    return [name](const json& value, const std::string&, const ScenarioField::Check&) {
+        MatchHarness::PendingSetup()[name] = value;
+    };
+}
+
+// "settings": every key must be a GameSettings field, with a value of its kind.
+void CheckSettings(const json& value, const std::string& path, const ScenarioField::Check& check) {
+    GameSettings probe; // never added to an object: no Awake, no store
+    try {
+        JsonReader reader(value, check.source, path);
+        probe.VisitFields(reader);
+        reader.CheckAllKeysUsed();
+    } catch (const DataError& e) {
+        throw DataError(check.source, e.path(), e.expected() + " (a GameSettings field)", e.found());
+    }
+    MatchHarness::PendingSetup()["settings"] = value;
+}
+
+GameManager* FindGame(World& world) {
+    return world.FindObjectOfType<GameManager>();
+}
+
+Team* PlayerTeam(World& world) {
+    GameManager* gm = FindGame(world);
+    return gm ? gm->player.Get() : nullptr;
+}
+
+const char* kNoMatch = "NoMatchRunning";
+} // namespace
+
+json& MatchHarness::PendingSetup() {
+    static json pending = json::object();
+    return pending;
+}
+
+void MatchHarness::ApplyBeforeBuild() {
+    json setup = PendingSetup();
+    PendingSetup() = json::object();
+    if (setup.contains("store")) SaveManager::SetStorePath(setup["store"].get<std::string>());
+    if (setup.contains("difficulty"))
+        GlobalVariables::SetDifficulty(
+            EnumFromName<GlobalVariables::Difficulty>(setup["difficulty"].get<std::string>()));
+    bool generals = setup.value("generalsMode", GlobalVariables::isGeneralsMode);
+    GlobalVariables::AIOpponent opponent = GlobalVariables::opponent;
+    if (setup.contains("opponent"))
+        opponent = EnumFromName<GlobalVariables::AIOpponent>(setup["opponent"].get<std::string>());
+    GlobalVariables::SetGeneralsMode(generals, opponent);
+    if (setup.contains("settings"))
+        if (GameSettings* settings = GameSettings::Instance()) {
+            JsonReader reader(setup["settings"], "scenario", "/settings");
+            settings->VisitFields(reader);
+        }
+    if (setup.contains("worldSpeed")) PendingSetup()["worldSpeed"] = setup["worldSpeed"];
+}
+
+void MatchHarness::ApplyAfterStart() {
+    json& setup = PendingSetup();
+    if (!setup.contains("worldSpeed")) return;
+    auto speed = EnumFromName<GlobalVariables::WorldSpeed>(setup["worldSpeed"].get<std::string>());
+    setup.erase("worldSpeed");
+    GlobalVariables::SetWorldSpeed(speed);
+    Time::SetTimeScale(GlobalVariables::CurrentWorldSpeed());
+}
+
+json MatchHarness::DumpSide(const Team& team) {
+    json side;
+    side["gold"] = team.currentGold;
+    side["xp"] = team.currentXP;
+    side["age"] = team.CurrentAge();
+    side["goldPerSecond"] = team.goldPerSecond;
+    side["xpPerSecond"] = team.xpPerSecond;
+    side["isFighting"] = team.isFighting;
+    if (const Army* army = team.army.Get()) {
+        side["population"] = army->CurrentPopulation();
+        side["maxPopulation"] = army->maxPopulation;
+        side["nextSpawnTime"] = army->nextSpawnTime;
+        json queue = json::array();
+        for (const auto& e : army->spawnQueue)
+            if (const Unit* u = e.Get())
+                queue.push_back({{"name", u->unitName}, {"type", EnumName(u->ourUnitType)}});
+        side["spawnQueue"] = queue;
+        json units = json::array();
+        for (const auto& e : army->units)
+            if (const Unit* u = e.Get()) {
+                Vec3 p = u->transform().position();
+                units.push_back({{"name", u->unitName},
+                                 {"type", EnumName(u->ourUnitType)},
+                                 {"kind", u->Type().Name()},
+                                 {"health", u->health},
+                                 {"startingHealth", u->startingHealth},
+                                 {"x", p.x},
+                                 {"y", p.y},
+                                 {"dead", u->isDead},
+                                 {"status", EnumName(u->status)}});
+            }
+        side["units"] = units;
+    }
+    if (UpgradeManager* research = team.upgradeManager.Get()) {
+        json levels;
+        for (const std::string& name : UpgradeManager::UpgradeNames())
+            levels[name] = research->UpgradeByName(name)->currentLevel;
+        if (Upgrade* unlock = research->CurrentAgeUnitUnlockUpgrade()) {
+            levels["unlock"] = unlock->currentLevel;
+            levels["unlockType"] = EnumName(unlock->unitType);
+        }
+        side["research"] = levels;
+        side["bonusIncome"] = research->BonusIncome();
+    }
+    // Tower height, base health and the spell's cooldown join this record when turrets, bases and spells
+    // exist.
+    return side;
+}
+
+json MatchHarness::DumpMatch(World& world) {
+    json m;
+    m["paused"] = GlobalVariables::gamePaused;
+    m["worldSpeed"] = EnumName(GlobalVariables::currentSpeed);
+    m["difficulty"] = EnumName(GlobalVariables::ourDifficulty);
+    m["difficultyBonus"] = GlobalVariables::difficultyBonus;
+    m["opponent"] = EnumName(GlobalVariables::opponent);
+    m["generalsMode"] = GlobalVariables::isGeneralsMode;
+    m["gameTime"] = world.time().time;
+    m["timeScale"] = world.time().timeScale;
+    if (GameManager* gm = FindGame(world)) {
+        m["worldAge"] = gm->worldAge;
+        if (GameOverManager* over = gm->gameOverManager.Get()) m["gameOver"] = over->gameOver;
+    }
+    return m;
+}
+
+void MatchHarness::Register() {
+    ScenarioParser::AddField(
+        ScenarioField::String("difficulty", "match difficulty",
+                              MemberNames(EnumTraits<GlobalVariables::Difficulty>::Info()))
+            .With(Record("difficulty")));
+    ScenarioParser::AddField(
+        ScenarioField::String("opponent", "the AI opponent",
+                              MemberNames(EnumTraits<GlobalVariables::AIOpponent>::Info()))
+            .With(Record("opponent")));
+    ScenarioParser::AddField(
+        ScenarioField::Bool("generalsMode", "a generals-mode match").With(Record("generalsMode")));
+    ScenarioParser::AddField(
+        ScenarioField::String("worldSpeed", "world speed from the start",
+                              MemberNames(EnumTraits<GlobalVariables::WorldSpeed>::Info()))
+            .With(Record("worldSpeed")));
+    ScenarioParser::AddField(
+        ScenarioField::Object("settings", "GameSettings fields by name ({\"autoUnlockUnits\": true})")
+            .With(CheckSettings));
+    ScenarioParser::AddField(ScenarioField::String("store", "the store file to use").With(Record("store")));
+
+    std::vector<std::string> unitTypes = {"Support", "Infantry", "AntiArmor", "Armor", "Special"};
+    ActionRegistry::Register(
+        "queue",
+        [](const json& args, ActionContext& ctx) -> std::string {
+            GameManager* gm = FindGame(ctx.world);
+            if (!gm) return kNoMatch;
+            return EnumName(gm->SpawnUnit(EnumFromName<UnitType>(args["unit"].get<std::string>())));
+        },
+        {ScenarioField::String("unit", "the unit type of the current age", unitTypes).Required()},
+        "the player queues a unit of the current age (QueueUnitResult)");
+    ActionRegistry::Register(
+        "evolve",
+        [](const json&, ActionContext& ctx) -> std::string {
+            Team* team = PlayerTeam(ctx.world);
+            if (!team) return kNoMatch;
+            std::string result;
+            int id = team->didAttemptUpgradeAgeDelegate.Add(
+                [&](UpgradeAgeResult r, Team*) { result = EnumName(r); });
+            team->UpgradeAge();
+            team->didAttemptUpgradeAgeDelegate.Remove(id);
+            return result;
+        },
+        {}, "the player evolves to the next age (UpgradeAgeResult)");
+    ActionRegistry::Register(
+        "research",
+        [](const json& args, ActionContext& ctx) -> std::string {
+            Team* team = PlayerTeam(ctx.world);
+            GameManager* gm = FindGame(ctx.world);
+            UpgradeManager* research = team ? team->upgradeManager.Get() : nullptr;
+            if (!research) return kNoMatch;
+            Upgrade* upgrade = nullptr;
+            if (args.value("unlock", false))
+                upgrade = research->CurrentAgeUnitUnlockUpgrade();
+            else if (args.contains("upgrade"))
+                upgrade = research->UpgradeByName(args["upgrade"].get<std::string>());
+            if (!upgrade) return "NoSuchUpgrade";
+            std::string result;
+            int id = team->didAttemptPerformResearchDelegate.Add(
+                [&](PerformResearchResult r, Team*, Upgrade*) { result = EnumName(r); });
+            gm->PerformResearch(*upgrade);
+            team->didAttemptPerformResearchDelegate.Remove(id);
+            return result;
+        },
+        {ScenarioField::String("upgrade", "a research line by field name", UpgradeManager::UpgradeNames()),
+         ScenarioField::Bool("unlock", "the current age's unit unlock instead")},
+        "the player buys a research level (PerformResearchResult)");
+    ActionRegistry::Register(
+        "cast", [](const json&, ActionContext&) -> std::string { return "SpellsNotAvailable"; }, {},
+        "the player casts the current age's special spell (CastSpellResult once spells exist)");
+    ActionRegistry::Register(
+        "pause",
+        [](const json&, ActionContext&) -> std::string {
+            GlobalVariables::ToggleGamePause();
+            return GlobalVariables::gamePaused ? "Paused" : "Resumed";
+        },
+        {}, "toggles pause (Paused or Resumed)");
+    ActionRegistry::Register(
+        "speed",
+        [](const json&, ActionContext& ctx) -> std::string {
+            if (GameManager* gm = FindGame(ctx.world))
+                gm->ChangeWorldSpeed();
+            else
+                GlobalVariables::ChangeGlobalWorldSpeed();
+            return EnumName(GlobalVariables::currentSpeed);
+        },
+        {}, "the next world speed (its WorldSpeed name)");
+
+    StateDump::RegisterProvider("player", [](World& w) -> json {
+        GameManager* gm = FindGame(w);
+        Team* t = gm ? gm->player.Get() : nullptr;
+        return t ? DumpSide(*t) : json();
+    });
+    StateDump::RegisterProvider("ai", [](World& w) -> json {
+        GameManager* gm = FindGame(w);
+        Team* t = gm ? gm->AI.Get() : nullptr;
+        return t ? DumpSide(*t) : json();
+    });
+    StateDump::RegisterProvider("match", [](World& w) -> json { return DumpMatch(w); });
+}
+
+} // namespace tf::game

@@ -1,0 +1,27 @@
+# timefront-sim end to end: the real binary on scenario files (tests/engine/harness/scenarios/), checked by
+# tests/engine/harness/CheckSim.cmake.
+if(TARGET timefront-sim)
+  set(_sim_dir ${CMAKE_SOURCE_DIR}/tests/engine/harness)
+
+  # The demo scenario from a file: dumps every 0.5 s land on frames 0, 30 ... 120; every action reports; the
+  # end line comes last.
+  add_test(NAME harness.DemoScenarioRuns
+           COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim> -DSCENARIO=${_sim_dir}/scenarios/demo.json
+                   -DEXPECT_CODE=0
+                   "-DEXPECT_STDOUT=^\\{\"dump\":.*\"frame\":30,;^\\{\"dump\":.*\"frame\":120,;\"result\":\\{\"do\":\"key\",\"result\":\"done\"\\};\"result\":\\{\"do\":\"tap\",\"result\":\"done\"\\};\"level\":\"warning\",\"log\":\"halfway through the demo\""
+                   "-DEXPECT_LAST=^\\{\"end\":\\{\"frames\":120,"
+                   -P ${_sim_dir}/CheckSim.cmake)
+  # The same scenario read from standard input.
+  add_test(NAME harness.ScenarioFromStdin
+           COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim> -DSCENARIO=${_sim_dir}/scenarios/demo.json
+                   -DSTDIN=ON -DEXPECT_CODE=0 "-DEXPECT_LAST=^\\{\"end\":\\{\"frames\":120,"
+                   -P ${_sim_dir}/CheckSim.cmake)
+  # A bad scenario: exit 2, one stderr line naming the file and the field.
+  add_test(NAME harness.BadScenarioExitsTwo
+           COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
+                   -DSCENARIO=${_sim_dir}/scenarios/bad_dump_time.json -DEXPECT_CODE=2
+                   "-DEXPECT_STDERR=bad_dump_time.json: /dumps/1: expected a number from 0 to 2, found number 3"
+                   -P ${_sim_dir}/CheckSim.cmake)
+  set_tests_properties(harness.DemoScenarioRuns harness.ScenarioFromStdin harness.BadScenarioExitsTwo
+                       PROPERTIES TIMEOUT 120 LABELS harness)
+endif()
