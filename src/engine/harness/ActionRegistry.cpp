@@ -17,21 +17,21 @@ ActionRegistry& ActionRegistry::Instance() {
 
 void ActionRegistry::Register(const std::string& name, ActionHandler handler,
                               std::vector<ScenarioField> fields, std::string help) {
-    Instance().Add(ActionSpec{name, std::move(fields), std::move(help), std::move(handler)});
+    Instance().Add(ActionInfo{name, std::move(fields), std::move(help), std::move(handler)});
 }
 
 void ActionRegistry::Unregister(const std::string& name) {
     Instance().actions_.erase(name);
 }
 
-const ActionSpec* ActionRegistry::Find(std::string_view name) const {
+const ActionInfo* ActionRegistry::Find(std::string_view name) const {
     auto it = actions_.find(name);
     return it == actions_.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ActionRegistry::Names() const {
     std::vector<std::string> names;
-    for (auto& [name, spec] : actions_)
+    for (auto& [name, entry] : actions_)
         names.push_back(name);
     return names;
 }

@@ -21,7 +21,7 @@ namespace tf {
 // `args` is the whole action object, already checked against the action's fields.
 using ActionHandler = std::function<std::string(const nlohmann::json& args, ActionContext& ctx)>;
 
-struct ActionSpec {
+struct ActionInfo {
     std::string name;
     std::vector<ScenarioField> fields; // the action's own fields ("at" and "do" are implied)
     std::string help;                  // one line for --help
@@ -37,14 +37,14 @@ public:
     // Removes an action (tests).
     static void Unregister(const std::string& name);
 
-    void Add(ActionSpec spec) { actions_[spec.name] = std::move(spec); }
-    const ActionSpec* Find(std::string_view name) const;
+    void Add(ActionInfo info) { actions_[info.name] = std::move(info); }
+    const ActionInfo* Find(std::string_view name) const;
     std::vector<std::string> Names() const; // sorted
-    const std::map<std::string, ActionSpec, std::less<>>& Actions() const { return actions_; }
+    const std::map<std::string, ActionInfo, std::less<>>& Actions() const { return actions_; }
 
 private:
     ActionRegistry();
-    std::map<std::string, ActionSpec, std::less<>> actions_;
+    std::map<std::string, ActionInfo, std::less<>> actions_;
 };
 
 } // namespace tf

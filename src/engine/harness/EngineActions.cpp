@@ -13,7 +13,7 @@ void RegisterEngineActions(ActionRegistry& registry) {
         if (KeyFromName(v.get<std::string>()) == KeyCode::None)
             check.Fail(path, "a key name (A-Z, 0-9, Space, Return, Escape, Back, Tab, Backspace, F11)", v);
     };
-    registry.Add(ActionSpec{
+    registry.Add(ActionInfo{
         "key",
         {ScenarioField::String("key",
                                "the key: a letter, a digit, Space, Return, Escape (the back key), Tab, "
@@ -28,7 +28,7 @@ void RegisterEngineActions(ActionRegistry& registry) {
             return std::string("done");
         }});
 
-    registry.Add(ActionSpec{"tap",
+    registry.Add(ActionInfo{"tap",
                             {ScenarioField::Number("x", 0, 1e6, "screen pixels from the left").Required(),
                              ScenarioField::Number("y", 0, 1e6, "screen pixels from the bottom").Required()},
                             "presses the pointer at a screen position for one frame and lifts it in the next",
@@ -39,7 +39,7 @@ void RegisterEngineActions(ActionRegistry& registry) {
                                 return std::string("done");
                             }});
 
-    registry.Add(ActionSpec{
+    registry.Add(ActionInfo{
         "log",
         {ScenarioField::String("text", "the line").Required(),
          ScenarioField::String("level", "the log level", {"info", "warning", "error"}).Default("info")},

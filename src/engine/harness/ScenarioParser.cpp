@@ -64,8 +64,8 @@ void CheckActions(const json& v, const std::string& path, const ScenarioField::C
             throw DataError(check.source, p + "/do", common[1].Expected(), "nothing (it is required)");
         common[1].Validate(*d, p + "/do", check);
         std::vector<ScenarioField> table = common;
-        const ActionSpec* spec = registry.Find(d->get<std::string>());
-        table.insert(table.end(), spec->fields.begin(), spec->fields.end());
+        const ActionInfo* info = registry.Find(d->get<std::string>());
+        table.insert(table.end(), info->fields.begin(), info->fields.end());
         ScenarioField::ValidateObject(a, p, table, {}, check);
     }
 }
@@ -79,8 +79,7 @@ const std::vector<ScenarioField>& BuiltInFields() {
         ScenarioField::Number("seconds", 0, ScenarioParser::kMaxSeconds,
                               "fixed 60 Hz steps to run, in seconds (independent of time scale and pause)")
             .Required(),
-        ScenarioField::Any("dumps",
-                           "state dumps, e.g. [0.5, 1] or {\"every\": 0.25} (every: from 0 on)")
+        ScenarioField::Any("dumps", "state dumps, e.g. [0.5, 1] or {\"every\": 0.25} (every: from 0 on)")
             .Default(json::array())
             .Expecting(kDumpsExpected)
             .With(CheckDumps),

@@ -37,9 +37,9 @@ std::string SimCommand::HelpText() {
         "independently of the time scale and of pause. Frame 0 is the loaded scene before its first step.\n"
         "\n"
         "Actions: {\"at\": seconds, \"do\": name, ...the action's own fields}\n";
-    for (const auto& [name, spec] : ActionRegistry::Instance().Actions()) {
-        h += "  \"" + name + "\": " + spec.help + "\n";
-        h += ScenarioField::HelpLines(spec.fields, "      ");
+    for (const auto& [name, info] : ActionRegistry::Instance().Actions()) {
+        h += "  \"" + name + "\": " + info.help + "\n";
+        h += ScenarioField::HelpLines(info.fields, "      ");
     }
     h += "\n"
          "Output, one JSON object per line on stdout:\n"

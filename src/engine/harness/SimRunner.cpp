@@ -50,10 +50,10 @@ void SimRunner::RunDueEvents(World& world, const Scenario& s, int64_t frame) {
 
     while (nextAction_ < s.actions.size() && s.actions[nextAction_].frame <= frame) {
         const ActionRequest& a = s.actions[nextAction_++];
-        const ActionSpec* spec = ActionRegistry::Instance().Find(a.name);
-        if (!spec) throw SimError("action \"" + a.name + "\" is no longer registered");
+        const ActionInfo* info = ActionRegistry::Instance().Find(a.name);
+        if (!info) throw SimError("action \"" + a.name + "\" is no longer registered");
         ActionContext ctx{world, s, a, afterNextFrame_};
-        std::string result = spec->handler(a.args, ctx);
+        std::string result = info->handler(a.args, ctx);
         WriteLine(out_, json{{"t", a.at}, {"result", {{"do", a.name}, {"result", result}}}});
     }
     while (nextDump_ < s.dumps.size() && s.dumps[nextDump_].frame <= frame) {

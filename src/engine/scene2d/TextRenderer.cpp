@@ -18,7 +18,7 @@ namespace {
 // Upper bound of the rasterised size: text bigger on screen than this is drawn scaled up.
 constexpr int kMaxPixelSize = 256;
 
-class FontMetrics : public GlyphMetrics {
+class FontMetrics : public TextMetrics {
 public:
     FontMetrics(Font& font, int px) : font_(font), px_(px) {}
     float Advance(char32_t cp, bool) const override { return FontGlyphs::Advance(font_, cp, px_); }

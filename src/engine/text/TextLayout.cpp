@@ -52,7 +52,7 @@ bool TextLayout::CanBreakBetween(char32_t before, char32_t after) {
     return IsCjk(before) || IsCjk(after);
 }
 
-TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, const GlyphMetrics& metrics,
+TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, const TextMetrics& metrics,
                                     const TextLayoutSettings& settings) {
     std::vector<Item> items;
     size_t charIndex = 0;
@@ -122,7 +122,7 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextRun>& runs, const Glyp
         for (size_t k = range.begin; k < range.end; ++k) {
             const Item& item = items[k];
             const TextRun& run = runs[item.run];
-            PositionedGlyph g;
+            LaidOutGlyph g;
             g.codePoint = item.cp;
             g.x = pen;
             g.y = line.y;

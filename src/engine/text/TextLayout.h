@@ -1,6 +1,6 @@
 #pragma once
 // Font-independent placement of rich-text runs in a label's box. The renderer supplies the font measurements
-// (GlyphMetrics) and draws the glyphs this returns; nothing here knows about SDL or a font file.
+// (TextMetrics) and draws the glyphs this returns; nothing here knows about SDL or a font file.
 //
 // Lines break at '\n', and, with word wrap on, where the next glyph would cross the box's right edge: after
 // the last space of the line, or between two characters when one of them is CJK (Chinese has no spaces),
@@ -17,9 +17,9 @@
 namespace tf {
 
 // Measurements of one font at one size, in pixels. Implemented by the renderer.
-class GlyphMetrics {
+class TextMetrics {
 public:
-    virtual ~GlyphMetrics() = default;
+    virtual ~TextMetrics() = default;
     // Horizontal pen advance of `codePoint` (of the bold face when `bold`).
     virtual float Advance(char32_t codePoint, bool bold) const = 0;
     // Height of one line: the distance between the tops of two lines at line spacing 1.
@@ -27,7 +27,7 @@ public:
 };
 
 // Metrics for the font at `fontSize`; the reference must stay valid until the layout call returns.
-using MetricsForSize = std::function<const GlyphMetrics&(int fontSize)>;
+using MetricsForSize = std::function<const TextMetrics&(int fontSize)>;
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -42,7 +42,7 @@ struct TextLayoutSettings {
     TextColor baseColor;   // the label's colour; run colours multiply it
 };
 
-struct PositionedGlyph {
+struct LaidOutGlyph {
     char32_t codePoint = 0;
     float x = 0;       // left of the glyph's pen position, box coordinates (origin top-left, y down)
     float y = 0;       // top of its line
@@ -61,7 +61,7 @@ struct TextLine {
 };
 
 struct TextLayoutResult {
-    std::vector<PositionedGlyph> glyphs; // spaces included, line breaks not
+    std::vector<LaidOutGlyph> glyphs; // spaces included, line breaks not
     std::vector<TextLine> lines;
     float contentWidth = 0;  // widest line
     float contentHeight = 0; // from the first line's top to the last line's bottom
@@ -71,7 +71,7 @@ struct TextLayoutResult {
 
 class TextLayout {
 public:
-    static TextLayoutResult Layout(const std::vector<TextRun>& runs, const GlyphMetrics& metrics,
+    static TextLayoutResult Layout(const std::vector<TextRun>& runs, const TextMetrics& metrics,
                                    const TextLayoutSettings& settings);
     // Best fit: the largest size from maxSize down to minSize at which the text fits the box; minSize when
     // none does (the text then overflows). Assumes a larger size never takes less room (binary search).

@@ -11,7 +11,7 @@ namespace tf {
 
 namespace {
 
-class MetricsAdapter : public GlyphMetrics {
+class MetricsAdapter : public TextMetrics {
 public:
     MetricsAdapter(LabelMetrics& m, int px) : m_(m), px_(px) {}
     float Advance(char32_t cp, bool) const override { return m_.Advance(cp, px_); }
@@ -50,7 +50,7 @@ LabelLayoutResult LabelLayout::Layout(const LabelLayoutRequest& rq, LabelMetrics
     const int size = std::max(1, rq.fontSize);
     if (rq.bestFit) {
         std::map<int, std::unique_ptr<MetricsAdapter>> adapters;
-        MetricsForSize forSize = [&](int px) -> const GlyphMetrics& {
+        MetricsForSize forSize = [&](int px) -> const TextMetrics& {
             auto& a = adapters[px];
             if (!a) a = std::make_unique<MetricsAdapter>(metrics, px);
             return *a;
@@ -64,7 +64,7 @@ LabelLayoutResult LabelLayout::Layout(const LabelLayoutRequest& rq, LabelMetrics
 
     LabelLayoutResult out;
     out.glyphs.reserve(r.glyphs.size());
-    for (const PositionedGlyph& g : r.glyphs)
+    for (const LaidOutGlyph& g : r.glyphs)
         out.glyphs.push_back({g.codePoint, g.x, g.y, Color(g.color.r, g.color.g, g.color.b, g.color.a)});
     out.contentWidth = r.contentWidth;
     out.contentHeight = r.contentHeight;

@@ -1,7 +1,7 @@
 #pragma once
 // The bridge between a Label and the text module's layout. It lives in its own file because
-// engine/text/TextLayout.h and engine/render/Font.h each declare a tf::GlyphMetrics and a
-// tf::PositionedGlyph of their own, so no file can include both: this one sees only the text module,
+// engine/text/TextLayout.h and engine/render/Font.h each declare a tf::TextMetrics and a
+// tf::LaidOutGlyph of their own, so no file can include both: this one sees only the text module,
 // Label.cpp only the renderer's font, and they talk through the neutral types below.
 #include "engine/core/Math.h"
 #include "engine/ui/TextAnchor.h"

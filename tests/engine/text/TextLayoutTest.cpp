@@ -12,7 +12,7 @@ using namespace tf;
 namespace {
 
 // Fixed advances: Latin `size/2` (bold one more), CJK twice as wide; line height 1.25 x size.
-class FakeMetrics : public GlyphMetrics {
+class FakeMetrics : public TextMetrics {
 public:
     explicit FakeMetrics(float size = 20) : size_(size) {}
     float Advance(char32_t cp, bool bold) const override {
@@ -190,7 +190,7 @@ TEST(TextLayout, ReportsWhetherTheTextFits) {
 
 TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
     std::map<int, std::unique_ptr<FakeMetrics>> cache;
-    const MetricsForSize metricsFor = [&](int size) -> const GlyphMetrics& {
+    const MetricsForSize metricsFor = [&](int size) -> const TextMetrics& {
         auto& m = cache[size];
         if (!m) m = std::make_unique<FakeMetrics>(static_cast<float>(size));
         return *m;

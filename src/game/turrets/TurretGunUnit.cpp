@@ -1,0 +1,14 @@
+#include "game/turrets/TurretGunUnit.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(TurretGunUnit)
+
+void TurretGunUnit::Attack() {
+    PlayClips(attackSounds);
+    const int damage = static_cast<int>(RollDamage());
+    if (BaseUnit* target = currentTarget.Get()) target->TakeDamage(static_cast<float>(damage), this);
+    SpawnAttackEffect(initialSpawnPoint.Get());
+}
+
+} // namespace tf::game
