@@ -18,48 +18,6 @@ namespace tf::fuzz {
 TF_DEFINE_COMPONENT(FuzzPart)
 }
 
-namespace {
-
-// Known core fault, reported with its fix (World::CopyAsTemplate clones under a parent inside the source
-// tree and recurses without end): an object inside a template's tree that names the template being built
-// with "template". Such inputs are skipped until the fix lands; remove this check then.
-bool NamesTemplate(const nlohmann::json& children, const std::string& name) {
-    if (!children.is_array()) return false;
-    for (const nlohmann::json& c : children) {
-        if (!c.is_object()) continue;
-        auto t = c.find("template");
-        if (t != c.end() && t->is_string() && *t == name) return true;
-        auto kids = c.find("children");
-        if (kids != c.end() && NamesTemplate(*kids, name)) return true;
-    }
-    return false;
-}
-
-bool CopiesTemplateBeingBuilt(const nlohmann::json& doc) {
-    std::vector<const nlohmann::json*> roots;
-    if (doc.is_object() && doc.contains("templates") && doc["templates"].is_array()) {
-        for (const nlohmann::json& r : doc["templates"])
-            roots.push_back(&r);
-    } else {
-        roots.push_back(&doc);
-    }
-    for (const nlohmann::json* r : roots) {
-        if (!r->is_object()) continue;
-        // The root is registered under its "name", or under the copied template's name without one.
-        std::string name;
-        if (r->contains("name") && (*r)["name"].is_string())
-            name = (*r)["name"];
-        else if (r->contains("template") && (*r)["template"].is_string())
-            name = (*r)["template"];
-        else
-            continue;
-        if (r->contains("children") && NamesTemplate((*r)["children"], name)) return true;
-    }
-    return false;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool registered = [] {
         tf::TypeRegistry::Instance().Register<tf::DemoProbe>();
@@ -74,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const nlohmann::json::exception&) {
         return 0;
     }
-    if (CopiesTemplateBeingBuilt(doc)) return 0;
     tf::Log::Clear();
     tf::World world(1);
     tf::ObjectLoader loader(world);

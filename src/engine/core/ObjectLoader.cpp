@@ -120,6 +120,8 @@ GameObject* ObjectLoader::BuildObject(const json& j, const std::string& file, co
         if (!src)
             throw DataError(file, path + "/template", "the name of a template loaded earlier",
                             DescribeJson(t));
+        if (parent && parent->IsChildOf(src->transform()))
+            throw DataError(file, path + "/template", "a template other than the one being built", DescribeJson(t));
         o = world_.CopyAsTemplate(*src, parent);
         if (j.contains("name")) o->name = name;
     } else {

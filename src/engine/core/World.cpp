@@ -175,9 +175,14 @@ GameObject* World::CreateTemplateChild(const std::string& name, Transform* paren
 }
 
 GameObject* World::CopyAsTemplate(const GameObject& original, Transform* parent) {
+    // Copy first, attach after: the parent may lie inside the tree being copied.
     CloneScope scope;
-    GameObject* o = CloneTree(original, parent, true, scope);
+    GameObject* o = CloneTree(original, nullptr, true, scope);
     scope.Remap();
+    if (parent) {
+        o->transform_.parent_ = parent;
+        parent->children_.push_back(&o->transform_);
+    }
     return o;
 }
 

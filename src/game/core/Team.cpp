@@ -14,6 +14,9 @@
 #include "game/core/GameSettings.h"
 #include "game/core/Upgrade.h"
 #include "game/core/UpgradeManager.h"
+#include "game/turrets/TowerBlock.h"
+#include "game/turrets/TurretManager.h"
+#include "game/turrets/TurretUnit.h"
 #include "game/units/Unit.h"
 
 namespace tf::game {
@@ -61,12 +64,14 @@ void Team::DeclareOperations(OpTable<Team>& t) {
     t.Add("UpgradeAIAge", &Team::UpgradeAIAge);
     t.Add("UpgradeAIBackground", &Team::UpgradeAIBackground);
     t.Add("GeneralDeath", &Team::GeneralDeath);
+    t.Add("BuyTowerBlock", &Team::BuyTowerBlock);
 }
 
 void Team::Awake() {
-    // The spell and turret managers get their team here too, wired when SpellManager and TurretManager exist.
+    // The spell manager gets its team here too, wired when SpellManager exists.
     if (BaseUnit* base = spawnBase.Get()) base->team = this;
     if (AgeManager* ages = ageManager.Get()) ages->team = this;
+    if (TurretManager* towers = turretManager.Get()) towers->team = this;
     upgradeManager = GetComponent<UpgradeManager>();
     if (GameSettings* settings = GameSettings::Instance()) currentGold += settings->bonusGold;
 }
@@ -194,18 +199,18 @@ BaseUnit* Team::FrontLineUnit() const {
 }
 
 void Team::ActionUpdate() {
-    Army* a = army.Get();
-    if (!a) return;
     Team* other = opposingTeam.Get();
-    Unit* friendlyInFront = nullptr;
-    for (const auto& u : std::vector<Ref<Unit>>(a->units)) {
-        Unit* unit = u.Get();
-        if (!unit) continue;
-        unit->ActionUpdate(friendlyInFront, other ? other->FrontLineUnit() : nullptr);
-        friendlyInFront = unit;
+    if (Army* a = army.Get()) {
+        Unit* friendlyInFront = nullptr;
+        for (const auto& u : std::vector<Ref<Unit>>(a->units)) {
+            Unit* unit = u.Get();
+            if (!unit) continue;
+            unit->ActionUpdate(friendlyInFront, other ? other->FrontLineUnit() : nullptr);
+            friendlyInFront = unit;
+        }
     }
-    // The turrets' step (turretManager.ActionUpdate with the enemy front line) is wired when TurretManager
-    // exists.
+    // Every turret of the side aims at the enemy front line (a unit, or the enemy base when none lives).
+    if (TurretManager* towers = turretManager.Get()) towers->ActionUpdate(other ? other->FrontLineUnit() : nullptr);
 }
 
 Unit* Team::SpawnUnit(const GameObject& unitToSpawn) {
@@ -294,10 +299,10 @@ void Team::UpgradeAge() {
     } else {
         DecreaseXP(ages->NextEvolution().ExpCost());
         ages->Evolve();
-        // The side's own age look and its tower follow the new age (typed calls once AgeBackgroundManager and
-        // TurretManager exist).
+        // The side's own age look and its tower follow the new age (a typed call once AgeBackgroundManager
+        // exists).
         if (Component* look = ageBackgroundManager.Get()) look->CallOperation("NewAge", CurrentAge());
-        if (Component* towers = turretManager.Get()) towers->CallOperation("UpgradeAge", CurrentAge());
+        if (TurretManager* towers = turretManager.Get()) towers->UpgradeAge(CurrentAge());
         result = UpgradeAgeResult::SuccessfullyUpgraded;
     }
     didAttemptUpgradeAgeDelegate(result, this);
@@ -319,6 +324,65 @@ void Team::PerformResearch(Upgrade& upgrade) {
         result = PerformResearchResult::SuccessfullyResearched;
     }
     didAttemptPerformResearchDelegate(result, this, &upgrade);
+}
+
+void Team::BuyTowerBlock() {
+    BuyTowerBlockResult result;
+    TurretManager* towers = turretManager.Get();
+    const TowerExpansion* next = towers ? towers->NextTowerExpansion() : nullptr;
+    if (!towers || towers->AtMaxTowers()) {
+        if (!towers) Log::Error("Team: BuyTowerBlock without a TurretManager");
+        result = BuyTowerBlockResult::NoMoreTowerBlocksAvailable;
+    } else if (!next) {
+        // A column with fewer prices than blocks: the remaining blocks cannot be bought.
+        Log::Error("Team: no towerExpansions entry for tower block " + std::to_string(towers->towerHeight + 1));
+        result = BuyTowerBlockResult::NoMoreTowerBlocksAvailable;
+    } else if (currentGold < next->GoldCost()) {
+        result = BuyTowerBlockResult::InsufficientGold;
+    } else {
+        DecreaseGold(next->GoldCost());
+        towers->BuyTowerBlock();
+        result = BuyTowerBlockResult::SuccessfullyExpanded;
+    }
+    didAttemptBuyTowerDelegate(result, this);
+}
+
+void Team::BuyTurret(TurretUnit* turret, TowerBlock* tower) {
+    BuyTurretResult result;
+    TurretManager* towers = turretManager.Get();
+    if (tower && !tower->isActive) {
+        result = BuyTurretResult::TowerBlockNotYetBought;
+    } else if (tower && tower->HasTurret()) {
+        result = BuyTurretResult::TowerBlockAlreadyFilled;
+    } else if (!turret) {
+        result = BuyTurretResult::CouldBuildInTowerSomething;
+    } else if (turret->Cost() > currentGold) {
+        result = BuyTurretResult::InsufficientGold;
+    } else if (!towers || towers->EmptyTowers().empty()) {
+        result = BuyTurretResult::NoFreeTowerBlocks;
+    } else if (!tower) {
+        result = BuyTurretResult::CouldBuildTurretSomewhere;
+    } else {
+        DecreaseGold(turret->Cost());
+        tower->SpawnTurret(*turret);
+        result = BuyTurretResult::SuccessfullyBought;
+    }
+    didAttemptBuyTurretDelegate(result, this, turret, tower);
+}
+
+void Team::SellTurret(TowerBlock* tower) {
+    TurretUnit* turret = tower ? tower->turret.Get() : nullptr;
+    SellTurretResult result;
+    if (!tower || !tower->isActive) {
+        result = SellTurretResult::TowerBlockNotYetBought;
+    } else if (!turret) {
+        result = SellTurretResult::TowerBlockAlreadyEmpty;
+    } else {
+        IncreaseGold(turret->SellRefundGold());
+        tower->SellTurret();
+        result = SellTurretResult::SuccessfullySold;
+    }
+    didAttemptSellTurretDelegate(result, this, turret);
 }
 
 } // namespace tf::game

@@ -20,6 +20,7 @@ class BaseUnit;
 class GameManager;
 class Spell;
 class TowerBlock;
+class TurretManager;
 class TurretUnit;
 class Unit;
 class Upgrade;
@@ -99,7 +100,7 @@ public:
     Ref<AgeManager> ageManager;
     Ref<Component> cameraManager;     // CameraManager: wired when the battle camera exists
     Ref<Component> damageTextManager; // DamageTextManager: wired when damage numbers exist
-    Ref<Component> turretManager;     // TurretManager: wired when turrets exist
+    Ref<TurretManager> turretManager; // tower blocks and turrets
     Ref<Army> army;
     DidUnitTakeDamage didUnitTakeDamage;
     DidUnitDie didUnitDie;
@@ -166,6 +167,13 @@ public:
     void UpgradeAIAge() { UpgradeAge(); }
     void UpgradeAIBackground();
     void PerformResearch(Upgrade& upgrade);
+    // Buys the next tower block: refuses at the top of the column, then without the gold of its price.
+    void BuyTowerBlock();
+    // Mounts a copy of `turret` on `tower`. Either may be none: the turret menu's questions (can this block
+    // take a turret, can this turret go somewhere).
+    void BuyTurret(TurretUnit* turret, TowerBlock* tower);
+    // Pays the turret's refund, then removes it from the block.
+    void SellTurret(TowerBlock* tower);
 
     // The team's own listeners of its unit notifications (they do nothing; services add their own).
     void UnitDie(BaseUnit* deadUnit, BaseUnit* killerUnit);

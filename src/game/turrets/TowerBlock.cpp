@@ -39,6 +39,10 @@ void TowerBlock::Awake() {
     if (Renderer* r = ourRenderer.Get()) r->SetEnabled(isActive);
 }
 
+bool TowerBlock::HasTurret() const {
+    return turret.Get() != nullptr;
+}
+
 void TowerBlock::MakeActive(int /*currentAge*/) {
     isActive = true;
     if (Renderer* r = ourRenderer.Get()) r->SetEnabled(true);

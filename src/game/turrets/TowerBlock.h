@@ -31,7 +31,7 @@ public:
     // Finds the picture (on the block or below it) and hides it while the block is not bought.
     void Awake() override;
 
-    bool HasTurret() const { return turret.Get() != nullptr; }
+    bool HasTurret() const;
     // Bought: shown and counted from now on. The age is not used.
     void MakeActive(int currentAge);
     // Mounts a copy of the turret template on this block and answers it (none without a TurretUnit).

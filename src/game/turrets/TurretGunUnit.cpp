@@ -1,5 +1,7 @@
 #include "game/turrets/TurretGunUnit.h"
 
+#include "engine/core/GameObject.h"
+
 namespace tf::game {
 
 TF_DEFINE_COMPONENT(TurretGunUnit)

@@ -186,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"name": "Catapult", "components": [{"type": "Catapult", "ammo": 1099511627776}]})",
                 "/components/0/ammo", "a 32-bit integer", "number 1099511627776"},
         BadFile{"layer", R"({"name": "Catapult", "layer": 40})", "/layer", "a layer 0..31", "number 40"},
+        BadFile{"copies_itself", R"({"name": "Catapult", "children": [{"name": "Arm", "template": "Catapult"}]})",
+                "/children/0/template", "a template other than the one being built", "string \"Catapult\""},
         BadFile{"component_type", R"({"name": "Catapult", "components": [{"type": "Trebuchet"}]})",
                 "/components/0/type", "a registered component type", "string \"Trebuchet\""},
         BadFile{"ref_path",
