@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "engine/core/DataError.h"
-#include "engine/harness/DemoScene.h"
+#include "engine/harness/ProbeScene.h"
 #include "engine/harness/ScenarioParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool registered = [] {
-        tf::RegisterDemoScene();
+        tf::RegisterProbeScene();
         return true;
     }();
     (void)registered;

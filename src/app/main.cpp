@@ -3,9 +3,11 @@
 //   timefront [--fullscreen] [--size WxH] [--scene NAME] [--frames N] [--headless-frames N]
 //             [--screenshot FILE]
 //
-// Opens the window from data/app/settings.json, loads the first registered scene (or --scene) and runs until
-// quit. --frames N stops after N frames in the window; --headless-frames N runs N frames offscreen (one
-// 60 Hz step each) with dummy audio; --screenshot FILE saves the last of those frames as PNG.
+// Opens the window from data/app/settings.json, gives the World the engine's systems (EngineSystems: physics,
+// animation, audio through the sound card, the renderer on the window), loads the first registered scene
+// (or --scene) and runs until quit. --frames N stops after N frames in the window; --headless-frames N runs
+// N frames offscreen (one 60 Hz step each) with dummy audio; --screenshot FILE saves the last of those frames
+// as PNG.
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -17,18 +19,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
-#include "engine/core/ObjectLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/harness/SceneSetup.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene2d/RenderSystem.h"
-#include "engine/scene2d/Scene2dTypes.h"
+#include "engine/runtime/EngineSystems.h"
+#include "engine/runtime/EngineTypes.h"
 
 namespace {
-
-constexpr const char* kRenderDemoScene = "_Scenes/RenderDemo";
 
 struct Settings {
     std::string title = "Timefront";
@@ -68,16 +67,6 @@ Settings LoadSettings(const std::string& file) {
     s.height = (*size)[1].get<int>();
     s.maxStepsPerFrame = PositiveInt(doc, "maxStepsPerFrame", file);
     return s;
-}
-
-// The data-built scene the window smoke test draws: cameras, sprites and labels from
-// data/app/demo_scene.json.
-void BuildRenderDemo(tf::World& world) {
-    tf::ObjectLoader loader(world);
-    std::string path = TF_DATA_DIR;
-    path.append("/app/demo_scene.json");
-    for (tf::GameObject* t : loader.LoadFile(path))
-        world.Instantiate(*t);
 }
 
 bool ParseInt(std::string_view text, int& out) {
@@ -128,10 +117,8 @@ int main(int argc, char** argv) {
         std::string settingsPath = TF_DATA_DIR;
         settingsPath.append("/app/settings.json");
         const Settings settings = LoadSettings(settingsPath);
-        tf::RegisterScene2dTypes();
+        tf::RegisterEngineTypes();
         tf::RegisterAllScenes();
-        if (tf::SceneManager::BuildIndexOf(kRenderDemoScene) < 0)
-            tf::SceneManager::RegisterScene(kRenderDemoScene, BuildRenderDemo);
 
         tf::PlatformOptions options;
         options.headless = headless;
@@ -139,20 +126,23 @@ int main(int argc, char** argv) {
         options.width = width > 0 ? width : settings.width;
         options.height = height > 0 ? height : settings.height;
         options.fullscreen = fullscreen;
+        options.audio = false; // the World's AudioSystem owns the sound card
         tf::Platform platform(options);
 
         tf::World world;
         world.MakeCurrent();
         tf::SceneManager scenes(world);
-        tf::RenderSystem renderer(world, platform.Device());
+        tf::EngineSystems engine(world, headless, &platform.Device());
         const bool loaded = scene.empty() ? scenes.LoadScene(0) : scenes.LoadScene(scene);
         if (!loaded) {
             std::fprintf(stderr, "timefront: no scene named \"%s\" is registered\n", scene.c_str());
             return 1;
         }
-        tf::GameLoop loop(platform, world, renderer, settings.maxStepsPerFrame);
+        tf::GameLoop loop(platform, world, *engine.Render(), settings.maxStepsPerFrame);
         loop.Run(frames, screenshot);
         tf::Log::Info("timefront: ran " + tf::ToText(static_cast<int>(loop.StepsRun())) + " steps");
+        // The scene's OnDestroy handlers still reach the engine's systems.
+        world.UnloadScene();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "timefront: %s\n", e.what());
         return 1;

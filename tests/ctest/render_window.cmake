@@ -1,7 +1,14 @@
-# The real window under Xvfb (skipped when xvfb-run is not installed).
+# The real window under Xvfb (skipped when xvfb-run is not installed): the render device's window tests, and
+# the demo scene in a wide 2400 x 1080 window (a 20:9 phone's picture), checked for a non-blank last frame.
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN AND TARGET tf_engine_render_tests)
   add_test(NAME render_window_xvfb
            COMMAND ${XVFB_RUN} -a $<TARGET_FILE:tf_engine_render_tests> --gtest_filter=WindowDeviceTest.*)
-  set_tests_properties(render_window_xvfb PROPERTIES TIMEOUT 120)
+  set_tests_properties(render_window_xvfb PROPERTIES TIMEOUT 120 LABELS window)
+endif()
+if(TARGET timefront)
+  add_test(NAME timefront_window_wide_xvfb
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/window_smoke.sh $<TARGET_FILE:timefront>
+                   ${CMAKE_BINARY_DIR}/window_wide_smoke --size 2400x1080)
+  set_tests_properties(timefront_window_wide_xvfb PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 LABELS window)
 endif()

@@ -1,13 +1,14 @@
-# The game in a real window under Xvfb: ~120 frames of the render demo scene, a screenshot, and a check that
-# the picture is not blank. Skipped (exit 77) when xvfb-run is not installed.
+# The game in a real window under Xvfb: ~120 frames of the demo scene _Scenes/Demo (rig, particles, UI,
+# sound through SDL's dummy driver), a screenshot, and a check that the picture is not blank. Skipped
+# (exit 77) when xvfb-run is not installed.
 if(TARGET timefront)
   add_test(NAME timefront_window_xvfb
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/window_smoke.sh $<TARGET_FILE:timefront>
                    ${CMAKE_BINARY_DIR}/window_smoke)
-  set_tests_properties(timefront_window_xvfb PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)
+  set_tests_properties(timefront_window_xvfb PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 LABELS window)
   # Offscreen, the same scene must come out the same way (no display needed).
   add_test(NAME timefront_headless_frames
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/window_smoke.sh $<TARGET_FILE:timefront>
                    ${CMAKE_BINARY_DIR}/headless_smoke --headless)
-  set_tests_properties(timefront_headless_frames PROPERTIES TIMEOUT 120)
+  set_tests_properties(timefront_headless_frames PROPERTIES TIMEOUT 120 LABELS window)
 endif()

@@ -17,6 +17,16 @@ struct DumpRequest {
     int64_t frame = 0; // frames stepped when it is taken
 };
 
+// One entry of "screenshots": a picture of the scene through the offscreen renderer, written as PNG.
+struct ScreenshotRequest {
+    double at = 0;
+    int64_t frame = 0;
+    std::string file; // relative to the working directory; missing folders are created
+    int width = 0;    // pixels
+    int height = 0;
+    size_t index = 0; // position in the file's list, for messages
+};
+
 // One entry of "actions".
 struct ActionRequest {
     double at = 0;
@@ -41,6 +51,7 @@ public:
     std::vector<DumpRequest> dumps;     // explicit times, sorted by frame (file order within a frame)
     double dumpEvery = 0;               // > 0: a dump at every multiple of this many seconds, 0 included
     std::vector<ActionRequest> actions; // sorted by frame (file order within a frame)
+    std::vector<ScreenshotRequest> screenshots; // sorted by frame (file order within a frame)
 
     // Every known top-level field, as given or with its default. Fields added by later layers
     // (ScenarioParser::AddField) are read from here.

@@ -70,6 +70,34 @@ void CheckActions(const json& v, const std::string& path, const ScenarioField::C
     }
 }
 
+// Largest screenshot side in pixels (an 8K screen).
+constexpr double kMaxScreenshotSide = 8192;
+
+const std::vector<ScenarioField>& ScreenshotFields() {
+    static const std::vector<ScenarioField> kFields = {
+        ScenarioField::Number("at", 0, ScenarioParser::kMaxSeconds, "seconds").Required(),
+        ScenarioField::String("file", "the PNG file to write (folders are created)")
+            .Required()
+            .With([](const json& v, const std::string& path, const ScenarioField::Check& check) {
+                if (v.get<std::string>().empty()) check.Fail(path, "a file name", v);
+            }),
+        ScenarioField::Integer("width", 1, kMaxScreenshotSide, "pixels").Default(1280),
+        ScenarioField::Integer("height", 1, kMaxScreenshotSide, "pixels").Default(720),
+    };
+    return kFields;
+}
+
+void CheckScreenshots(const json& v, const std::string& path, const ScenarioField::Check& check) {
+    std::vector<ScenarioField> table = ScreenshotFields();
+    table[0] = ScenarioField::Number("at", 0, SecondsOf(check), "").Required();
+    for (size_t i = 0; i < v.size(); ++i) {
+        const std::string p = path + "/" + std::to_string(i);
+        if (!v[i].is_object())
+            check.Fail(p, "a screenshot object {\"at\": seconds, \"file\": name, \"width\", \"height\"}", v[i]);
+        ScenarioField::ValidateObject(v[i], p, table, {}, check);
+    }
+}
+
 const std::vector<ScenarioField>& BuiltInFields() {
     static const std::vector<ScenarioField> kFields = {
         ScenarioField::String("scene", "the registered scene to load (\"_Scenes/Demo\")")
@@ -88,6 +116,11 @@ const std::vector<ScenarioField>& BuiltInFields() {
         ScenarioField::Array("actions", "scripted actions [{\"at\": seconds, \"do\": name, ...}]")
             .Default(json::array())
             .With(CheckActions),
+        ScenarioField::Array("screenshots",
+                             "pictures through the offscreen renderer (the window's drawing code), as PNG: "
+                             "[{\"at\": seconds, \"file\": \"shot.png\", \"width\": 1280, \"height\": 720}]")
+            .Default(json::array())
+            .With(CheckScreenshots),
     };
     return kFields;
 }
@@ -184,6 +217,21 @@ Scenario ScenarioParser::FromJson(const json& doc, const std::string& source) {
     }
     std::stable_sort(s.actions.begin(), s.actions.end(),
                      [](const ActionRequest& a, const ActionRequest& b) { return a.frame < b.frame; });
+
+    const json& shots = s.values["screenshots"];
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const json& j = shots[i];
+        ScreenshotRequest r;
+        r.at = j["at"].get<double>();
+        r.frame = Scenario::FrameAt(r.at);
+        r.file = j["file"].get<std::string>();
+        r.width = j.contains("width") ? j["width"].get<int>() : ScreenshotFields()[2].defaultValue.get<int>();
+        r.height = j.contains("height") ? j["height"].get<int>() : ScreenshotFields()[3].defaultValue.get<int>();
+        r.index = i;
+        s.screenshots.push_back(std::move(r));
+    }
+    std::stable_sort(s.screenshots.begin(), s.screenshots.end(),
+                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.frame < b.frame; });
     return s;
 }
 

@@ -49,9 +49,12 @@ std::string SimCommand::HelpText() {
          "runs\n"
          "  {\"t\": t, \"dump\": {\"frame\", \"gameTime\", \"timeScale\", \"objects\", [\"objectList\"], "
          "providers...}}\n"
+         "  {\"t\": at, \"screenshot\": {\"file\", \"width\", \"height\"}}             every screenshot, once "
+         "written\n"
          "  {\"end\": {\"frames\": n, \"gameTime\": s, \"wallSeconds\": s}}               last\n"
          "Between two frames: last frame's key releases and pointer lifts, then the actions due, then the "
-         "dumps.\n";
+         "dumps,\nthen the screenshots. Screenshots draw the scene offscreen with the window's drawing code; the "
+         "run\nitself does not change (the screen size the scene sees stays as it was).\n";
     std::vector<std::string> providers = StateDump::ProviderNames();
     if (!providers.empty()) {
         h += "Dump providers registered:";

@@ -41,12 +41,14 @@ void DevTurretBuyer::Update() {
     if (!side || !gm) return;
     TurretManager* towers = side->turretManager.Get();
 
-    static constexpr KeyCode kTurretKeys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
+    static constexpr KeyCode kTurretKeys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
+                                              KeyCode::Alpha4};
     for (int i = 0; i < 4; ++i) {
         if (!Input::GetKeyDown(kTurretKeys[i])) continue;
         std::vector<GameObject*> onSale = gm->GetTurretPrefabs(side->CurrentAge());
-        TurretUnit* turret = i < static_cast<int>(onSale.size()) && onSale[i] ? onSale[i]->GetComponent<TurretUnit>()
-                                                                              : nullptr;
+        TurretUnit* turret = i < static_cast<int>(onSale.size()) && onSale[i]
+                                 ? onSale[i]->GetComponent<TurretUnit>()
+                                 : nullptr;
         if (!turret) continue;
         // Without an empty bought block the team answers the question form (NoFreeTowerBlocks).
         std::vector<TowerBlock*> empty = towers ? towers->EmptyTowers() : std::vector<TowerBlock*>{};
@@ -59,12 +61,13 @@ void DevTurretBuyer::Update() {
     }
     using UnitType = GlobalVariables::UnitType;
     static constexpr std::pair<KeyCode, UnitType> kUnitKeys[] = {{KeyCode::Q, UnitType::Support},
-                                                                  {KeyCode::W, UnitType::Infantry},
-                                                                  {KeyCode::E, UnitType::AntiArmor},
-                                                                  {KeyCode::R, UnitType::Armor},
-                                                                  {KeyCode::T, UnitType::Special}};
+                                                                 {KeyCode::W, UnitType::Infantry},
+                                                                 {KeyCode::E, UnitType::AntiArmor},
+                                                                 {KeyCode::R, UnitType::Armor},
+                                                                 {KeyCode::T, UnitType::Special}};
     for (auto [key, type] : kUnitKeys)
         if (Input::GetKeyDown(key)) side->QueueUnit(gm->GetUnitPrefab(type, side->CurrentAge()));
+    if (Input::GetKeyDown(KeyCode::X)) side->CastCurrentSpell();
     if (Input::GetKeyDown(KeyCode::F)) side->UpgradeAge();
 }
 

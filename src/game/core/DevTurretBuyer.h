@@ -4,8 +4,7 @@
 //   1-4  buy turret 1-4 of the current age on the first empty bought block
 //   B    buy a tower block              S  sell the turret of the first filled block
 //   Q W E R T  queue the age's Support, Infantry, AntiArmor, Armor, Special
-//   F    evolve
-// (X, the current age's spell, joins once the spell system exists.)
+//   X    cast the current age's spell          F  evolve
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -19,8 +18,8 @@ class UpgradeManager;
 class DevTurretBuyer : public Component {
     TF_COMPONENT(DevTurretBuyer, Component)
 public:
-    Ref<TurretManager> turretManager; // the one on this object
-    Ref<GameObject> turretToPlace;    // not read
+    Ref<TurretManager> turretManager;   // the one on this object
+    Ref<GameObject> turretToPlace;      // not read
     Ref<UpgradeManager> upgradeManager; // not read
     Ref<GameManager> gameManager;
     Ref<Team> team; // the player's side

@@ -8,7 +8,12 @@
 #include "game/core/DataHandler.h"
 #include "game/core/GameOverManager.h"
 #include "game/core/GameSettings.h"
+#include "game/core/Team.h"
 #include "game/core/Upgrade.h"
+#include "game/hud/HUDVC.h"
+#include "game/hud/PanelLinks.h"
+#include "game/hud/ScrollRectOverlay.h"
+#include "game/units/DoorUnit.h"
 
 namespace tf::game {
 
@@ -51,9 +56,13 @@ void GameManager::DeclareOperations(OpTable<GameManager>& t) {
 
 void GameManager::Awake() {
     Application::SetKeepScreenAwake(true);
-    // The HUD is created from its template; taking its HUDVC (and setting its gameManager) is wired when
-    // HUDVC exists.
-    if (GameObject* hud = hudPrefab.Get()) world()->Instantiate(*hud, Vec3{}, Quat::Identity());
+    if (GameObject* prefab = hudPrefab.Get()) {
+        GameObject* hud = world()->Instantiate(*prefab, Vec3{}, Quat::Identity());
+        hudVC = hud->GetComponent<HUDVC>();
+        if (HUDVC* h = hudVC.Get()) h->gameManager = this;
+        // The battlefield scroll overlay lies in the HUD's screen layer unless the scene names another.
+        if (!scrollRectOverlay.Get()) scrollRectOverlay = hud->GetComponentInChildren<ScrollRectOverlay>();
+    }
     dataHandler = GetComponent<DataHandler>();
     // The frame rate stays at the platform's default (the Application starts with it); the music player is
     // taken from this object once audio sources exist.
@@ -79,18 +88,20 @@ void GameManager::Start() {
 }
 
 void GameManager::LateUpdate() {
-    // The back key toggles the pause menu through hudVC.pauseButtonVC: wired when HUDVC exists.
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    // PauseButtonVC.TogglePauseMenu(); a typed call once PauseButtonVC exists.
+    if (HUDVC* hud = hudVC.Get()) PanelLinks::Call(hud->pauseButtonVC, "TogglePauseMenu", false);
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    // Presenting the pause menu quietly (hudVC.pauseButtonVC.TogglePauseMenu(true)) is wired when HUDVC
-    // exists.
-    (void)paused;
+    // Presents the pause menu quietly: PauseButtonVC.TogglePauseMenu(true).
+    if (!paused) return;
+    if (HUDVC* hud = hudVC.Get()) PanelLinks::Call(hud->pauseButtonVC, "TogglePauseMenu", true);
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
-    // As OnApplicationPause, on losing focus.
-    (void)focused;
+    if (focused) return;
+    if (HUDVC* hud = hudVC.Get()) PanelLinks::Call(hud->pauseButtonVC, "TogglePauseMenu", true);
 }
 
 void GameManager::OnDestroy() {
@@ -185,8 +196,10 @@ bool GameManager::ResignDeservesAnAd(double secondsSinceLoad, int playerBaseDama
 }
 
 bool GameManager::ResignDeservesAnAd() const {
-    // The player's base damage (its DoorUnit's currentHealthDeficit) is read once bases exist.
-    int baseDamage = 0;
+    // The player's base damage: its base's damage taken so far.
+    const Team* p = player.Get();
+    const DoorUnit* base = p ? p->spawnBase.Get() : nullptr;
+    int baseDamage = base ? base->currentHealthDeficit : 0;
     return ResignDeservesAnAd(Time::TimeSinceSceneLoad(), baseDamage);
 }
 

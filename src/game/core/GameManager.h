@@ -3,9 +3,8 @@
 // into the templates to create, lets the player's requests reach the player's Team, keeps the world scenery
 // in step with the player's age, handles the back key and focus loss, and leaves the match.
 //
-// Held as plain components until their classes exist (calls skipped when unset): the HUD (HUDVC), the
-// battle camera, the speech bubble, the scrolling overlay, the scenery and sky, the achievements and the
-// music player.
+// Held as plain components until their classes exist (calls skipped when unset): the battle camera, the
+// speech bubble, the scenery and sky, the achievements and the music player.
 #include <string>
 #include <vector>
 
@@ -19,6 +18,8 @@ namespace tf::game {
 
 class DataHandler;
 class GameOverManager;
+class HUDVC;
+class ScrollRectOverlay;
 class Upgrade;
 
 class GameManager : public Component {
@@ -33,8 +34,8 @@ public:
     Ref<GameOverManager> gameOverManager;
     Ref<Component> achievementManager; // AchievementManager
     Ref<GameObject> hudPrefab;
-    Ref<Component> hudVC;             // HUDVC (the created HUD)
-    Ref<Component> scrollRectOverlay; // ScrollRectOverlay
+    Ref<HUDVC> hudVC; // the created HUD
+    Ref<ScrollRectOverlay> scrollRectOverlay;
     Ref<GameObject> turretMenuWorldButton;
     Ref<Component> cameraManager; // CameraManager
     Ref<Component> speechBubble;  // SpeechBubble

@@ -14,9 +14,12 @@
 #include "game/core/GameSettings.h"
 #include "game/core/Upgrade.h"
 #include "game/core/UpgradeManager.h"
+#include "game/spells/Spell.h"
+#include "game/spells/SpellManager.h"
 #include "game/turrets/TowerBlock.h"
 #include "game/turrets/TurretManager.h"
 #include "game/turrets/TurretUnit.h"
+#include "game/units/DoorUnit.h"
 #include "game/units/Unit.h"
 
 namespace tf::game {
@@ -65,10 +68,12 @@ void Team::DeclareOperations(OpTable<Team>& t) {
     t.Add("UpgradeAIBackground", &Team::UpgradeAIBackground);
     t.Add("GeneralDeath", &Team::GeneralDeath);
     t.Add("BuyTowerBlock", &Team::BuyTowerBlock);
+    t.Add("CastCurrentSpell", &Team::CastCurrentSpell);
+    t.Add("CastAgeSpecificSpell", &Team::CastAgeSpecificSpell);
 }
 
 void Team::Awake() {
-    // The spell manager gets its team here too, wired when SpellManager exists.
+    if (SpellManager* spells = spellManager.Get()) spells->team = this;
     if (BaseUnit* base = spawnBase.Get()) base->team = this;
     if (AgeManager* ages = ageManager.Get()) ages->team = this;
     if (TurretManager* towers = turretManager.Get()) towers->team = this;
@@ -210,7 +215,8 @@ void Team::ActionUpdate() {
         }
     }
     // Every turret of the side aims at the enemy front line (a unit, or the enemy base when none lives).
-    if (TurretManager* towers = turretManager.Get()) towers->ActionUpdate(other ? other->FrontLineUnit() : nullptr);
+    if (TurretManager* towers = turretManager.Get())
+        towers->ActionUpdate(other ? other->FrontLineUnit() : nullptr);
 }
 
 Unit* Team::SpawnUnit(const GameObject& unitToSpawn) {
@@ -312,6 +318,47 @@ void Team::UpgradeAIBackground() {
     if (GameManager* gm = gameManager.Get()) gm->IncreaseStartingAge(CurrentAge());
 }
 
+void Team::CastSpell(Spell* spell) {
+    if (!spell) {
+        Log::Error("Team: CastSpell without a spell; nothing cast");
+        return;
+    }
+    CastSpellResult result;
+    if (spell->ExpCost() > currentXP) {
+        result = CastSpellResult::InsufficientExperience;
+    } else if (spell->IsOnCooldown()) {
+        result = CastSpellResult::SpellOnCooldown;
+    } else {
+        DecreaseXP(spell->ExpCost());
+        spell->Cast();
+        // The sky effect of the cast, on the world scenery.
+        if (GameManager* gm = gameManager.Get())
+            if (Component* scenery = gm->ageBackgroundManager.Get())
+                scenery->CallOperation("StartSpellBackgroundEffect", isAI);
+        result = CastSpellResult::SuccessfullyCastSpell;
+    }
+    Log::Info(EnumName(result));
+    didAttemptCastSpellDelegate(result, this, spell);
+}
+
+void Team::CastCurrentSpell() {
+    CastSpell(CurrentSpell());
+}
+
+void Team::CastAgeSpecificSpell(int spellAge) {
+    SpellManager* spells = spellManager.Get();
+    if (!spells) {
+        Log::Error("Team: CastAgeSpecificSpell without a SpellManager");
+        return;
+    }
+    CastSpell(spells->AgeSpecificSpell(spellAge));
+}
+
+Spell* Team::CurrentSpell() const {
+    SpellManager* spells = spellManager.Get();
+    return spells ? spells->CurrentSpell() : nullptr;
+}
+
 void Team::PerformResearch(Upgrade& upgrade) {
     PerformResearchResult result;
     if (upgrade.AtMaxLevel()) {
@@ -335,7 +382,8 @@ void Team::BuyTowerBlock() {
         result = BuyTowerBlockResult::NoMoreTowerBlocksAvailable;
     } else if (!next) {
         // A column with fewer prices than blocks: the remaining blocks cannot be bought.
-        Log::Error("Team: no towerExpansions entry for tower block " + std::to_string(towers->towerHeight + 1));
+        Log::Error("Team: no towerExpansions entry for tower block " +
+                   std::to_string(towers->towerHeight + 1));
         result = BuyTowerBlockResult::NoMoreTowerBlocksAvailable;
     } else if (currentGold < next->GoldCost()) {
         result = BuyTowerBlockResult::InsufficientGold;

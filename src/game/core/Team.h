@@ -17,8 +17,10 @@ namespace tf::game {
 class AgeManager;
 class Army;
 class BaseUnit;
+class DoorUnit;
 class GameManager;
 class Spell;
+class SpellManager;
 class TowerBlock;
 class TurretManager;
 class TurretUnit;
@@ -92,10 +94,10 @@ public:
     int currentGold = 0; // never below 0
     int currentXP = 0;   // never below 0
     Ref<Team> opposingTeam;
-    // The side's base, where units appear; the front line when no unit lives. (A DoorUnit once bases exist.)
-    Ref<BaseUnit> spawnBase;
+    // The side's base, where units appear; the front line when no unit lives.
+    Ref<DoorUnit> spawnBase;
     Ref<UpgradeManager> upgradeManager;  // taken from the team's own scene object
-    Ref<Component> spellManager;         // SpellManager: wired when spells exist
+    Ref<SpellManager> spellManager;      // the side's special spells
     Ref<Component> ageBackgroundManager; // AgeBackgroundManager: wired when scenery exists
     Ref<AgeManager> ageManager;
     Ref<Component> cameraManager;     // CameraManager: wired when the battle camera exists
@@ -166,6 +168,13 @@ public:
     void UpgradeAge();
     void UpgradeAIAge() { UpgradeAge(); }
     void UpgradeAIBackground();
+    // Refuses without the XP of the spell's cost, then while the team's spells cool down; otherwise pays,
+    // casts and starts the sky effect of the cast. Null (no spell for the age) is only logged.
+    void CastSpell(Spell* spell);
+    void CastCurrentSpell();
+    void CastAgeSpecificSpell(int spellAge);
+    // The spell of the current age (null without a SpellManager or an entry for the age).
+    Spell* CurrentSpell() const;
     void PerformResearch(Upgrade& upgrade);
     // Buys the next tower block: refuses at the top of the column, then without the gold of its price.
     void BuyTowerBlock();

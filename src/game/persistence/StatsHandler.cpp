@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/DoorUnit.h"
 
 namespace tf::game {
 
@@ -56,7 +57,12 @@ void StatsHandler::Awake() {
     player->didUnitTakeDamage.Add(this, [this](BaseUnit* r, BaseUnit* s, int d) { UnitTakeDamage(r, s, d); });
     ai->didUnitTakeDamage.Add(this, [this](BaseUnit* r, BaseUnit* s, int d) { UnitTakeDamage(r, s, d); });
     ai->didUnitDie.Add(this, [this](BaseUnit* d, BaseUnit* k) { UnitDeath(d, k); });
-    // The bases' didTakeDamage and didDie (DidTakeBaseDamage, BaseDidDie) join here once bases raise them.
+    DoorUnit* playerBase = player->spawnBase.Get();
+    DoorUnit* aiBase = ai->spawnBase.Get();
+    if (playerBase) playerBase->didTakeDamage.Add(this, [this](DoorUnit* u, int d) { DidTakeBaseDamage(u, d); });
+    if (playerBase) playerBase->didDie.Add(this, [this](DoorUnit* u) { BaseDidDie(u); });
+    if (aiBase) aiBase->didDie.Add(this, [this](DoorUnit* u) { BaseDidDie(u); });
+    if (aiBase) aiBase->didTakeDamage.Add(this, [this](DoorUnit* u, int d) { DidTakeBaseDamage(u, d); });
 }
 
 void StatsHandler::Start() {

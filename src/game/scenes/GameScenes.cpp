@@ -1,17 +1,21 @@
 // The game's scenes and harness extensions, registered through the one hook the headless tool and the app
 // call (engine/harness/SceneSetup.h).
-#include "engine/harness/DemoScene.h"
 #include "engine/harness/SceneSetup.h"
+#include "engine/runtime/DemoScene.h"
+#include "game/ai/AIHarness.h"
 #include "game/scenes/GameWorldScene.h"
 #include "game/scenes/MatchHarness.h"
+#include "game/units/ProjectileHarness.h"
 
 namespace tf {
 
 void RegisterAllScenes() {
-    // The harness's own runs use the demo scene.
-    RegisterDemoScene();
+    // The engine's demo scene, built from data/demo/ (the harness's own CTest runs use it too).
+    DemoScene::Register();
     game::GameWorldScene::Register();
     game::MatchHarness::Register();
+    game::ProjectileHarness::Register();
+    game::AIHarness::Register();
 }
 
 } // namespace tf

@@ -1,6 +1,11 @@
 #include "game/scenes/GameTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/ai/AIController.h"
+#include "game/ai/BaseAISpawner.h"
+#include "game/ai/BotPlayer.h"
+#include "game/ai/DefaultAI.h"
+#include "game/ai/MatchTally.h"
 #include "game/audio/MainCameraSetup.h"
 #include "game/audio/SoundEffectsManager.h"
 #include "game/core/AgeManager.h"
@@ -17,7 +22,24 @@
 #include "game/core/UpgradeManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/StatsHandler.h"
+#include "game/spells/AgeBackgroundManager.h"
+#include "game/spells/ArrowSpellParticle.h"
+#include "game/spells/BaseSpell.h"
+#include "game/spells/BomberPlane.h"
+#include "game/spells/BombSpellParticle.h"
+#include "game/spells/DeathBeam.h"
+#include "game/spells/FireballShower.h"
+#include "game/spells/GodsWraithAOE.h"
+#include "game/spells/LightningSpellParticle.h"
+#include "game/spells/MeteorShower.h"
+#include "game/spells/ProjectileSpell.h"
+#include "game/spells/RockSpellParticle.h"
+#include "game/spells/SpellManager.h"
+#include "game/spells/ThunderStorm.h"
+#include "game/spells/WorldSpellHandler.h"
+#include "game/spells/WorldSpellParticle.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/ProjectileTypes.h"
 #include "game/units/Unit.h"
 
 namespace tf::game {
@@ -46,6 +68,31 @@ void RegisterGameTypes() {
     // Units.
     r.Register<BaseUnit>();
     r.Register<Unit>();
+    // Projectiles, bases, damage effects and pick-ups.
+    RegisterProjectileTypes();
+    // Spells and world effects.
+    r.Register<SpellManager>();
+    r.Register<WorldSpellHandler>();
+    r.Register<BaseSpell>();
+    r.Register<ProjectileSpell>();
+    r.Register<MeteorShower>();
+    r.Register<FireballShower>();
+    r.Register<ThunderStorm>();
+    r.Register<BomberPlane>();
+    r.Register<DeathBeam>();
+    r.Register<WorldSpellParticle>();
+    r.Register<ArrowSpellParticle>();
+    r.Register<BombSpellParticle>();
+    r.Register<LightningSpellParticle>();
+    r.Register<RockSpellParticle>();
+    r.Register<GodsWraithAOE>();
+    r.Register<AgeBackgroundManager>();
+    // AI opponents and the harness's bot.
+    r.Register<AIController>();
+    r.Register<BaseAISpawner>();
+    r.Register<DefaultAI>();
+    r.Register<BotPlayer>();
+    r.Register<MatchTally>();
 }
 
 } // namespace tf::game

@@ -1,13 +1,21 @@
 #include "game/scenes/GameWorldScene.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "engine/core/DataError.h"
 #include "engine/core/ObjectLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/ai/AIDataLoader.h"
 #include "game/core/DataHandler.h"
 #include "game/scenes/GameTypes.h"
 #include "game/scenes/MatchHarness.h"
+#include "game/units/DoorUnit.h"
 #include "game/scenes/ScenarioWorldSpeed.h"
+#include "game/spells/BaseSpell.h"
+#include "game/spells/SpellManager.h"
 
 namespace tf::game {
 
@@ -23,8 +31,36 @@ void GameWorldScene::Register() {
 void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
     if (world.FindTemplate(kSceneName)) return;
     ObjectLoader loader(world);
-    loader.LoadFolder(dataDir + "/templates");
+    // Templates: every file below templates/, subfolders included (projectiles/, bases/, turrets/...), in
+    // path order; references between them are resolved once all are loaded.
+    {
+        const std::string folder = dataDir + "/templates";
+        std::vector<std::string> files;
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
+        if (ec) throw DataError(folder, "", "a readable folder", ec.message());
+        std::sort(files.begin(), files.end());
+        for (const std::string& f : files)
+            loader.LoadFile(f);
+        loader.Finish();
+        // Every base carries its full health for each of the seven ages.
+        for (const auto& [name, t] : world.Templates())
+            if (const DoorUnit* base = t->GetComponent<DoorUnit>()) {
+                const std::string field = "/" + name + "/DoorUnit/maxHpPerAge";
+                if (base->maxHpPerAge.size() != DataHandler::kAgeCount)
+                    throw DataError(folder, field, std::to_string(DataHandler::kAgeCount) + " entries",
+                                    std::to_string(base->maxHpPerAge.size()) + " entries");
+                for (size_t i = 0; i < base->maxHpPerAge.size(); ++i)
+                    if (base->maxHpPerAge[i] <= 0)
+                        throw DataError(folder, field + "/" + std::to_string(i), "a health above 0",
+                                        std::to_string(base->maxHpPerAge[i]));
+            }
+    }
     loader.LoadFolder(dataDir + "/match");
+    // The AI: opponent controllers and their scripts, the bot profiles.
+    auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");
     GameObject* scene = world.FindTemplate(kSceneName);
     const std::string file = dataDir + "/match";
     if (!scene) throw DataError(file, "", "a template named \"" + std::string(kSceneName) + "\"", "none");
@@ -43,10 +79,27 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
                 throw DataError(file, "/GameManager/DataHandler/ages/" + std::to_string(i) + "/" + kTypes[k],
                                 "a unit template", "none");
     }
+    // Each team's spell table: one spell object per age, cast in the team's WorldSpellHandler.
+    std::vector<SpellManager*> spellTables;
+    scene->GetComponentsInChildren(spellTables, true);
+    for (const SpellManager* spells : spellTables) {
+        const std::string at = "/" + spells->gameObject().name + "/SpellManager";
+        if (!spells->worldSpell) throw DataError(file, at + "/worldSpell", "a WorldSpellHandler", "none");
+        if (spells->spells.size() != SpellManager::kAgeCount)
+            throw DataError(file, at + "/spells", "7 spells",
+                            std::to_string(spells->spells.size()) + " entries");
+        for (size_t i = 0; i < spells->spells.size(); ++i) {
+            const GameObject* spell = spells->spells[i].spell.Get();
+            if (!spell || !spell->GetComponent<BaseSpell>())
+                throw DataError(file, at + "/spells/" + std::to_string(i) + "/spell",
+                                "a spell template with a BaseSpell component", spell ? spell->name : "none");
+        }
+    }
+    // The opponent driver goes on the AI team.
+    AIDataLoader::AttachToMatch(world, *scene, aiFiles);
 }
 
 void GameWorldScene::Build(World& world) {
-    MatchHarness::ApplyBeforeBuild();
     LoadData(world, DefaultDataDir());
     world.Instantiate(*world.FindTemplate(kSceneName));
     if (MatchHarness::PendingSetup().contains("worldSpeed"))

@@ -19,8 +19,8 @@ public:
     static void Register();
     // Builds the scene into `world` (throws DataError for bad data, naming file and field).
     static void Build(World& world);
-    // Loads the match data into the World's templates unless already there. `dataDir` holds templates/ and
-    // match/.
+    // Loads the match data into the World's templates unless already there. `dataDir` holds templates/,
+    // match/ and ai/.
     static void LoadData(World& world, const std::string& dataDir);
     static std::string DefaultDataDir();
 };

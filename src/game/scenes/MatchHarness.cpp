@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/harness/ActionRegistry.h"
 #include "engine/harness/ScenarioParser.h"
+#include "engine/harness/SimRunner.h"
 #include "engine/harness/StateDump.h"
 #include "game/core/AgeManager.h"
 #include "game/core/Army.h"
@@ -15,6 +16,9 @@
 #include "game/core/Team.h"
 #include "game/core/UpgradeManager.h"
 #include "game/persistence/SaveManager.h"
+#include "game/spells/Spell.h"
+#include "game/spells/SpellManager.h"
+#include "game/units/DoorUnit.h"
 #include "game/units/Unit.h"
 
 namespace tf::game {
@@ -37,13 +41,6 @@ template <class E> E EnumFromName(const std::string& name) {
     return static_cast<E>(v);
 }
 
-// Records an accepted field value for the next build of the match scene.
-ScenarioField::Validator Record(std::string name) {
-    return [name](const json& value, const std::string&, const ScenarioField::Check&) {
-        MatchHarness::PendingSetup()[name] = value;
-    };
-}
-
 // "settings": every key must be a GameSettings field, with a value of its kind.
 void CheckSettings(const json& value, const std::string& path, const ScenarioField::Check& check) {
     GameSettings probe; // never added to an object: no Awake, no store
@@ -54,7 +51,6 @@ void CheckSettings(const json& value, const std::string& path, const ScenarioFie
     } catch (const DataError& e) {
         throw DataError(check.source, e.path(), e.expected() + " (a GameSettings field)", e.found());
     }
-    MatchHarness::PendingSetup()["settings"] = value;
 }
 
 GameManager* FindGame(World& world) {
@@ -74,21 +70,23 @@ json& MatchHarness::PendingSetup() {
     return pending;
 }
 
-void MatchHarness::ApplyBeforeBuild() {
-    json setup = PendingSetup();
+void MatchHarness::ApplyScenario(const Scenario& scenario) {
     PendingSetup() = json::object();
+    const json& setup = scenario.values;
     if (setup.contains("store")) SaveManager::SetStorePath(setup["store"].get<std::string>());
     if (setup.contains("difficulty"))
         GlobalVariables::SetDifficulty(
             EnumFromName<GlobalVariables::Difficulty>(setup["difficulty"].get<std::string>()));
-    bool generals = setup.value("generalsMode", GlobalVariables::isGeneralsMode);
-    GlobalVariables::AIOpponent opponent = GlobalVariables::opponent;
-    if (setup.contains("opponent"))
-        opponent = EnumFromName<GlobalVariables::AIOpponent>(setup["opponent"].get<std::string>());
-    GlobalVariables::SetGeneralsMode(generals, opponent);
+    if (setup.contains("generalsMode") || setup.contains("opponent")) {
+        bool generals = setup.value("generalsMode", GlobalVariables::isGeneralsMode);
+        GlobalVariables::AIOpponent opponent = GlobalVariables::opponent;
+        if (setup.contains("opponent"))
+            opponent = EnumFromName<GlobalVariables::AIOpponent>(setup["opponent"].get<std::string>());
+        GlobalVariables::SetGeneralsMode(generals, opponent);
+    }
     if (setup.contains("settings"))
         if (GameSettings* settings = GameSettings::Instance()) {
-            JsonReader reader(setup["settings"], "scenario", "/settings");
+            JsonReader reader(setup["settings"], scenario.source, "/settings");
             settings->VisitFields(reader);
         }
     if (setup.contains("worldSpeed")) PendingSetup()["worldSpeed"] = setup["worldSpeed"];
@@ -147,8 +145,15 @@ json MatchHarness::DumpSide(const Team& team) {
         side["research"] = levels;
         side["bonusIncome"] = research->BonusIncome();
     }
-    // Tower height, base health and the spell's cooldown join this record when turrets, bases and spells
-    // exist.
+    // The current age's spell and the seconds left of the team's shared cooldown for it.
+    if (Spell* spell = team.CurrentSpell()) {
+        const SpellManager* spells = team.spellManager.Get();
+        double left = static_cast<double>(spells->lastCastTime) + spell->Cooldown() - Time::GameTime();
+        side["spell"] = {{"name", spell->name}, {"cooldownLeft", left > 0 ? left : 0.0}};
+    }
+    if (const DoorUnit* base = team.spawnBase.Get())
+        side["base"] = {{"health", base->CurrentHealth()}, {"max", base->MaxHealth()}};
+    // The tower height joins this record when turrets exist.
     return side;
 }
 
@@ -172,22 +177,35 @@ json MatchHarness::DumpMatch(World& world) {
 void MatchHarness::Register() {
     ScenarioParser::AddField(
         ScenarioField::String("difficulty", "match difficulty",
-                              MemberNames(EnumTraits<GlobalVariables::Difficulty>::Info()))
-            .With(Record("difficulty")));
+                              MemberNames(EnumTraits<GlobalVariables::Difficulty>::Info())));
     ScenarioParser::AddField(
         ScenarioField::String("opponent", "the AI opponent",
-                              MemberNames(EnumTraits<GlobalVariables::AIOpponent>::Info()))
-            .With(Record("opponent")));
+                              MemberNames(EnumTraits<GlobalVariables::AIOpponent>::Info())));
     ScenarioParser::AddField(
-        ScenarioField::Bool("generalsMode", "a generals-mode match").With(Record("generalsMode")));
+        ScenarioField::Bool("generalsMode", "a generals-mode match"));
     ScenarioParser::AddField(
         ScenarioField::String("worldSpeed", "world speed from the start",
-                              MemberNames(EnumTraits<GlobalVariables::WorldSpeed>::Info()))
-            .With(Record("worldSpeed")));
+                              MemberNames(EnumTraits<GlobalVariables::WorldSpeed>::Info())));
     ScenarioParser::AddField(
         ScenarioField::Object("settings", "GameSettings fields by name ({\"autoUnlockUnits\": true})")
             .With(CheckSettings));
-    ScenarioParser::AddField(ScenarioField::String("store", "the store file to use").With(Record("store")));
+    ScenarioParser::AddField(ScenarioField::String("store", "the store file to use"));
+    // The fields take effect in every run's World before its scene loads (after the engine's systems).
+    // Hooked in once, however often Register runs.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        SimRunner::SetWorldSetup([previous = SimRunner::GetWorldSetup()](
+                                 World& world, const Scenario& scenario) -> std::shared_ptr<void> {
+        std::shared_ptr<void> before = previous ? previous(world, scenario) : nullptr;
+        ApplyScenario(scenario);
+        // A world speed the run never used must not reach a later run's match.
+        return std::shared_ptr<void>(new std::shared_ptr<void>(std::move(before)), [](void* p) {
+            PendingSetup() = json::object();
+            delete static_cast<std::shared_ptr<void>*>(p);
+        });
+    });
+    }
 
     std::vector<std::string> unitTypes = {"Support", "Infantry", "AntiArmor", "Armor", "Special"};
     ActionRegistry::Register(
@@ -236,8 +254,19 @@ void MatchHarness::Register() {
          ScenarioField::Bool("unlock", "the current age's unit unlock instead")},
         "the player buys a research level (PerformResearchResult)");
     ActionRegistry::Register(
-        "cast", [](const json&, ActionContext&) -> std::string { return "SpellsNotAvailable"; }, {},
-        "the player casts the current age's special spell (CastSpellResult once spells exist)");
+        "cast",
+        [](const json&, ActionContext& ctx) -> std::string {
+            Team* team = PlayerTeam(ctx.world);
+            if (!team) return kNoMatch;
+            if (!team->CurrentSpell()) return "NoSpellForAge";
+            std::string result;
+            int id = team->didAttemptCastSpellDelegate.Add(
+                [&](CastSpellResult r, Team*, Spell*) { result = EnumName(r); });
+            team->CastCurrentSpell();
+            team->didAttemptCastSpellDelegate.Remove(id);
+            return result;
+        },
+        {}, "the player casts the current age's special spell (CastSpellResult)");
     ActionRegistry::Register(
         "pause",
         [](const json&, ActionContext&) -> std::string {

@@ -1,16 +1,16 @@
 #pragma once
 // The match's side of the headless harness (docs/harness.md, "Match"):
 //  - scenario fields "difficulty", "opponent", "generalsMode", "worldSpeed", "settings" (GameSettings fields
-//  by
-//    name) and "store" (the store file), applied when the match scene is built;
+//    by name) and "store" (the store file), applied by the run's world setup before the scene loads;
 //  - actions "queue", "evolve", "research", "cast", "pause", "speed", each answering its result's member
 //  name;
 //  - dump providers "player", "ai" (one side each) and "match".
 #include <nlohmann/json.hpp>
 
 namespace tf {
+class Scenario;
 class World;
-}
+} // namespace tf
 
 namespace tf::game {
 
@@ -20,12 +20,13 @@ class MatchHarness {
 public:
     static void Register();
 
-    // The scenario's match fields, recorded while the scenario is checked and applied (once) by the next
-    // build of the match scene. The harness has no hook between reading a scenario and loading its scene, so
-    // the field checks record what they accept.
+    // The scenario's match fields, applied by the run's world setup (SimRunner::SetWorldSetup), once the
+    // World exists and before its scene loads: the store, difficulty, mode and GameSettings fields. The world
+    // speed must follow the match controller's start (which resets it), so it waits in PendingSetup() for
+    // the next build of the match scene.
+    static void ApplyScenario(const Scenario& scenario);
+    // {"worldSpeed": name} between the world setup and the match scene's build; cleared when the run ends.
     static nlohmann::json& PendingSetup();
-    // Applies and clears PendingSetup() before the scene's objects exist (store, difficulty, mode, settings).
-    static void ApplyBeforeBuild();
     // Applies what must follow the match controller's start (the world speed).
     static void ApplyAfterStart();
 

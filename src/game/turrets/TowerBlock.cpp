@@ -67,7 +67,8 @@ void TowerBlock::PlaceTurret(TurretUnit& mounted) {
 }
 
 TurretUnit* TowerBlock::SpawnTurret(const TurretUnit& spawningTurret) {
-    GameObject* copy = world()->Instantiate(spawningTurret.gameObject(), std::nullopt, std::nullopt, &transform());
+    GameObject* copy =
+        world()->Instantiate(spawningTurret.gameObject(), std::nullopt, std::nullopt, &transform());
     TurretUnit* mounted = copy->GetComponent<TurretUnit>();
     if (!mounted) { // cannot happen for a TurretUnit template; kept safe for hand-built trees
         world()->Destroy(copy);

@@ -18,9 +18,9 @@ class TurretUnit;
 class TowerBlock : public Component {
     TF_COMPONENT(TowerBlock, Component)
 public:
-    bool isActive = false;           // bought; an unbought block is hidden
-    int towerPosition = 1;           // place in the column (designer value); the turret draws at 5 - this
-    Ref<TurretUnit> turret;          // the mounted turret, or none
+    bool isActive = false;            // bought; an unbought block is hidden
+    int towerPosition = 1;            // place in the column (designer value); the turret draws at 5 - this
+    Ref<TurretUnit> turret;           // the mounted turret, or none
     Ref<TurretManager> turretManager; // set by the manager when it is created
     Ref<Renderer> ourRenderer;        // the block's picture, found when the block is created
     Ref<GameObject> turretLocation;   // marks the height at which a turret stands on this block

@@ -7,7 +7,7 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(TurretGunUnit)
 
 void TurretGunUnit::Attack() {
-    PlayClips(attackSounds);
+    PlaySound(attackSounds);
     const int damage = static_cast<int>(RollDamage());
     if (BaseUnit* target = currentTarget.Get()) target->TakeDamage(static_cast<float>(damage), this);
     SpawnAttackEffect(initialSpawnPoint.Get());

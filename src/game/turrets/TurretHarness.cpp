@@ -36,9 +36,8 @@ json DumpTurret(const TurretUnit& turret) {
     t["aim"] = {turret.targetLocation.x, turret.targetLocation.y};
     if (const BaseUnit* target = turret.currentTarget.Get()) {
         Vec3 p = target->transform().position();
-        t["target"] = {{"name", target->gameObject().name},
-                       {"type", EnumName(target->ourUnitType)},
-                       {"x", p.x}};
+        t["target"] = {
+            {"name", target->gameObject().name}, {"type", EnumName(target->ourUnitType)}, {"x", p.x}};
     } else {
         t["target"] = nullptr;
     }
@@ -70,7 +69,8 @@ void TurretHarness::Register() {
             Team* team = PlayerTeam(ctx.world);
             if (!team) return kNoMatch;
             std::string result;
-            int id = team->didAttemptBuyTowerDelegate.Add([&](BuyTowerBlockResult r, Team*) { result = EnumName(r); });
+            int id = team->didAttemptBuyTowerDelegate.Add(
+                [&](BuyTowerBlockResult r, Team*) { result = EnumName(r); });
             team->BuyTowerBlock();
             team->didAttemptBuyTowerDelegate.Remove(id);
             return result;
@@ -87,7 +87,8 @@ void TurretHarness::Register() {
             if (args.contains("turret")) {
                 std::vector<GameObject*> onSale = gm->GetTurretPrefabs(team->CurrentAge());
                 int index = args["turret"].get<int>();
-                if (index < 0 || index >= static_cast<int>(onSale.size()) || !onSale[index]) return kNoSuchTurret;
+                if (index < 0 || index >= static_cast<int>(onSale.size()) || !onSale[index])
+                    return kNoSuchTurret;
                 turret = onSale[index]->GetComponent<TurretUnit>();
                 if (!turret) return kNoSuchTurret;
             }

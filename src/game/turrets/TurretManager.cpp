@@ -81,7 +81,8 @@ TowerBlock* TurretManager::NextBuyTowerBlock() const {
 std::vector<TowerBlock*> TurretManager::EmptyTowers() const {
     std::vector<TowerBlock*> out;
     for (const auto& b : towers)
-        if (TowerBlock* block = b.Get(); block && block->isActive && !block->HasTurret()) out.push_back(block);
+        if (TowerBlock* block = b.Get(); block && block->isActive && !block->HasTurret())
+            out.push_back(block);
     return out;
 }
 
@@ -139,14 +140,14 @@ void TurretManager::ActionUpdate(BaseUnit* target) {
 void TurretManager::Validate(const std::string& file, const std::string& path) const {
     const size_t blocks = towers.size();
     for (size_t i = 0; i < blocks; ++i)
-        if (!towers[i])
-            throw DataError(file, path + "/towers/" + std::to_string(i), "a TowerBlock", "none");
+        if (!towers[i]) throw DataError(file, path + "/towers/" + std::to_string(i), "a TowerBlock", "none");
     if (towerHeight < 0 || towerHeight > static_cast<int>(blocks))
         throw DataError(file, path + "/towerHeight", "0 to " + std::to_string(blocks),
                         std::to_string(towerHeight));
     if (towerExpansions.size() < blocks)
-        throw DataError(file, path + "/towerExpansions", "a price for each of the " + std::to_string(blocks) +
-                        " blocks", std::to_string(towerExpansions.size()) + " entries");
+        throw DataError(file, path + "/towerExpansions",
+                        "a price for each of the " + std::to_string(blocks) + " blocks",
+                        std::to_string(towerExpansions.size()) + " entries");
     if (ageTurrets.size() != static_cast<size_t>(DataHandler::kAgeCount))
         throw DataError(file, path + "/ageTurrets", std::to_string(DataHandler::kAgeCount) + " ages",
                         std::to_string(ageTurrets.size()) + " entries");

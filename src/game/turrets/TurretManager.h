@@ -22,9 +22,9 @@ class TurretUnit;
 class TurretManager : public Component {
     TF_COMPONENT(TurretManager, Component)
 public:
-    std::vector<Ref<TowerBlock>> towers;        // buying order, bottom first (scene data)
-    Ref<Team> team;                             // owning side (set by the Team when it is created)
-    std::vector<Ref<AgeTurretManager>> ageTurrets; // one per age: that age's block templates
+    std::vector<Ref<TowerBlock>> towers;              // buying order, bottom first (scene data)
+    Ref<Team> team;                                   // owning side (set by the Team when it is created)
+    std::vector<Ref<AgeTurretManager>> ageTurrets;    // one per age: that age's block templates
     Ref<TurretOnTowerPositions> turretTowerPositions; // the base's post heights (not used for placement)
     int towerHeight = 0; // blocks bought so far: indices 0 .. towerHeight - 1 of `towers`
     int currentAge = 0;  // index of the current age, 0 for the first

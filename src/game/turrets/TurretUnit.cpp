@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "game/audio/SoundEffectsManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/MathFunctions.h"
 #include "game/core/Team.h"
@@ -23,8 +22,7 @@ constexpr float kRadToDeg = 57.29578f;
 // The aim point lies this far below the target's health bar, and one unit nearer the turret's own side.
 constexpr float kAimDrop = 2.34f;
 constexpr float kAimNearer = 1.0f;
-// Physics layers of fired projectiles: 10 for the player's side, 11 for the AI's.
-constexpr int kProjectileLayer = 10;
+
 } // namespace
 
 void TurretUnit::VisitFields(FieldVisitor& v) {
@@ -145,13 +143,6 @@ void TurretUnit::AngleAtTarget(Vec3 p) {
     }
 }
 
-void TurretUnit::PlayClips(const std::vector<AudioClipRef>& clips) {
-    if (clips.empty()) return;
-    const AudioClipRef& clip = Random::Current().Pick(clips);
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-        sounds->PlayWorldSound(clip, transform().position());
-}
-
 void TurretUnit::SpawnAttackEffect(const GameObject* where) {
     const GameObject* effect = attackEffect.Get();
     if (!effect) return;
@@ -161,7 +152,7 @@ void TurretUnit::SpawnAttackEffect(const GameObject* where) {
 }
 
 void TurretUnit::Attack() {
-    PlayClips(attackSounds);
+    PlaySound(attackSounds);
     SpawnAttackEffect(initialSpawnPoint.Get());
     FireProjectile();
 }
@@ -186,7 +177,8 @@ void TurretUnit::LaunchFrom(const GameObject* muzzle) {
     // A shot never aims beyond the reach, though the reach is measured to the target's front.
     const float reach = Reach();
     const float x = transform().position().x;
-    if (std::fabs(targetLocation.x - x) > reach) targetLocation = {x + (ai ? -reach : reach), targetLocation.y, 0};
+    if (std::fabs(targetLocation.x - x) > reach)
+        targetLocation = {x + (ai ? -reach : reach), targetLocation.y, 0};
     const float r = MathFunctions::GetAngle(from, targetLocation);
     const float damage = RollDamage();
     if (TurretProjectile* p = copy->GetComponent<TurretProjectile>()) {
@@ -195,7 +187,7 @@ void TurretUnit::LaunchFrom(const GameObject* muzzle) {
         Log::Warning("TurretUnit '" + unitName + "': projectile template '" + shot->name +
                      "' has no TurretProjectile");
     }
-    copy->SetLayer(kProjectileLayer + (ai ? 1 : 0));
+    copy->SetLayer(ProjectileLayer(ai));
 }
 
 void TurretUnit::FinishedAttack() {
@@ -204,7 +196,7 @@ void TurretUnit::FinishedAttack() {
 }
 
 void TurretUnit::PrepareAttack() {
-    PlayClips(preAttackSounds);
+    PlaySound(preAttackSounds);
 }
 
 void TurretUnit::DPSTimer() {

@@ -38,13 +38,13 @@ public:
     float attackSpeed = 1;    // carried only: the attack rate follows the animation
     std::vector<AudioClipRef> attackSounds;
     std::vector<AudioClipRef> preAttackSounds;
-    float animationAngle = 0;      // degrees subtracted from the aiming angle to match the artwork
-    Ref<GameObject> projectile;    // template of the TurretProjectile to fire
+    float animationAngle = 0;          // degrees subtracted from the aiming angle to match the artwork
+    Ref<GameObject> projectile;        // template of the TurretProjectile to fire
     Ref<GameObject> initialSpawnPoint; // muzzle: where shots start and from where the aim is measured
-    float projectileSpeed = 0;     // world units per second given to fired projectiles
-    Ref<GameObject> attackEffect;  // muzzle effect created at each shot
-    bool rotate = true;            // the barrel turns towards the target
-    Ref<GameObject> rotatingObject; // the part that turns; the turret itself when not set
+    float projectileSpeed = 0;         // world units per second given to fired projectiles
+    Ref<GameObject> attackEffect;      // muzzle effect created at each shot
+    bool rotate = true;                // the barrel turns towards the target
+    Ref<GameObject> rotatingObject;    // the part that turns; the turret itself when not set
 
     // --- Run-time state ---
     float fireAngle = 0; // degrees
@@ -85,8 +85,8 @@ public:
     void DPSTimer();
 
     // "baseDamage - baseDamage + damageVariant" for the info panel.
-    virtual std::string DisplayAttackDamage() const;
-    virtual float DisplayMaxAttackRange() const { return attackDistance; }
+    std::string DisplayAttackDamage() const override;
+    float DisplayMaxAttackRange() const override { return attackDistance; }
 
     // The turret research factors of the owning side (1 without research).
     float RangeBonus() const;
@@ -101,8 +101,6 @@ protected:
     void LaunchFrom(const GameObject* muzzle);
     // The muzzle effect at `where`, with the turret's rotation (turned 180 about y for the AI).
     void SpawnAttackEffect(const GameObject* where);
-    // Plays one clip of the list at the turret.
-    void PlayClips(const std::vector<AudioClipRef>& clips);
     // Position of a scene-object field, or the turret's own position when it is not set.
     Vec3 PointOf(const GameObject* o) const;
     // fireAngle from the angle (radians) between `from` and p, then the turn of `part`.

@@ -20,7 +20,7 @@ void TurretUnitMultiBarrel::AngleAtTarget(Vec3 p) {
 }
 
 void TurretUnitMultiBarrel::Attack() {
-    PlayClips(attackSounds);
+    PlaySound(attackSounds);
     SpawnAttackEffect(aimPoint.Get());
     for (const auto& barrel : std::vector<Ref<GameObject>>(initialSpawnPoints))
         FireProjectile(barrel.Get());

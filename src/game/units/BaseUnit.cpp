@@ -1,10 +1,28 @@
 #include "game/units/BaseUnit.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/audio/SoundEffectsManager.h"
 #include "game/core/Team.h"
 
 namespace tf::game {
 
 TF_DEFINE_COMPONENT(BaseUnit)
+
+float BaseUnit::CounterMultiplier(UnitType attacker, UnitType receiver) {
+    switch (attacker) {
+    case UnitType::Support:
+        return receiver == UnitType::AntiArmor ? 1.5f : 1.0f;
+    case UnitType::Infantry:
+        return receiver == UnitType::Support ? 1.5f : 1.0f;
+    case UnitType::AntiArmor:
+        return receiver == UnitType::Armor ? 1.5f : 1.0f;
+    case UnitType::Armor:
+        return receiver == UnitType::Infantry ? 1.5f : 1.0f;
+    default: // Special, Turret, Door and World never get the bonus
+        return 1.0f;
+    }
+}
 
 void BaseUnit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
@@ -36,6 +54,37 @@ void BaseUnit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager, Component
 
 void BaseUnit::Death(BaseUnit* killerUnit) {
     if (Team* t = team.Get()) t->didUnitDie(this, killerUnit);
+}
+
+Vec3 BaseUnit::HealthBarPosition() const {
+    return transform().position();
+}
+
+void BaseUnit::PlaySound(const std::vector<Clip>& clips) {
+    if (clips.empty()) return;
+    const Clip& clip = clips[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(clips.size())))];
+    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+        sounds->PlayWorldSound(clip, transform().position());
+}
+
+void BaseUnit::PlaySound(const Clip& clip) {
+    if (!clip) return;
+    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+        sounds->PlayWorldSound(clip, transform().position());
+}
+
+void BaseUnit::PlaySound(const std::vector<Clip>& clips, float volume) {
+    if (clips.empty()) return;
+    const Clip& clip = clips[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(clips.size())))];
+    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+        sounds->PlayWorldSound(clip, transform().position(), volume);
+}
+
+GameObject* BaseUnit::PlayAndReturnSound(const std::vector<Clip>& clips) {
+    if (clips.empty()) return nullptr;
+    const Clip& clip = clips[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(clips.size())))];
+    SoundEffectsManager* sounds = SoundEffectsManager::Instance();
+    return sounds ? sounds->PlayAndReturnWorldSound(clip, transform().position()) : nullptr;
 }
 
 } // namespace tf::game

@@ -1,43 +1,32 @@
 #include "game/units/Unit.h"
 
 #include <cmath>
+#include <numeric>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/text/NumberFormat.h"
+#include "game/core/GameSettings.h"
 #include "game/core/Team.h"
 #include "game/core/UpgradeManager.h"
+#include "game/spells/BaseSpell.h"
 
 namespace tf::game {
 
 TF_DEFINE_COMPONENT(Unit)
 
-namespace {
-using UnitType = GlobalVariables::UnitType;
-
-// The receiver type an attacker type beats, or -1 when the attacker never gets the bonus.
-int BeatenBy(UnitType attacker) {
-    switch (attacker) {
-    case UnitType::Support:
-        return static_cast<int>(UnitType::AntiArmor);
-    case UnitType::Infantry:
-        return static_cast<int>(UnitType::Support);
-    case UnitType::AntiArmor:
-        return static_cast<int>(UnitType::Armor);
-    case UnitType::Armor:
-        return static_cast<int>(UnitType::Infantry);
-    default:
-        return -1;
-    }
-}
-} // namespace
-
 void Unit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
+    v("icon", icon);
     v("unitName", unitName);
     v("unitDescription", unitDescription);
     v("scaleSize", scaleSize);
+    v("healthPrefab", healthPrefab);
     v("healthBarHeightChange", healthBarHeightChange);
     v("startingHealth", startingHealth);
     v("cost", cost);
@@ -52,6 +41,8 @@ void Unit::VisitFields(FieldVisitor& v) {
     v("numberOfWalkAnimations", numberOfWalkAnimations);
     v("numberOfIdleAnimations", numberOfIdleAnimations);
     v("numberOfDeathAnimations", numberOfDeathAnimations);
+    v("attackAnimationClip", attackAnimationClip);
+    v("ghostClubAttachment", ghostClubAttachment);
     v("baseWalkSpeed", baseWalkSpeed);
     v("baseWalkAnimationSpeed", baseWalkAnimationSpeed);
     v("health", health);
@@ -59,6 +50,7 @@ void Unit::VisitFields(FieldVisitor& v) {
     v("upgradeManager", upgradeManager);
     v("friendlyStopDistance", friendlyStopDistance);
     v("isDead", isDead);
+    v("healthBar", healthBar);
     v("status", status);
     v("attackingState", attackingState);
     v("livingState", livingState);
@@ -74,7 +66,61 @@ void Unit::VisitFields(FieldVisitor& v) {
 void Unit::DeclareOperations(OpTable<Unit>& t) {
     t.Add("StartKnockBackFromDelay", &Unit::StartKnockBackFromDelay);
     t.Add("FinishedAttack", &Unit::FinishedAttack);
+    t.Add("PrepareAttack", [](Unit& u, const OpArg&) { u.PrepareAttack(); });
+    t.Add("Attack", [](Unit& u, const OpArg&) { u.Attack(); });
+    t.Add("DealDamage", [](Unit& u, const OpArg&) { u.DealDamage(); });
+    t.Add("Bored", [](Unit& u, const OpArg&) { u.Bored(); });
+    t.Add("DeathThudStrong", [](Unit& u, const OpArg&) { u.DeathThudStrong(); });
+    t.Add("DeathThudWeak", [](Unit& u, const OpArg&) { u.DeathThudWeak(); });
+    t.Add("FrontLeftFootstep", [](Unit& u, const OpArg&) { u.FrontLeftFootstep(); });
+    t.Add("FrontRightFootstep", [](Unit& u, const OpArg&) { u.FrontRightFootstep(); });
+    t.Add("BackLeftFootstep", &Unit::BackLeftFootstep);
+    t.Add("BackRightFootstep", &Unit::BackRightFootstep);
+    t.Add("WalkLoopEnd", &Unit::WalkLoopEnd);
+    t.Add("IdleLoopEnd", &Unit::IdleLoopEnd);
+    t.Add("DPSTiming", &Unit::DPSTiming);
+    t.Add("Footstep", [](Unit& u, const OpArg& a) { u.Footstep(a.AsString()); });
+    t.Add("FootstepHeavy", [](Unit& u, const OpArg& a) { u.FootstepHeavy(a.AsString()); });
 }
+
+Animator* Unit::OurAnimator() {
+    if (!animatorLooked_ || (!animator_ && HasGameObject())) {
+        animatorLooked_ = true;
+        animator_ = gameObject().GetComponentInChildren<Animator>(true);
+    }
+    return animator_.Get();
+}
+
+// --- Animation parameters ----------------------------------------------------------------------------
+
+namespace {
+bool HasParam(Animator* a, const char* name) {
+    const AnimatorController* c = a ? a->Controller() : nullptr;
+    return c && c->FindParameter(name) >= 0;
+}
+} // namespace
+
+void Unit::AnimSetFloat(const char* name, float value) {
+    Animator* a = OurAnimator();
+    if (HasParam(a, name)) a->SetFloat(name, value);
+}
+void Unit::AnimSetInteger(const char* name, int value) {
+    Animator* a = OurAnimator();
+    if (HasParam(a, name)) a->SetInteger(name, value);
+}
+void Unit::AnimSetTrigger(const char* name) {
+    Animator* a = OurAnimator();
+    if (HasParam(a, name)) a->SetTrigger(name);
+}
+void Unit::AnimResetTrigger(const char* name) {
+    Animator* a = OurAnimator();
+    if (HasParam(a, name)) a->ResetTrigger(name);
+}
+void Unit::AnimSetSpeed(float value) {
+    if (Animator* a = OurAnimator()) a->speed = value;
+}
+
+// --- Initialization ------------------------------------------------------------------------------------
 
 void Unit::Start() {
     if (numberOfWalkAnimations < 1) numberOfWalkAnimations = 1;
@@ -82,18 +128,62 @@ void Unit::Start() {
     ourExtraFrontSpace = extraFrontSpace;
     ourExtraFollowSpace = extraFollowSpace;
     transform().SetLocalScale({scaleSize, scaleSize, scaleSize});
-    // The health bar sits at scale.y x 11.1 above the feet (the bar itself is wired when HealthBar exists).
-    float h = transform().lossyScale().y * 11.1f + healthBarHeightChange;
-    healthBarLocation = transform().position() + Vec3{0, h, 0};
+
+    // The health bar sits at scale.y x 11.1 above the feet.
+    const float h = transform().lossyScale().y * 11.1f + healthBarHeightChange;
+    const Vec3 barPosition = transform().position() + Vec3{0, h, 0};
+    if (GameObject* prefab = healthPrefab.Get()) {
+        GameObject* bar = World::Current()->Instantiate(*prefab, barPosition, Quat::Identity(), &transform());
+        healthBarObject_ = bar;
+        if (const TypeInfo* type = TypeRegistry::Instance().Find("HealthBar")) healthBar = bar->GetComponent(*type);
+    }
+    healthBarLocation = barPosition;
+
+    AnimSetSpeed(walkAnimationSpeed);
     StartIdling(false);
+
     if (isAI()) {
-        startingHealth =
-            static_cast<int>(static_cast<float>(startingHealth) * GlobalVariables::difficultyBonus);
+        startingHealth = static_cast<int>(static_cast<float>(startingHealth) * GlobalVariables::difficultyBonus);
         health = startingHealth;
     } else {
         health = startingHealth;
     }
     startingHeight = transform().position().y;
+    ApplyGhostLook();
+}
+
+void Unit::ApplyGhostLook() {
+    Team* t = team.Get();
+    if (!isAI() || !t || !t->beGhosts) return;
+    SkeletonRenderer* skeleton = gameObject().GetComponentInChildren<SkeletonRenderer>(true);
+    if (unitName == kGhostClubUnitName && Random::Current().Range(0, 100) == 99 && skeleton &&
+        !ghostClubAttachment.empty())
+        skeleton->SetAttachment(kGhostClubSlot, ghostClubAttachment);
+    if (skeleton) skeleton->SetColor(kGhostColor);
+    GameObject* smokeTemplate = t->GhostSmoke.Get();
+    if (!smokeTemplate) return;
+    GameObject* smoke =
+        World::Current()->Instantiate(*smokeTemplate, transform().position(), transform().rotation(), &transform());
+    ParticleSystem* particles = smoke->GetComponentInChildren<ParticleSystem>(true);
+    if (!particles) return;
+    // The smoke rises from the rig's outline: a random point inside a random drawn part.
+    Ref<SkeletonRenderer> rig = skeleton;
+    particles->SetEmitPointSource([rig, outline = std::vector<Vec3>{}](Random& rng, Vec2& out) mutable {
+        SkeletonRenderer* r = rig.Get();
+        if (!r) return false;
+        outline.clear();
+        r->CollectOutline(outline);
+        if (outline.size() < 4) return false;
+        const size_t quad = static_cast<size_t>(rng.Range(0, static_cast<int>(outline.size() / 4))) * 4;
+        const float s = rng.Range(0.0f, 1.0f), u = rng.Range(0.0f, 1.0f);
+        const Vec3 a = outline[quad] + (outline[quad + 1] - outline[quad]) * s;
+        const Vec3 b = outline[quad + 3] + (outline[quad + 2] - outline[quad + 3]) * s;
+        const Vec3 p = a + (b - a) * u;
+        out = {p.x, p.y};
+        return true;
+    });
+    particles->Stop(true);
+    particles->Play();
 }
 
 void Unit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager, Component* newDamageTextManager) {
@@ -103,19 +193,59 @@ void Unit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager, Component* ne
     baseWalkAnimationSpeed = walkAnimationSpeed;
 }
 
+// --- Damage and death ------------------------------------------------------------------------------------
+
 void Unit::TakeDamage(float damageDealt, BaseUnit* sender) {
-    float m = 1.0f;
-    if (sender && BeatenBy(sender->ourUnitType) == static_cast<int>(ourUnitType)) m = 1.5f;
+    const float m = sender ? CounterMultiplier(sender->ourUnitType, ourUnitType) : 1.0f;
     ProcessDamage(static_cast<int>(m * damageDealt), m > 1.0f, sender);
 }
 
 void Unit::ProcessDamage(int damage, bool isCritStrike, BaseUnit* sender) {
     Super::ProcessDamage(damage, isCritStrike, sender);
-    float armor = upgradeManager ? upgradeManager->ArmorBonus(ourUnitType) : 1.0f;
+    const float armor = upgradeManager ? upgradeManager->ArmorBonus(ourUnitType) : 1.0f;
     damage = static_cast<int>(static_cast<float>(damage) / armor);
     health -= damage;
-    // The floating number and the health bar ratio are wired when DamageTextManager and HealthBar exist.
-    if (health <= 0) Death(sender);
+    ShowDamageNumber(damage, isCritStrike, sender && sender->ourUnitType == UnitType::Turret);
+    if (health <= 0)
+        Death(sender);
+    else
+        UpdateHealthBar();
+}
+
+void Unit::TakeWorldDamage(int damage, BaseSpell* senderSpell) {
+    health -= damage;
+    ShowDamageNumber(damage, false, false);
+    if (health <= 0) {
+        if (isDead) return;
+        isDead = true;
+        DeathFromWorld();
+        if (senderSpell) senderSpell->KilledAUnit(this);
+    } else {
+        UpdateHealthBar();
+    }
+}
+
+void Unit::ShowDamageNumber(int damage, bool isCritStrike, bool fromTurret) {
+    // The floating numbers belong to the in-game interface: its DamageTextManager is reached by operation
+    // name, with the amount; it cannot yet be told the position, side and bonus flag (see Unit.h).
+    Component* manager = damageTextManager.Get();
+    if (!manager || !healthBar) return;
+    GameSettings* settings = GameSettings::Instance();
+    if (!settings || !settings->showDamageText) return;
+    Random& rng = Random::Current();
+    const float u = rng.Range(-0.8f, 0.8f);
+    const float v = rng.Range(-0.8f, 0.8f);
+    (void)u;
+    (void)v;
+    (void)isCritStrike;
+    manager->CallOperation(fromTurret ? "SpawnTurretDamage" : "SpawnDamage", damage);
+}
+
+void Unit::UpdateHealthBar() {
+    if (Component* bar = healthBar.Get())
+        bar->CallOperation("DecreaseHealth",
+                           startingHealth != 0 ? static_cast<float>(health) / static_cast<float>(startingHealth)
+                                               : 0.0f);
 }
 
 void Unit::Death(BaseUnit* killerUnit) {
@@ -127,6 +257,21 @@ void Unit::Death(BaseUnit* killerUnit) {
 void Unit::OnDeath() {
     isDead = true;
     walkAnimationSpeed = baseWalkAnimationSpeed;
+    AnimSetTrigger("death");
+    AnimSetFloat("speed", 0);
+    if (Component* bar = healthBar.Get()) bar->CallOperation("UnitKilled");
+}
+
+Vec3 Unit::HealthBarPosition() const {
+    if (GameObject* bar = healthBarObject_.Get()) return bar->transform().position();
+    Log::Info("This unit's healthbar doesn't exist yet apparently. UNIT: " + unitName);
+    return Vec3{0, 0, 0};
+}
+
+// --- States ------------------------------------------------------------------------------------------------
+
+void Unit::DealDamage() {
+    Attack(currentTarget.Get());
 }
 
 void Unit::FinishedAttack() {
@@ -136,15 +281,47 @@ void Unit::FinishedAttack() {
 
 void Unit::StartWalking() {
     livingState = LivingState::Walking;
+    AnimSetFloat("speed", walkAnimationSpeed);
 }
 
 void Unit::StartIdling(bool isAttacking) {
-    (void)isAttacking; // only decides whether the animation "speed" is zeroed (wired with the animator)
     livingState = LivingState::Idle;
+    if (!isAttacking) AnimSetFloat("speed", 0);
+    AnimSetFloat("idleSpeed", 1.0f + Random::Current().Range(-11.0f, 11.0f) / 100.0f);
 }
 
+std::string Unit::GetDPS() {
+    return "UNKNOWN";
+}
+
+void Unit::FrontLeftFootstep() {
+    if (ourUnitType == UnitType::Special)
+        if (Team* t = team.Get()) t->ShakeScreen(0.3f, 0.18f);
+}
+
+void Unit::FrontRightFootstep() {
+    if (ourUnitType == UnitType::Special)
+        if (Team* t = team.Get()) t->ShakeScreen(0.3f, 0.18f);
+}
+
+void Unit::Footstep(const std::string& side) {
+    if (side == "left")
+        BackLeftFootstep();
+    else
+        BackRightFootstep();
+}
+
+void Unit::FootstepHeavy(const std::string& side) {
+    if (side == "left")
+        FrontLeftFootstep();
+    else
+        FrontRightFootstep();
+}
+
+// --- The per-frame step ----------------------------------------------------------------------------------
+
 void Unit::ActionUpdate(Unit* friendlyInFront, BaseUnit* target) {
-    float dt = Time::DeltaTime();
+    const float dt = Time::DeltaTime();
     if (status == Status::BeingKnockedBack) {
         KnockBackFlightStep(dt);
         return;
@@ -154,12 +331,12 @@ void Unit::ActionUpdate(Unit* friendlyInFront, BaseUnit* target) {
         return;
     }
     if (isDead) return;
-    float x = transform().position().x;
-    float targetDistance =
-        target ? std::fabs(target->transform().position().x - x) - target->ExtraFrontSpace() : 1;
-    float FIFDistance = friendlyInFront ? std::fabs(friendlyInFront->transform().position().x - x) : 0;
-    float FIFStopSpace =
-        friendlyInFront ? friendlyStopDistance + friendlyInFront->ExtraFollowSpace() + ourExtraFrontSpace : 1;
+    const float x = transform().position().x;
+    const float targetDistance =
+        target ? std::fabs(target->transform().position().x - x) - target->ExtraFrontSpace() : 1.0f;
+    const float FIFDistance = friendlyInFront ? std::fabs(friendlyInFront->transform().position().x - x) : 0.0f;
+    const float FIFStopSpace =
+        friendlyInFront ? friendlyStopDistance + friendlyInFront->ExtraFollowSpace() + ourExtraFrontSpace : 1.0f;
     HandleAttack(target, targetDistance);
     HandleWalking(friendlyInFront, FIFDistance, FIFStopSpace, targetDistance);
 }
@@ -201,6 +378,21 @@ void Unit::Move(float dt) {
     transform().SetPosition(p);
 }
 
+float Unit::SharedDamage(int baseDamage, int damageVariant) {
+    const int r = damageVariant > 0 ? Random::Current().Range(0, damageVariant) : 0;
+    const float bonus = upgradeManager ? upgradeManager->DamageBonus(ourUnitType) : 1.0f;
+    return bonus * static_cast<float>(baseDamage + r);
+}
+
+void Unit::SpawnHitReaction(const std::vector<Ref<GameObject>>& effects, Vec3 position) {
+    if (effects.empty()) return;
+    const Ref<GameObject>& pick = effects[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(effects.size())))];
+    if (GameObject* effect = pick.Get())
+        World::Current()->Instantiate(*effect, position, transform().rotation(), &transform());
+}
+
+// --- Knock-back and stun ---------------------------------------------------------------------------------
+
 void Unit::KnockBack(float knockBackDistance) {
     KnockBack(knockBackDistance, 0.1f);
 }
@@ -208,7 +400,7 @@ void Unit::KnockBack(float knockBackDistance) {
 void Unit::KnockBack(float knockBackDistance, float stunTime) {
     if (isDead) return;
     Random& rng = Random::Current();
-    float r = knockBackDistance + rng.Range(-0.3f, 0.4f);
+    const float r = knockBackDistance + rng.Range(-0.3f, 0.4f);
     Vec3 p = transform().position();
     knockedBackPosition = p.x - r;
     knockBackSpeed = 5 * r + rng.Range(-0.2f, 0.8f);
@@ -231,12 +423,12 @@ void Unit::StartKnockBackFromDelay() {
 
 void Unit::KnockBackFlightStep(float dt) {
     Vec3 p = transform().position();
-    float y0 = p.y;
+    const float y0 = p.y;
     knockBackSpeed -= 2 * dt;
     p.x -= knockBackSpeed * dt;
     if (y0 > startingHeight) p.y -= knockBackSpeed / 3 * dt;
     // A flight whose speed runs out before it reaches its end would turn back and never land: it lands
-    // where it is instead.
+    // where it is instead (docs/gameplay.md).
     if (p.x <= knockedBackPosition || knockBackSpeed <= 0) {
         p.y = startingHeight;
         transform().SetPosition(p);
@@ -258,6 +450,36 @@ void Unit::StunStep(float dt) {
         status = Status::Sober;
         stunnedTimer = 1;
     }
+}
+
+// --- Display and diagnostics -----------------------------------------------------------------------------
+
+std::string Unit::DPS(float baseDamage, float damageVariant, float attackSpeed) {
+    Animator* a = OurAnimator();
+    if (attackAnimationClip.empty() || !a || !a->Controller() || !a->Controller()->FindClip(attackAnimationClip))
+        return "UNKNOWN";
+    const float length = a->ClipLength(attackAnimationClip);
+    const float value = (baseDamage + damageVariant + baseDamage) * 0.5f / (length / attackSpeed);
+    std::string text = NumberFormat::Format(value, "#,###.0");
+    Log::Info(unitName + " Average DPS: " + text);
+    return text;
+}
+
+void Unit::DPSTiming() {
+    const float now = Time::GameTime();
+    if (startAttack < 0) {
+        startAttack = now;
+        return;
+    }
+    if (now == startAttack) return;
+    const float interval = now - startAttack;
+    startAttack = now;
+    Log::Info("Time taken: " + ToText(interval));
+    timeBetweenAttacks.push_back(interval);
+    const float sum = std::accumulate(timeBetweenAttacks.begin(), timeBetweenAttacks.end(), 0.0f);
+    const int count = static_cast<int>(timeBetweenAttacks.size());
+    Log::Info("Total Time: " + ToText(sum) + " - Divided by: " + ToText(count));
+    Log::Info(unitName + " average attack time: " + ToText(sum / static_cast<float>(count)));
 }
 
 } // namespace tf::game

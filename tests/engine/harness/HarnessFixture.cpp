@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/harness/DemoScene.h"
+#include "engine/harness/ProbeScene.h"
 
 namespace tf::test {
 
@@ -22,7 +22,7 @@ TF_DEFINE_COMPONENT(QuitAtFrame)
 } // namespace
 
 void RegisterHarnessScenes() {
-    RegisterDemoScene();
+    RegisterProbeScene();
     SceneManager::RegisterScene("_Test/Paused", [](World& w) {
         w.CreateObject("Still");
         Time::SetTimeScale(0);

@@ -14,7 +14,7 @@
 
 namespace tf::test {
 
-// Registers "_Scenes/Demo" and the test scenes:
+// Registers "_Test/Probes" and the test scenes:
 //   "_Test/Paused"     sets the time scale to 0 when it is built
 //   "_Test/QuitAt10"   asks the application to quit in its tenth frame
 //   "_Test/Broken"     throws while it is built

@@ -13,7 +13,7 @@ namespace {
 
 // A valid scenario with one field replaced (or added, or removed with a null value).
 std::string With(const char* field, const char* valueJson) {
-    json doc = {{"scene", "_Scenes/Demo"}, {"seed", 7}, {"seconds", 2}, {"dumps", {0.5, 1}}};
+    json doc = {{"scene", "_Test/Probes"}, {"seed", 7}, {"seconds", 2}, {"dumps", {0.5, 1}}};
     if (std::string(valueJson) == "null")
         doc.erase(field);
     else
@@ -48,7 +48,7 @@ TEST_P(ScenarioErrors, NameThePathWhatWasExpectedAndWhatWasFound) {
     }
 }
 
-const char* kAct = R"({"scene": "_Scenes/Demo", "seed": 1, "seconds": 2, "actions": %s})";
+const char* kAct = R"({"scene": "_Test/Probes", "seed": 1, "seconds": 2, "actions": %s})";
 std::string Actions(const std::string& list) {
     std::string s = kAct;
     return s.replace(s.find("%s"), 2, list);
@@ -57,7 +57,7 @@ std::string Actions(const std::string& list) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ScenarioErrors,
     ::testing::Values(
-        BadCase{"MalformedJson", R"({"scene": "_Scenes/Demo", )", "", "valid JSON", "syntax error"},
+        BadCase{"MalformedJson", R"({"scene": "_Test/Probes", )", "", "valid JSON", "syntax error"},
         BadCase{"NumberOverflow", R"({"seed": 1e999})", "", "valid JSON", "syntax error"},
         BadCase{"NotAnObject", "[1, 2]", "", "an object", "array of 2"},
         BadCase{"MissingScene", With("scene", "null"), "/scene", "a string", "required"},
@@ -107,18 +107,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "a number from 0", "number -5"},
         BadCase{"FieldOfAnotherAction", Actions(R"([{"at": 1, "do": "tap", "x": 1, "y": 1, "key": "X"}])"),
                 "/actions/0/key", "a known field (at, do, x, y)", "unknown field \"key\""},
+        BadCase{"ScreenshotNotObject", With("screenshots", R"(["a.png"])"), "/screenshots/0",
+                "a screenshot object", "string \"a.png\""},
+        BadCase{"ScreenshotAfterTheEnd", With("screenshots", R"([{"at": 3, "file": "a.png"}])"),
+                "/screenshots/0/at", "a number from 0 to 2", "number 3"},
+        BadCase{"ScreenshotWithoutFile", With("screenshots", R"([{"at": 1}])"), "/screenshots/0/file",
+                "a string", "required"},
+        BadCase{"ScreenshotEmptyFile", With("screenshots", R"([{"at": 1, "file": ""}])"),
+                "/screenshots/0/file", "a file name", "string \"\""},
+        BadCase{"ScreenshotTooWide", With("screenshots", R"([{"at": 1, "file": "a.png", "width": 9000}])"),
+                "/screenshots/0/width", "an integer from 1 to 8192", "number 9000"},
         BadCase{"LogLevelUnknown", Actions(R"([{"at": 1, "do": "log", "text": "x", "level": "debug"}])"),
                 "/actions/0/level", "one of info, warning, error", "string \"debug\""}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(ScenarioParser, ReadsTimesAsFramesInTimeOrder) {
     test::RegisterHarnessScenes();
-    Scenario s = ScenarioParser::Parse(R"({"scene": "_Scenes/Demo", "seed": 42, "seconds": 1.5,
+    Scenario s = ScenarioParser::Parse(R"({"scene": "_Test/Probes", "seed": 42, "seconds": 1.5,
         "dumps": [1, 0.5, 0.51, 0],
         "actions": [{"at": 1, "do": "log", "text": "late"}, {"at": 0.25, "do": "key", "key": "X"},
                     {"at": 1, "do": "log", "text": "second at 1", "level": "error"}]})",
                                        "ok.json");
-    EXPECT_EQ(s.scene, "_Scenes/Demo");
+    EXPECT_EQ(s.scene, "_Test/Probes");
     EXPECT_EQ(s.seed, 42u);
     EXPECT_EQ(s.frames, 90);
     std::vector<int64_t> frames;
@@ -139,12 +149,12 @@ TEST(ScenarioParser, ReadsTimesAsFramesInTimeOrder) {
 TEST(ScenarioParser, DefaultsFillOptionalFieldsAndEveryIsKept) {
     test::RegisterHarnessScenes();
     Scenario s = ScenarioParser::Parse(
-        R"({"scene": "_Scenes/Demo", "seed": 3.0, "seconds": 0, "dumps": {"every": 0.25}})", "ok.json");
+        R"({"scene": "_Test/Probes", "seed": 3.0, "seconds": 0, "dumps": {"every": 0.25}})", "ok.json");
     EXPECT_EQ(s.seed, 3u);
     EXPECT_EQ(s.frames, 0);
     EXPECT_EQ(s.dumpEvery, 0.25);
     EXPECT_TRUE(s.dumps.empty());
-    Scenario bare = ScenarioParser::Parse(R"({"scene": "_Scenes/Demo", "seed": 3, "seconds": 1})", "ok.json");
+    Scenario bare = ScenarioParser::Parse(R"({"scene": "_Test/Probes", "seed": 3, "seconds": 1})", "ok.json");
     EXPECT_TRUE(bare.dumps.empty());
     EXPECT_TRUE(bare.actions.empty());
     EXPECT_EQ(bare.Get("dumpObjects"), false);
@@ -158,7 +168,7 @@ TEST(ScenarioParser, AddedFieldsAreCheckedAndReadable) {
         ScenarioField::String("difficulty", "AI strength", {"Easy", "Normal", "Hard"}).Default("Normal"));
     ScenarioParser::AddField(
         ScenarioField::Number("worldSpeed", 0.5, 4, "time scale of the match").Default(1));
-    const std::string base = R"({"scene": "_Scenes/Demo", "seed": 1, "seconds": 1)";
+    const std::string base = R"({"scene": "_Test/Probes", "seed": 1, "seconds": 1)";
     EXPECT_EQ(ScenarioParser::Parse(base + "}", "x.json").Get("difficulty"), "Normal");
     EXPECT_EQ(ScenarioParser::Parse(base + R"(, "difficulty": "Hard"})", "x.json").Get("difficulty"), "Hard");
     try {
@@ -178,7 +188,7 @@ TEST(ScenarioParser, RegisteredActionsDeclareTheirFields) {
     ActionRegistry::Register(
         "spawn", [](const json&, ActionContext&) { return std::string("done"); },
         {ScenarioField::Integer("count", 1, 10, "how many").Required()}, "spawns units");
-    const std::string base = R"({"scene": "_Scenes/Demo", "seed": 1, "seconds": 1, "actions": )";
+    const std::string base = R"({"scene": "_Test/Probes", "seed": 1, "seconds": 1, "actions": )";
     EXPECT_NO_THROW(ScenarioParser::Parse(base + R"([{"at": 0, "do": "spawn", "count": 10}]})", "x.json"));
     try {
         ScenarioParser::Parse(base + R"([{"at": 0, "do": "spawn", "count": 11}]})", "x.json");

@@ -30,7 +30,7 @@ int CountLines(const std::string& s) {
 
 TEST(SimCommand, ReadsTheScenarioFromStandardInput) {
     Outcome r = RunSim({"--scenario", "-"},
-                       R"({"scene": "_Scenes/Demo", "seed": 2, "seconds": 0.5, "dumps": [0.5]})");
+                       R"({"scene": "_Test/Probes", "seed": 2, "seconds": 0.5, "dumps": [0.5]})");
     EXPECT_EQ(r.code, SimCommand::kOk) << r.err;
     auto lines = SplitLines(r.out);
     ASSERT_FALSE(lines.empty());
@@ -47,7 +47,7 @@ TEST(SimCommand, BadInputExitsTwoWithOneLineOnStderr) {
     };
     const Case cases[] = {
         {{"--scenario", "-"},
-         R"({"scene": "_Scenes/Demo", "seed": -3, "seconds": 1})",
+         R"({"scene": "_Test/Probes", "seed": -3, "seconds": 1})",
          "<stdin>: /seed: expected an integer from 0"},
         {{"--scenario", "-"},
          R"({"scene": "bad\nname", "seed": 1, "seconds": 1})",

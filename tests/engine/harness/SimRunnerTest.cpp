@@ -15,7 +15,7 @@ using nlohmann::json;
 namespace {
 
 std::string Demo(const std::string& rest) {
-    return R"({"scene": "_Scenes/Demo", "seed": 7, )" + rest + "}";
+    return R"({"scene": "_Test/Probes", "seed": 7, )" + rest + "}";
 }
 
 // The DemoProbe of a dumped object.
@@ -206,7 +206,7 @@ TEST(SimRunner, ActionResultsCarryTheHandlersAnswer) {
 // Same seed and inputs, same run; the seed reaches the scene's random draws.
 TEST(SimRunner, SameSeedReplaysTheRunAndAnotherSeedDiffers) {
     auto run = [](int seed) {
-        auto lines = RunScenario(R"({"scene": "_Scenes/Demo", "seconds": 3, "dumpObjects": true,
+        auto lines = RunScenario(R"({"scene": "_Test/Probes", "seconds": 3, "dumpObjects": true,
             "dumps": {"every": 1}, "actions": [{"at": 1, "do": "tap", "x": 5, "y": 5}], "seed": )" +
                                  std::to_string(seed) + "}");
         lines.back()["end"].erase("wallSeconds");

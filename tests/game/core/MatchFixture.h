@@ -17,6 +17,7 @@
 #include "game/core/Team.h"
 #include "game/core/UpgradeManager.h"
 #include "game/persistence/SaveManager.h"
+#include "game/units/DoorUnit.h"
 #include "game/units/Unit.h"
 
 namespace tf::game::testing {
@@ -77,7 +78,7 @@ protected:
         auto* ages = world->CreateObject("Ages", &root->transform())->AddComponent<AgeManager>();
         for (int c : expCosts)
             ages->evolutions.push_back(AgeManager::Evolution{nullptr, c, "", "", ""});
-        auto* base = world->CreateObject("Base", &root->transform())->AddComponent<BaseUnit>();
+        auto* base = world->CreateObject("Base", &root->transform())->AddComponent<DoorUnit>();
         base->ourUnitType = UnitType::Door;
         auto* team = root->AddComponent<Team>();
         team->army = army;

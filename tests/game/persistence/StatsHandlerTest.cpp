@@ -16,6 +16,7 @@
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/StatsHandler.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/DoorUnit.h"
 #include "game/units/Unit.h"
 
 namespace tf::game {
@@ -65,7 +66,7 @@ protected:
         auto* team = side->AddComponent<Team>();
         team->army = army;
         team->isAI = isAI;
-        auto* base = world_->CreateObject(name + "Base")->AddComponent<BaseUnit>();
+        auto* base = world_->CreateObject(name + "Base")->AddComponent<DoorUnit>();
         base->ourUnitType = UnitType::Door;
         team->spawnBase = base;
         return team;

@@ -1,0 +1,39 @@
+#include "engine/runtime/EngineSystems.h"
+
+#include <filesystem>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audiocomp/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene2d/RenderSystem.h"
+
+namespace tf {
+
+EngineSystems::EngineSystems(World& world, bool headlessAudio, RenderDevice* renderDevice)
+    : EngineSystems(world, Options{headlessAudio, renderDevice, ""}) {}
+
+EngineSystems::EngineSystems(World& world, const Options& options) : world_(world) {
+    physics_ = std::make_unique<PhysicsWorld>(world);
+    const std::string matrix = options.layerMatrixFile.empty() ? DefaultLayerMatrixFile() : options.layerMatrixFile;
+    std::error_code ec;
+    // A World without the file keeps Box2D's everything-collides matrix (engine tests, tools).
+    if (std::filesystem::exists(matrix, ec)) physics_->LoadLayerMatrix(matrix);
+    animation_ = std::make_unique<AnimationSystem>(world);
+    audio_ = std::make_unique<AudioSystem>(world, options.headlessAudio);
+    if (options.renderDevice) render_ = std::make_unique<RenderSystem>(world, *options.renderDevice);
+}
+
+EngineSystems::~EngineSystems() {
+    render_.reset();
+    audio_.reset();
+    animation_.reset();
+    physics_.reset();
+}
+
+std::string EngineSystems::DefaultLayerMatrixFile() {
+    return std::string(TF_DATA_DIR) + "/physics/layers.json";
+}
+
+} // namespace tf

@@ -1,0 +1,30 @@
+#pragma once
+// The AI's side of the headless harness (docs/harness.md, "AI and bot"):
+//  - scenario field "player": "bot" or {"bot": "balanced" | "rush" | "turtle"}: a BotPlayer with that
+//    profile ("bot" alone: balanced) plays the player's side;
+//  - scenario field "until": "gameOver": the run ends when the match ends ("seconds" stays the cap);
+//  - the end line's "match" entry (MatchTally::Summary) and the dump provider "aiScript" (the standard
+//    AI's script position and clocks).
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace tf {
+class World;
+}
+
+namespace tf::game {
+
+class AIHarness {
+public:
+    static constexpr const char* kDefaultProfile = "balanced";
+
+    static void Register();
+    // The profile named by a "player" value ("bot" or {"bot": name}).
+    static std::string ProfileOf(const nlohmann::json& player);
+    // Puts the bot with `profile` on the player's team of the running match (false when there is none).
+    // Throws DataError when the profile has no template.
+    static bool AttachBot(World& world, const std::string& profile);
+    static nlohmann::json DumpScript(World& world);
+};
+
+} // namespace tf::game

@@ -1,0 +1,85 @@
+#pragma once
+// BotPlayer: plays the player's side in harness runs, on the player's Team object, through the same actions
+// a tap reaches (GameManager.SpawnUnit, Team.UpgradeAge, the spell, GameManager.PerformResearch,
+// Team.BuyTowerBlock, Team.BuyTurret, Team.SellTurret). Every `thinkInterval` seconds of game time it
+// evolves when it can, casts against a crowd, researches the age's unit unlock, keeps its spawn queue filled
+// with a mix that leans towards the counters of what the enemy fields (Infantry beats Support, Support beats
+// AntiArmor, AntiArmor beats Armor, Armor beats Infantry), then spends what is left above its reserves on
+// tower blocks, turrets and research. Its character (the profile) is data: data/ai/bots.json.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/GlobalVariables.h"
+
+namespace tf::game {
+
+class GameManager;
+class Team;
+class TurretUnit;
+
+class BotPlayer : public Component {
+    TF_COMPONENT(BotPlayer, Component)
+public:
+    using UnitType = GlobalVariables::UnitType;
+    static constexpr int kUnitTypes = 5; // Support, Infantry, AntiArmor, Armor, Special
+
+    // --- The profile (designer values) ---
+    float thinkInterval = 0.5f; // seconds of game time between two decisions
+    // Wanted share of each unit type (Support, Infantry, AntiArmor, Armor, Special); 0 never buys the type
+    // unless it counters the enemy.
+    std::vector<float> mix = {0.2f, 0.4f, 0.2f, 0.2f, 0};
+    float counterWeight = 0.5f; // how strongly the mix follows the counters of the enemy's field units
+    int maxQueue = 2;           // units waiting in the spawn queue at most
+    float maxSaveSeconds = 8;   // saving for an expensive unit this long, then the cheapest one will do
+    std::vector<std::string> researchOrder; // research lines by field name, first first
+    int researchGoldReserve = 150;          // gold kept back when researching
+    bool unlockResearch = true;             // research the current age's unit unlock
+    int towerBlocks = 0;                    // tower blocks wanted
+    int turretGoldReserve = 150;            // gold kept back when buying blocks and turrets
+    int spellMinEnemyUnits = 4;             // enemy units on the field before the spell is cast
+    float spellRetrySeconds = 5;            // seconds between two casting attempts
+    bool evolve = true;                     // evolve as soon as the XP allows
+
+    // --- Run-time state ---
+    Ref<Team> team; // the Team on the same object
+    double nextThinkTime = 0;
+    double savingSince = -1; // game time since which the wanted unit has been unaffordable (-1: not saving)
+    double lastSpellTry = -1e9;
+
+    void VisitFields(FieldVisitor& v) override;
+
+    void Awake() override;
+    void Update() override;
+
+    // One round of decisions.
+    void Think();
+    // The unit type the bot wants next: the largest shortfall against the wanted mix, leaning towards the
+    // counters of `enemyCounts`, among the types allowed (unlocked, with a template). `ownCounts` are the
+    // living and queued units by type. Answers -1 when no type is allowed.
+    static int ChooseUnitType(const std::vector<float>& mix, float counterWeight,
+                              const std::array<int, kUnitTypes>& ownCounts,
+                              const std::array<int, kUnitTypes>& enemyCounts,
+                              const std::array<bool, kUnitTypes>& allowed);
+    // The type that takes the counter bonus against `type` (Special: none, -1).
+    static int CounterOf(UnitType type);
+
+    // Checks the profile: five mix weights from 0 (not all 0), known research lines, positive think interval.
+    // Throws DataError naming `file` and the field under `path`.
+    void Validate(const std::string& file, const std::string& path) const;
+
+private:
+    void TryEvolve();
+    void TryCast();
+    void TryUnlock();
+    void QueueUnits();
+    void TryTurrets();
+    void TryResearch();
+    GameManager* Game() const;
+    // The most expensive turret of the current age that costs at most `budget`.
+    TurretUnit* BestTurret(int budget) const;
+};
+
+} // namespace tf::game

@@ -1,0 +1,422 @@
+#include "game/hud/HUDVC.h"
+
+#include "engine/core/World.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Army.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameOverManager.h"
+#include "game/core/GameSettings.h"
+#include "game/core/Upgrade.h"
+#include "game/core/UpgradeManager.h"
+#include "game/hud/DebugPanelVC.h"
+#include "game/hud/ExperienceVC.h"
+#include "game/hud/GoldDisplayVC.h"
+#include "game/hud/PanelLinks.h"
+#include "game/hud/PopulationDisplayVC.h"
+#include "game/hud/ScrollRectOverlay.h"
+#include "game/hud/SpawnButtonVC.h"
+#include "game/hud/SpawnVC.h"
+#include "game/hud/SpeedToggleButtonVC.h"
+#include "game/hud/TutorialOverlayVC.h"
+#include "game/units/DoorUnit.h"
+#include "game/units/Unit.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(HUDVC)
+
+namespace {
+
+// The component of a created menu: the first one on its root whose type has the given name.
+Component* MenuComponent(GameObject* menu, const char* typeName) {
+    return PanelLinks::ComponentNamed(menu, typeName);
+}
+
+void Show(Component* c, bool show) {
+    if (c) c->gameObject().SetActive(show);
+}
+
+} // namespace
+
+void HUDVC::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("spawnVC", spawnVC);
+    v("turretBarVC", turretBarVC);
+    v("upgradeButtonVC", upgradeButtonVC);
+    v("pauseButtonVC", pauseButtonVC);
+    v("speedToggleButtonVC", speedToggleButtonVC);
+    v("gameManager", gameManager);
+    v("goldDisplayVC", goldDisplayVC);
+    v("populationDisplayVC", populationDisplayVC);
+    v("experienceVC", experienceVC);
+    v("playerHealthBarVC", playerHealthBarVC);
+    v("opponentHealthBarVC", opponentHealthBarVC);
+    v("tutorialOverlayVC", tutorialOverlayVC);
+    v("debugPanel", debugPanel);
+    v("upgradeMenuPrefab", upgradeMenuPrefab);
+    v("upgradesVC", upgradesVC);
+    v("upgradeMenuHolder", upgradeMenuHolder);
+    v("worldSpaceCanvas", worldSpaceCanvas);
+    v("screenSpaceCanvas", screenSpaceCanvas);
+    v("turretMenuPrefab", turretMenuPrefab);
+    v("turretMenuVC", turretMenuVC);
+    v("pauseMenuPrefab", pauseMenuPrefab);
+    v("pauseMenuVC", pauseMenuVC);
+    v("pauseMenuHolder", pauseMenuHolder);
+    v("gameOverDialogPrefab", gameOverDialogPrefab);
+    v("gameOverDialogVC", gameOverDialogVC);
+    v("gameOverMenuHolder", gameOverMenuHolder);
+    v("gameOverLoadingText", gameOverLoadingText);
+}
+
+void HUDVC::DeclareOperations(OpTable<HUDVC>& t) {
+    t.Add("DismissAllMenus", &HUDVC::DismissAllMenus);
+    t.Add("EnableHudShown", &HUDVC::EnableHudShown);
+    t.Add("LogToDebugLog", &HUDVC::LogToDebugLog);
+    t.Add("DidTouchBackground", &HUDVC::DidTouchBackground);
+}
+
+Team* HUDVC::PlayerTeam() const {
+    GameManager* gm = gameManager.Get();
+    return gm ? gm->player.Get() : nullptr;
+}
+
+Team* HUDVC::AITeam() const {
+    GameManager* gm = gameManager.Get();
+    return gm ? gm->AI.Get() : nullptr;
+}
+
+// --- Creation ---------------------------------------------------------------------------------------------
+
+void HUDVC::Awake() {
+    World& w = *world();
+    if (GameObject* prefab = upgradeMenuPrefab.Get()) {
+        GameObject* menu = w.Instantiate(*prefab, Vec3{}, Quat::Identity());
+        if (GameObject* holder = upgradeMenuHolder.Get()) menu->transform().SetParent(&holder->transform(), false);
+        upgradesVC = MenuComponent(menu, "UpgradesVC");
+    }
+    if (GameObject* prefab = pauseMenuPrefab.Get()) {
+        GameObject* holder = pauseMenuHolder.Get();
+        GameObject* menu = w.Instantiate(*prefab, std::nullopt, std::nullopt, holder ? &holder->transform() : nullptr);
+        pauseMenuVC = MenuComponent(menu, "PauseMenuVC");
+    }
+    if (GameObject* prefab = gameOverDialogPrefab.Get()) {
+        GameObject* holder = gameOverMenuHolder.Get();
+        GameObject* menu = w.Instantiate(*prefab, std::nullopt, std::nullopt, holder ? &holder->transform() : nullptr);
+        gameOverDialogVC = MenuComponent(menu, "GameOverDialogVC");
+    }
+    if (GameObject* prefab = turretMenuPrefab.Get()) {
+        GameObject* menu = w.Instantiate(*prefab, Vec3{}, Quat::Identity());
+        if (Canvas* layer = worldSpaceCanvas.Get()) menu->transform().SetParent(&layer->transform(), false);
+        turretMenuVC = MenuComponent(menu, "TurretMenuVC");
+    }
+}
+
+// --- Start-up ---------------------------------------------------------------------------------------------
+
+void HUDVC::ScaleWorldSpaceCanvas() {
+    Canvas* worldLayer = worldSpaceCanvas.Get();
+    Canvas* screenLayer = screenSpaceCanvas.Get();
+    Camera* camera = Camera::Main();
+    if (!worldLayer || !screenLayer || !camera) return;
+    screenLayer->UpdateRoot();
+    auto* rect = screenLayer->GetComponent<RectTransform>();
+    const float height = rect ? rect->rect().h : 0.0f;
+    if (height <= 0) return;
+    const float factor = 2.0f * camera->OrthographicSize() / height;
+    worldLayer->transform().SetLocalScale(Vec3{factor, factor, 1});
+}
+
+void HUDVC::Subscribe() {
+    GameManager* gm = gameManager.Get();
+    Team* player = PlayerTeam();
+    Team* ai = AITeam();
+    Army* army = player ? player->army.Get() : nullptr;
+
+    if (ScrollRectOverlay* overlay = gm ? gm->scrollRectOverlay.Get() : nullptr)
+        overlay->didTouchScrollRectOverlay.Add(this, [this] { DidTouchBackground(); });
+    if (army) {
+        army->didStartSpawnDelegate.Add(this, [this](Unit* u) { DidStartSpawnUnit(u); });
+        army->didFinishSpawnDelegate.Add(this, [this](Unit* u) { DidFinishSpawnUnit(u); });
+    }
+    if (player)
+        player->didAttemptQueueUnitDelegate.Add(this,
+                                                [this](Unit* u, QueueUnitResult r) { DidAttemptQueueUnit(u, r); });
+    for (Team* team : {player, ai})
+        if (team)
+            team->didAttemptUpgradeAgeDelegate.Add(
+                this, [this](UpgradeAgeResult r, Team* t) { DidAttemptIncreaseAge(r, t); });
+    if (player) {
+        player->didAttemptPerformResearchDelegate.Add(
+            this, [this](PerformResearchResult r, Team* t, Upgrade* u) { DidAttemptPerformResearch(r, t, u); });
+        player->didAttemptCastSpellDelegate.Add(
+            this, [this](CastSpellResult r, Team* t, Spell* s) { DidAttemptCastSpell(r, t, s); });
+        player->didAttemptBuyTowerDelegate.Add(
+            this, [this](BuyTowerBlockResult r, Team* t) { DidAttemptBuyTower(r, t); });
+        player->didAttemptBuyTurretDelegate.Add(this, [this](BuyTurretResult r, Team* t, TurretUnit* turret,
+                                                             TowerBlock* tower) { DidAttemptBuyTurret(r, t, turret, tower); });
+        player->didAttemptSellTurretDelegate.Add(
+            this, [this](SellTurretResult r, Team* t, TurretUnit* turret) { DidAttemptSellTurret(r, t, turret); });
+    }
+    for (Team* team : {player, ai}) {
+        DoorUnit* base = team ? team->spawnBase.Get() : nullptr;
+        if (!base) continue;
+        base->didTakeDamage.Add(this, [this](DoorUnit* b, int damage) { DidTakeBaseDamage(b, damage); });
+        base->didDie.Add(this, [this](DoorUnit* b) { DidEndGame(b); });
+    }
+    if (player) {
+        player->didChangeGoldAmount.Add(this, [this](Team* t, int d) { DidChangeGold(t, d); });
+        player->didChangeExpAmount.Add(this, [this](Team* t, int d) { DidChangeExp(t, d); });
+    }
+    if (army) army->didLoseUnit.Add(this, [this](Unit* u) { DidLoseUnit(u); });
+    if (SpeedToggleButtonVC* speed = speedToggleButtonVC.Get())
+        speed->didToggleOption.Add(this, [this](GlobalVariables::WorldSpeed s) { DidToggleSpeedSetting(s); });
+
+    // The pause menu's three option rows follow the settings.
+    GameSettings* settings = GameSettings::Instance();
+    Component* pauseMenu = pauseMenuVC.Get();
+    if (settings && pauseMenu) {
+        auto follow = [this](Object* row) {
+            Ref<Component> option(dynamic_cast<Component*>(row));
+            return [option](bool state) { PanelLinks::Call(option, "UpdateToggleState", state); };
+        };
+        settingsListeners_[0] =
+            settings->didChangeShowDamageDelegate.Add(follow(PanelLinks::GetRef(pauseMenu, "damageToggleOption")));
+        settingsListeners_[1] = settings->didChangeBackgroundMusicToggleDelegate.Add(
+            follow(PanelLinks::GetRef(pauseMenu, "musicToggleOption")));
+        settingsListeners_[2] = settings->didChangeSoundEffectsToggleDelegate.Add(
+            follow(PanelLinks::GetRef(pauseMenu, "soundToggleOption")));
+    }
+}
+
+void HUDVC::HandOutReferences() {
+    GameManager* gm = gameManager.Get();
+    Team* player = PlayerTeam();
+    Team* ai = AITeam();
+    UpgradeManager* research = player ? player->upgradeManager.Get() : nullptr;
+
+    PanelLinks::SetRef(upgradesVC.Get(), "upgradeManager", research);
+    PanelLinks::SetRef(upgradesVC.Get(), "gameManager", gm);
+    if (SpawnVC* spawn = spawnVC.Get()) {
+        spawn->upgradeManager = research;
+        spawn->gameManager = gm;
+    }
+    PanelLinks::SetRef(upgradeButtonVC.Get(), "upgradesVC", upgradesVC.Get());
+    PanelLinks::SetRef(upgradeButtonVC.Get(), "gameManager", gm);
+    PanelLinks::SetRef(upgradeButtonVC.Get(), "upgradeMenuHolder", upgradeMenuHolder.Get());
+    // upgradesVC.didTapCloseButton -> upgradeButtonVC.DismissUpgadeMenu: subscribed once UpgradesVC exists.
+    PanelLinks::SetRef(pauseButtonVC.Get(), "pauseMenuVC", pauseMenuVC.Get());
+    PanelLinks::SetRef(pauseButtonVC.Get(), "gameManager", gm);
+    PanelLinks::SetRef(pauseButtonVC.Get(), "pauseMenuHolder", pauseMenuHolder.Get());
+    PanelLinks::SetRef(pauseMenuVC.Get(), "gameManager", gm);
+    PanelLinks::SetRef(pauseMenuVC.Get(), "pauseButtonVC", pauseButtonVC.Get());
+    PanelLinks::SetRef(gameOverDialogVC.Get(), "container", gameOverMenuHolder.Get());
+    PanelLinks::SetRef(gameOverDialogVC.Get(), "gameManager", gm);
+    // gameOverDialogVC.didSelectPlayAgain / didSelectMainMenu -> GameManager.PlayAgain / GoToMainMenu:
+    // subscribed once GameOverDialogVC exists.
+    PanelLinks::SetRef(turretBarVC.Get(), "team", player);
+    PanelLinks::SetRef(turretBarVC.Get(), "turretManager", player ? player->turretManager.GetObject() : nullptr);
+    PanelLinks::SetRef(turretBarVC.Get(), "turretMenuVC", turretMenuVC.Get());
+    PanelLinks::SetRef(turretMenuVC.Get(), "team", player);
+    PanelLinks::SetRef(playerHealthBarVC.Get(), "team", player);
+    PanelLinks::SetRef(opponentHealthBarVC.Get(), "team", ai);
+    if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->player = player;
+    if (PopulationDisplayVC* pop = populationDisplayVC.Get()) pop->army = player ? player->army.Get() : nullptr;
+    if (ExperienceVC* xp = experienceVC.Get()) xp->gameManager = gm;
+}
+
+void HUDVC::Start() {
+    ScaleWorldSpaceCanvas();
+    Subscribe();
+    HandOutReferences();
+    GameSettings* settings = GameSettings::Instance();
+    if (DebugPanelVC* panel = debugPanel.Get()) panel->gameObject().SetActive(settings && settings->showDebugUI);
+    if (TutorialOverlayVC* tutorial = tutorialOverlayVC.Get()) {
+        tutorial->ShowTutorial(settings && settings->showTutorial);
+        if (settings) settings->showTutorial = false;
+    }
+}
+
+void HUDVC::OnDestroy() {
+    if (GameSettings::ApplicationIsQuitting()) return;
+    GameSettings* settings = GameSettings::Instance();
+    if (!settings) return;
+    settings->didChangeShowDamageDelegate.Remove(settingsListeners_[0]);
+    settings->didChangeBackgroundMusicToggleDelegate.Remove(settingsListeners_[1]);
+    settings->didChangeSoundEffectsToggleDelegate.Remove(settingsListeners_[2]);
+}
+
+// --- Menus --------------------------------------------------------------------------------------------------
+
+void HUDVC::DismissAllMenus() {
+    PanelLinks::Call(turretBarVC, "DismissTurretMenu");
+    PanelLinks::Call(upgradeButtonVC, "DismissUpgadeMenu");
+    if (SpawnVC* spawn = spawnVC.Get()) spawn->DismissInfoPanel();
+}
+
+void HUDVC::EnableHudShown(bool show) {
+    Show(experienceVC.Get(), show);
+    Show(goldDisplayVC.Get(), show);
+    Show(playerHealthBarVC.Get(), show);
+    Show(populationDisplayVC.Get(), show);
+    Show(opponentHealthBarVC.Get(), show);
+    Show(pauseButtonVC.Get(), show);
+    Show(speedToggleButtonVC.Get(), show);
+    Show(spawnVC.Get(), show);
+    Show(turretBarVC.Get(), show);
+}
+
+// --- Notifications ------------------------------------------------------------------------------------------
+
+void HUDVC::DidAttemptQueueUnit(Unit* unit, QueueUnitResult result) {
+    SpawnVC* spawn = spawnVC.Get();
+    SpawnButtonVC* button = spawn && unit ? spawn->SpawnButtonForUnitType(unit->ourUnitType) : nullptr;
+    switch (result) {
+    case QueueUnitResult::SuccessfullyQueued: {
+        if (button) button->FlashUnitQueued();
+        Team* player = PlayerTeam();
+        if (Army* army = player ? player->army.Get() : nullptr; spawn && army) spawn->UpdateQueueCounters(*army);
+        if (PopulationDisplayVC* pop = populationDisplayVC.Get()) pop->didChangePopulation();
+        break;
+    }
+    case QueueUnitResult::InsufficientGold:
+        if (button) button->FlashUnitMissingGold();
+        if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->FlashMissingGold(unit ? unit->cost : 0);
+        break;
+    case QueueUnitResult::InsufficientPopulationSpace:
+        if (button) button->FlashUnitNoPopulation();
+        if (PopulationDisplayVC* pop = populationDisplayVC.Get())
+            pop->FlashOverflowPopulation(unit ? unit->populationSpace : 0);
+        break;
+    case QueueUnitResult::ResearchUnlockRequired:
+        if (button) button->FlashUnitLocked();
+        PanelLinks::Call(upgradeButtonVC, "FlashResearchNeeded");
+        break;
+    }
+}
+
+void HUDVC::DidStartSpawnUnit(Unit* unit) {
+    if (SpawnVC* spawn = spawnVC.Get()) spawn->StartSpawnTimer(unit);
+}
+
+void HUDVC::DidFinishSpawnUnit(Unit* unit) {
+    SpawnVC* spawn = spawnVC.Get();
+    if (!spawn) return;
+    Team* player = PlayerTeam();
+    if (Army* army = player ? player->army.Get() : nullptr) spawn->UpdateQueueCounters(*army);
+    if (SpawnButtonVC* button = unit ? spawn->SpawnButtonForUnitType(unit->ourUnitType) : nullptr)
+        button->FlashUnitSpawned();
+}
+
+void HUDVC::DidLoseUnit(Unit* /*unit*/) {
+    if (PopulationDisplayVC* pop = populationDisplayVC.Get()) pop->didChangePopulation();
+}
+
+void HUDVC::DidChangeGold(Team* /*team*/, int delta) {
+    if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->didChangeGold(delta);
+}
+
+void HUDVC::DidChangeExp(Team* /*team*/, int delta) {
+    if (ExperienceVC* xp = experienceVC.Get()) xp->UpdateForChangedExp(delta);
+}
+
+void HUDVC::DidAttemptIncreaseAge(UpgradeAgeResult result, Team* team) {
+    if (team && team->isAI) {
+        // Any result: opponentHealthBarVC.UpdateForNewMaxHealth(the AI base), once HealthBarVC exists.
+        return;
+    }
+    switch (result) {
+    case UpgradeAgeResult::InsufficientExperience:
+        if (ExperienceVC* xp = experienceVC.Get()) {
+            AgeManager* ages = team ? team->ageManager.Get() : nullptr;
+            xp->FlashMissingExp(ages ? &ages->NextEvolution() : xp->currentEvolution);
+        }
+        break;
+    case UpgradeAgeResult::SuccessfullyUpgraded:
+        if (SpawnVC* spawn = spawnVC.Get()) spawn->UpdateUnits();
+        if (ExperienceVC* xp = experienceVC.Get()) xp->UpdateForNewAge();
+        PanelLinks::Call(upgradesVC, "DidIncreaseAge");
+        PanelLinks::Call(turretMenuVC, "UpdateTurrets");
+        PanelLinks::Call(turretMenuVC, "UpdateTowerButtons");
+        // playerHealthBarVC.UpdateForNewMaxHealth(the player's base), once HealthBarVC exists.
+        break;
+    case UpgradeAgeResult::NoMoreAgesAvailable:
+        break;
+    }
+}
+
+void HUDVC::DidAttemptPerformResearch(PerformResearchResult result, Team* /*team*/, Upgrade* upgrade) {
+    switch (result) {
+    case PerformResearchResult::InsufficientGold:
+        if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->FlashMissingGold(0);
+        // upgradesVC.FlashGoldErrorForUpgrade(upgrade), once UpgradesVC exists.
+        break;
+    case PerformResearchResult::SuccessfullyResearched:
+        // upgradesVC.DidUpgrade(upgrade), once UpgradesVC exists.
+        if (upgrade && upgrade->upgradeType == Upgrade::CosmeticUpgradeType::Unlock)
+            if (SpawnVC* spawn = spawnVC.Get()) spawn->UpdateUnits();
+        break;
+    case PerformResearchResult::NoMoreUpgradesAvailable:
+        break;
+    }
+}
+
+void HUDVC::DidAttemptCastSpell(CastSpellResult result, Team* /*team*/, Spell* spell) {
+    ExperienceVC* xp = experienceVC.Get();
+    if (!xp) return;
+    if (result == CastSpellResult::SuccessfullyCastSpell) xp->StartSpellCooldown(spell);
+    else if (result == CastSpellResult::InsufficientExperience) xp->FlashMissingExp(spell);
+}
+
+void HUDVC::DidAttemptBuyTower(BuyTowerBlockResult result, Team* /*team*/) {
+    if (result == BuyTowerBlockResult::InsufficientGold) {
+        if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->FlashMissingGold(0);
+        // turretMenuVC.expandConfirmationPanel.FlashMissingGold(), once TurretMenuVC exists.
+        if (Object* panel = PanelLinks::GetRef(turretMenuVC.Get(), "expandConfirmationPanel"))
+            PanelLinks::Call(Ref<Component>(dynamic_cast<Component*>(panel)), "FlashMissingGold");
+    } else if (result == BuyTowerBlockResult::SuccessfullyExpanded) {
+        PanelLinks::Call(turretMenuVC, "DidExpandTower");
+    }
+}
+
+void HUDVC::DidAttemptBuyTurret(BuyTurretResult result, Team* /*team*/, TurretUnit* /*turret*/,
+                                TowerBlock* /*tower*/) {
+    if (result == BuyTurretResult::SuccessfullyBought) {
+        // turretMenuVC.DidBuyTurret(turret), once TurretMenuVC exists.
+    } else if (result == BuyTurretResult::InsufficientGold) {
+        if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->FlashMissingGold(0);
+        // turretMenuVC.TurretPanelFor(turret).FlashTurretMissingGold(), once TurretMenuVC exists.
+    }
+}
+
+void HUDVC::DidAttemptSellTurret(SellTurretResult result, Team* /*team*/, TurretUnit* /*turret*/) {
+    if (result == SellTurretResult::SuccessfullySold) PanelLinks::Call(turretMenuVC, "DidSellTurret");
+}
+
+void HUDVC::DidTakeBaseDamage(DoorUnit* base, int damage) {
+    // (base.isAI ? opponentHealthBarVC : playerHealthBarVC).UpdateForDoorTookDamage(base, damage), once
+    // HealthBarVC exists.
+    (void)base;
+    (void)damage;
+}
+
+void HUDVC::DidEndGame(DoorUnit* base) {
+    GameManager* gm = gameManager.Get();
+    if (GameOverManager* over = gm ? gm->gameOverManager.Get() : nullptr) over->GameOverSlowDown();
+    const bool victory = base && base->isAI();
+    PanelLinks::Call(gameOverDialogVC, "PresentGameOverMenu", victory);
+}
+
+void HUDVC::DidToggleSpeedSetting(GlobalVariables::WorldSpeed /*oldSpeed*/) {
+    GlobalVariables::ChangeGlobalWorldSpeed();
+    if (SpeedToggleButtonVC* speed = speedToggleButtonVC.Get()) speed->UpdateNewSpeed();
+}
+
+void HUDVC::DidTouchBackground() {
+    DismissAllMenus();
+}
+
+} // namespace tf::game

@@ -1,0 +1,49 @@
+#include "game/units/Grenade.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(Grenade)
+
+namespace {
+constexpr float kHeadStartFrames = 3;
+constexpr int kMinAngle = 95; // degrees, both ends included
+constexpr int kMaxAngle = 107;
+constexpr float kGravity = 1; // world units per second squared
+constexpr float kRemainsLifetime = 4;
+} // namespace
+
+void Grenade::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("explosionEffect", explosionEffect);
+}
+
+void Grenade::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed) {
+    damage = _damage;
+    sender = newSender;
+    Launch(static_cast<float>(Random::Current().Range(kMinAngle, kMaxAngle + 1)), isAI, _speed, kHeadStartFrames);
+}
+
+void Grenade::Update() {
+    Super::Update();
+    if (flying) ApplyGravity(kGravity, Time::DeltaTime());
+}
+
+void Grenade::HitObject(Transform& objectHit) {
+    if (hitObject) return;
+    Super::HitObject(objectHit);
+    HideSprite();
+    if (const GameObject* e = explosionEffect.Get()) world()->Instantiate(*e, transform().position(), Quat::Identity());
+    world()->Destroy(&gameObject(), kRemainsLifetime);
+}
+
+void Grenade::HitGround(Transform& objectHit) {
+    Super::HitGround(objectHit);
+    HideSprite();
+    world()->Destroy(&gameObject(), kRemainsLifetime);
+}
+
+} // namespace tf::game

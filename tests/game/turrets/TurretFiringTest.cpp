@@ -1,0 +1,277 @@
+// Turrets fire at their attack clip's events: a projectile aimed at the (reach-limited) aim point, a gun's
+// direct hit, one projectile per barrel; the attack ends when the attack state is left, and a sold turret
+// fires nothing more.
+#include <cmath>
+
+#include "TurretFixture.h"
+#include "engine/anim/Animator.h"
+#include "game/turrets/TurretGunUnit.h"
+#include "game/turrets/TurretProjectile.h"
+#include "game/turrets/TurretUnitMultiBarrel.h"
+
+namespace tf::game::testing {
+namespace {
+
+constexpr float kDeg = 57.29578f;
+
+class TurretFiring : public TurretFixture {
+protected:
+    void SetUp() override {
+        TurretFixture::SetUp();
+        BuildTeams();
+        Step();
+        shot = world->CreateTemplate("Shot");
+        shot->AddComponent<TurretProjectile>()->outOfFieldMargin = 1000; // stays to be counted
+    }
+    // A turret of class T on the side's first block, firing `shot`, with the given controller.
+    template <class T = TurretUnit> T* Mounted(Team* side, const std::string& controller = "") {
+        T* tmpl = TurretTemplate<T>("Turret" + std::to_string(++made_));
+        tmpl->projectile = shot;
+        tmpl->projectileSpeed = 20;
+        tmpl->attackDistance = 10;
+        tmpl->baseDamage = 10;
+        tmpl->damageVariant = 5;
+        if (!controller.empty()) {
+            GameObject& body = static_cast<TurretUnit*>(tmpl)->gameObject();
+            body.AddComponent<Animator>()->controller = controller;
+        }
+        Towers(side).BuyTowerBlock();
+        T* t = static_cast<T*>(Towers(side).BuildTurret(*tmpl, Towers(side).CurrentTowerHeight()));
+        return t;
+    }
+    std::vector<TurretProjectile*> Shots() { return world->FindObjectsOfType<TurretProjectile>(); }
+    GameObject* shot = nullptr;
+
+private:
+    int made_ = 0;
+};
+
+TEST_F(TurretFiring, AShotFliesStraightAtTheAimPointFromTheMuzzle) {
+    TurretUnit* t = Mounted(player);
+    Step();
+    const Vec3 muzzle = t->initialSpawnPoint->transform().position();
+    t->targetLocation = muzzle + Vec3{4, -3, 0}; // within reach
+    t->FireProjectile();
+    std::vector<TurretProjectile*> shots = Shots();
+    ASSERT_EQ(shots.size(), 1u);
+    TurretProjectile* p = shots[0];
+    const float r = std::atan2(-3.0f, 4.0f);
+    // The turrets' convention: cosine first, from the horizontal.
+    EXPECT_NEAR(p->velocity.x, 20 * std::cos(r), 1e-4f);
+    EXPECT_NEAR(p->velocity.y, 20 * std::sin(r), 1e-4f);
+    EXPECT_NEAR(p->transform().localEulerAngles().z, std::fmod(r * kDeg + 360, 360), 1e-2f);
+    // It has left the muzzle by three frames of flight.
+    const Vec3 lead = p->transform().position() - muzzle;
+    EXPECT_NEAR(lead.x, p->velocity.x * Time::DeltaTime() * 3, 1e-4f);
+    EXPECT_NEAR(lead.y, p->velocity.y * Time::DeltaTime() * 3, 1e-4f);
+    EXPECT_EQ(p->gameObject().layer(), 10);
+    EXPECT_EQ(p->enemyLayer, 9);
+    EXPECT_EQ(p->sender.Get(), t);
+}
+
+TEST_F(TurretFiring, TheAIsShotsGoOnItsLayersAgainstThePlayersUnits) {
+    TurretUnit* t = Mounted(ai);
+    Step();
+    t->targetLocation = t->initialSpawnPoint->transform().position() + Vec3{-5, 0, 0};
+    t->FireProjectile();
+    TurretProjectile* p = Shots().at(0);
+    EXPECT_EQ(p->gameObject().layer(), 11);
+    EXPECT_EQ(p->enemyLayer, 8);
+    EXPECT_NEAR(p->velocity.x, -20, 1e-3f);
+    EXPECT_NEAR(p->velocity.y, 0, 1e-3f);
+}
+
+TEST_F(TurretFiring, AnAimBeyondTheReachIsPulledIn) {
+    TurretUnit* t = Mounted(player);
+    Step();
+    t->attackDistance = 4;
+    player->upgradeManager->turretRange.currentLevel = 1; // x1.5: reach 6
+    const float x = t->transform().position().x;
+    t->targetLocation = {x + 10, 3, 0};
+    t->FireProjectile();
+    EXPECT_NEAR(t->targetLocation.x, x + 6, 1e-4f);
+    EXPECT_NEAR(t->targetLocation.y, 3, 1e-4f);
+    TurretProjectile* p = Shots().at(0);
+    const Vec3 muzzle = t->initialSpawnPoint->transform().position();
+    EXPECT_NEAR(std::atan2(p->velocity.y, p->velocity.x), std::atan2(3 - muzzle.y, x + 6 - muzzle.x), 1e-4f);
+    // The AI pulls in towards decreasing x.
+    TurretUnit* theirs = Mounted(ai);
+    Step();
+    theirs->attackDistance = 6;
+    const float ax = theirs->transform().position().x;
+    theirs->targetLocation = {ax - 10, 3, 0};
+    theirs->FireProjectile();
+    EXPECT_NEAR(theirs->targetLocation.x, ax - 6, 1e-4f);
+}
+
+TEST_F(TurretFiring, EachShotRollsItsDamageTimesTheTurretResearch) {
+    TurretUnit* t = Mounted(player);
+    Step();
+    player->upgradeManager->turretDamage.currentLevel = 1; // x1.25
+    Random expected = world->random();
+    for (int i = 0; i < 20; ++i) {
+        t->targetLocation = t->transform().position() + Vec3{3, 0, 0};
+        t->FireProjectile();
+    }
+    std::vector<TurretProjectile*> shots = Shots();
+    ASSERT_EQ(shots.size(), 20u);
+    for (TurretProjectile* p : shots)
+        EXPECT_FLOAT_EQ(p->damage, 1.25f * static_cast<float>(10 + expected.Range(0, 5)));
+}
+
+TEST_F(TurretFiring, TheAttackClipFiresTheShotAndLeavingItEndsTheAttack) {
+    TurretUnit* t = Mounted(player, "turrets/cannon");
+    Step();
+    BaseUnit* target = StandingUnit(ai, t->transform().position().x + 8);
+    Step(); // the team hands its turrets the enemy front line
+    ASSERT_EQ(t->currentTarget.Get(), target);
+    EXPECT_EQ(t->attackingState, TurretUnit::AttackingState::Attacking);
+    Animator* animator = t->OurAnimator();
+    ASSERT_NE(animator, nullptr);
+    const AnimationClip* clip = animator->Controller()->Layers()[0].states[1].clip.get();
+    float shotTime = -1;
+    for (const ClipEvent& e : clip->Events())
+        if (e.function == "Attack") shotTime = e.time;
+    ASSERT_GT(shotTime, 0);
+    // Before the event nothing has flown; the shot leaves at the event.
+    int frames = 0;
+    while (Shots().empty() && frames < 600) {
+        Step();
+        ++frames;
+    }
+    ASSERT_EQ(Shots().size(), 1u);
+    EXPECT_NEAR(frames / 60.0f, shotTime, 2.5f / 60);
+    EXPECT_EQ(t->attackingState, TurretUnit::AttackingState::Attacking);
+    // The clip runs out, the state is left and the turret is free to attack again: a second shot follows
+    // one clip length after the first.
+    int more = 0;
+    while (Shots().size() < 2 && more < 600) {
+        Step();
+        ++more;
+    }
+    ASSERT_EQ(Shots().size(), 2u);
+    EXPECT_NEAR(more / 60.0f, clip->Length(), 3.5f / 60);
+}
+
+TEST_F(TurretFiring, ATurretSoldInTheMiddleOfItsAttackFiresNothingMore) {
+    TurretUnit* t = Mounted(player, "turrets/cannon");
+    Step();
+    StandingUnit(ai, t->transform().position().x + 8);
+    Step();
+    ASSERT_EQ(t->attackingState, TurretUnit::AttackingState::Attacking);
+    EXPECT_TRUE(Towers(player).SellTurret(1));
+    Step(120);
+    EXPECT_TRUE(Shots().empty());
+}
+
+TEST_F(TurretFiring, AGunTurretHitsItsTargetDirectlyWithAWholeNumber) {
+    auto* gun = Mounted<TurretGunUnit>(player);
+    gun->baseDamage = 15;
+    gun->damageVariant = 0;                                                   // a roll of exactly 15
+    player->upgradeManager->turretDamage.currentLevel = 1;                    // x1.25: 18.75, hit as 18
+    Unit* target = StandingUnit(ai, gun->transform().position().x + 40, 100); // far beyond the aim point
+    Step();
+    std::vector<int> reported;
+    ai->didUnitTakeDamage.Add([&](BaseUnit* r, BaseUnit* s, int d) {
+        EXPECT_EQ(r, target);
+        EXPECT_EQ(s, gun);
+        reported.push_back(d);
+    });
+    gun->currentTarget = target;
+    gun->Attack();
+    EXPECT_EQ(reported, std::vector<int>{18});
+    EXPECT_EQ(target->health, 100 - 18); // a turret's hit takes no counter bonus
+    EXPECT_TRUE(Shots().empty());
+}
+
+TEST_F(TurretFiring, TheMultiBarrelFiresFromEveryBarrelWithItsOwnRoll) {
+    auto* battery = Mounted<TurretUnitMultiBarrel>(player);
+    battery->damageVariant = 1000;
+    GameObject& barrel = *battery->rotatingObject;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* m = world->CreateObject("Muzzle" + std::to_string(i), &barrel.transform());
+        m->transform().SetLocalPosition({1, 0.3f * static_cast<float>(i), 0});
+        battery->initialSpawnPoints.push_back(m);
+    }
+    battery->aimPoint = &barrel;
+    Step();
+    battery->targetLocation = battery->transform().position() + Vec3{5, 0, 0};
+    Random expected = world->random();
+    battery->Attack();
+    std::vector<TurretProjectile*> shots = Shots();
+    ASSERT_EQ(shots.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        TurretProjectile* p = shots[i];
+        EXPECT_FLOAT_EQ(p->damage, static_cast<float>(10 + expected.Range(0, 1000))) << "barrel " << i;
+        // Created at its own muzzle (then moved three frames along its flight).
+        Vec3 start = p->transform().position() - p->velocity * (Time::DeltaTime() * 3);
+        Vec3 muzzle = battery->initialSpawnPoints[i]->transform().position();
+        EXPECT_NEAR(start.x, muzzle.x, 1e-3f);
+        EXPECT_NEAR(start.y, muzzle.y, 1e-3f);
+        EXPECT_EQ(p->gameObject().layer(), 10);
+    }
+}
+
+TEST_F(TurretFiring, TheMuzzleEffectAppearsAtTheMuzzleTurnedForTheSide) {
+    GameObject* flash = world->CreateTemplate("Flash");
+    TurretUnit* mine = Mounted(player);
+    TurretUnit* theirs = Mounted(ai);
+    mine->attackEffect = flash;
+    theirs->attackEffect = flash;
+    Step();
+    for (TurretUnit* t : {mine, theirs}) {
+        t->targetLocation = t->transform().position() + Vec3{t->isAI() ? -3.0f : 3.0f, 0, 0};
+        t->Attack();
+    }
+    std::vector<GameObject*> flashes;
+    for (const auto& o : world->Objects())
+        if (o->name == "Flash" && !o->IsTemplate() && !o->IsDestroyPending()) flashes.push_back(o.get());
+    ASSERT_EQ(flashes.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        TurretUnit* t = i == 0 ? mine : theirs;
+        Vec3 at = flashes[i]->transform().position();
+        Vec3 muzzle = t->initialSpawnPoint->transform().position();
+        EXPECT_NEAR(at.x, muzzle.x, 1e-4f);
+        EXPECT_NEAR(at.y, muzzle.y, 1e-4f);
+        Quat expected = t->transform().rotation() * (t->isAI() ? Quat::Euler(0, 180, 0) : Quat{});
+        Quat got = flashes[i]->transform().rotation();
+        EXPECT_NEAR(
+            std::fabs(expected.x * got.x + expected.y * got.y + expected.z * got.z + expected.w * got.w), 1,
+            1e-4f);
+    }
+}
+
+TEST_F(TurretFiring, TheAttackTimerLogsTheIntervalsBetweenShots) {
+    TurretUnit* t = Mounted(player);
+    t->unitName = "Cannon";
+    Step();
+    t->DPSTimer(); // the first call only records the time
+    t->DPSTimer(); // the same moment again: nothing
+    EXPECT_TRUE(t->timeBetweenAttacks.empty());
+    Step(30);
+    t->DPSTimer();
+    Step(60);
+    t->DPSTimer();
+    ASSERT_EQ(t->timeBetweenAttacks.size(), 2u);
+    EXPECT_NEAR(t->timeBetweenAttacks[0], 0.5f, 1e-4f);
+    EXPECT_NEAR(t->timeBetweenAttacks[1], 1.0f, 1e-4f);
+    const float sum = t->timeBetweenAttacks[0] + t->timeBetweenAttacks[1];
+    EXPECT_TRUE(Log::Contains("Time taken: " + ToText(t->timeBetweenAttacks[1])));
+    EXPECT_TRUE(Log::Contains("Total Time: " + ToText(sum) + " - Divided by: 2"));
+    EXPECT_TRUE(Log::Contains("Cannon average attack time: " + ToText(sum / 2)));
+}
+
+TEST_F(TurretFiring, ATurretTakesNoDamage) {
+    TurretUnit* t = Mounted(player);
+    Step();
+    int reports = 0;
+    player->didUnitTakeDamage.Add([&](BaseUnit*, BaseUnit*, int) { ++reports; });
+    t->TakeDamage(500, ai->spawnBase.Get());
+    t->TakeWorldDamage(500, nullptr);
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(t->DisplayAttackDamage(), "10 - 15");
+    EXPECT_FLOAT_EQ(t->DisplayMaxAttackRange(), 10);
+}
+
+} // namespace
+} // namespace tf::game::testing
