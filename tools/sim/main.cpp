@@ -28,13 +28,14 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     tf::RegisterEngineTypes();
     tf::RegisterAllScenes();
-    tf::SimRunner::SetWorldSetup([game = tf::SimRunner::GetWorldSetup()](
-                                     tf::World& world, const tf::Scenario& scenario) -> std::shared_ptr<void> {
-        auto systems = std::make_shared<RunSystems>();
-        systems->engine = std::make_unique<tf::EngineSystems>(world, /*headlessAudio=*/true);
-        if (game) systems->game = game(world, scenario);
-        return systems;
-    });
+    tf::SimRunner::SetWorldSetup(
+        [game = tf::SimRunner::GetWorldSetup()](tf::World& world,
+                                                const tf::Scenario& scenario) -> std::shared_ptr<void> {
+            auto systems = std::make_shared<RunSystems>();
+            systems->engine = std::make_unique<tf::EngineSystems>(world, /*headlessAudio=*/true);
+            if (game) systems->game = game(world, scenario);
+            return systems;
+        });
     tf::SimRunner::SetScreenshotWriter([](tf::World& world, const tf::ScreenshotRequest& shot) {
         tf::WorldScreenshot::Take(world, shot.width, shot.height, shot.file);
     });

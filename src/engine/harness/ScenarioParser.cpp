@@ -93,7 +93,8 @@ void CheckScreenshots(const json& v, const std::string& path, const ScenarioFiel
     for (size_t i = 0; i < v.size(); ++i) {
         const std::string p = path + "/" + std::to_string(i);
         if (!v[i].is_object())
-            check.Fail(p, "a screenshot object {\"at\": seconds, \"file\": name, \"width\", \"height\"}", v[i]);
+            check.Fail(p, "a screenshot object {\"at\": seconds, \"file\": name, \"width\", \"height\"}",
+                       v[i]);
         ScenarioField::ValidateObject(v[i], p, table, {}, check);
     }
 }
@@ -226,12 +227,14 @@ Scenario ScenarioParser::FromJson(const json& doc, const std::string& source) {
         r.frame = Scenario::FrameAt(r.at);
         r.file = j["file"].get<std::string>();
         r.width = j.contains("width") ? j["width"].get<int>() : ScreenshotFields()[2].defaultValue.get<int>();
-        r.height = j.contains("height") ? j["height"].get<int>() : ScreenshotFields()[3].defaultValue.get<int>();
+        r.height =
+            j.contains("height") ? j["height"].get<int>() : ScreenshotFields()[3].defaultValue.get<int>();
         r.index = i;
         s.screenshots.push_back(std::move(r));
     }
-    std::stable_sort(s.screenshots.begin(), s.screenshots.end(),
-                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.frame < b.frame; });
+    std::stable_sort(
+        s.screenshots.begin(), s.screenshots.end(),
+        [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.frame < b.frame; });
     return s;
 }
 

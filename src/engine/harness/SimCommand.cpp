@@ -41,20 +41,22 @@ std::string SimCommand::HelpText() {
         h += "  \"" + name + "\": " + info.help + "\n";
         h += ScenarioField::HelpLines(info.fields, "      ");
     }
-    h += "\n"
-         "Output, one JSON object per line on stdout:\n"
-         "  {\"t\": gameTime, \"log\": text, \"level\": \"info\"|\"warning\"|\"error\"}   every debug-log "
-         "line\n"
-         "  {\"t\": at, \"result\": {\"do\": name, \"result\": \"done\" or a reason}}    every action as it "
-         "runs\n"
-         "  {\"t\": t, \"dump\": {\"frame\", \"gameTime\", \"timeScale\", \"objects\", [\"objectList\"], "
-         "providers...}}\n"
-         "  {\"t\": at, \"screenshot\": {\"file\", \"width\", \"height\"}}             every screenshot, once "
-         "written\n"
-         "  {\"end\": {\"frames\": n, \"gameTime\": s, \"wallSeconds\": s}}               last\n"
-         "Between two frames: last frame's key releases and pointer lifts, then the actions due, then the "
-         "dumps,\nthen the screenshots. Screenshots draw the scene offscreen with the window's drawing code; the "
-         "run\nitself does not change (the screen size the scene sees stays as it was).\n";
+    h +=
+        "\n"
+        "Output, one JSON object per line on stdout:\n"
+        "  {\"t\": gameTime, \"log\": text, \"level\": \"info\"|\"warning\"|\"error\"}   every debug-log "
+        "line\n"
+        "  {\"t\": at, \"result\": {\"do\": name, \"result\": \"done\" or a reason}}    every action as it "
+        "runs\n"
+        "  {\"t\": t, \"dump\": {\"frame\", \"gameTime\", \"timeScale\", \"objects\", [\"objectList\"], "
+        "providers...}}\n"
+        "  {\"t\": at, \"screenshot\": {\"file\", \"width\", \"height\"}}             every screenshot, once "
+        "written\n"
+        "  {\"end\": {\"frames\": n, \"gameTime\": s, \"wallSeconds\": s}}               last\n"
+        "Between two frames: last frame's key releases and pointer lifts, then the actions due, then the "
+        "dumps,\nthen the screenshots. Screenshots draw the scene offscreen with the window's drawing code; "
+        "the "
+        "run\nitself does not change (the screen size the scene sees stays as it was).\n";
     std::vector<std::string> providers = StateDump::ProviderNames();
     if (!providers.empty()) {
         h += "Dump providers registered:";

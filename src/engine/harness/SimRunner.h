@@ -40,7 +40,7 @@ struct SimSummary {
     int64_t frames = 0;
     double gameTime = 0;
     double wallSeconds = 0;
-    std::string stoppedBy;                             // the stop check that ended the run, or empty
+    std::string stoppedBy;                           // the stop check that ended the run, or empty
     nlohmann::json extra = nlohmann::json::object(); // the end-line providers' entries
 };
 

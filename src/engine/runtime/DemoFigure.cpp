@@ -29,6 +29,7 @@ void DemoFigure::VisitFields(FieldVisitor& v) {
     v("thudSound", thudSound);
     v("hitSparks", hitSparks);
     v("hitBone", hitBone);
+    v("hitOffset", hitOffset);
     v("hitSparkCount", hitSparkCount);
     v("dust", dust);
     v("dustPerStep", dustPerStep);
@@ -132,8 +133,14 @@ void DemoFigure::Attack() {
     ParticleSystem* sparks = hitSparks.Get();
     if (!sparks || hitSparkCount <= 0) return;
     if (!hitBone.empty())
-        if (SkeletonRenderer* rig = GetComponent<SkeletonRenderer>())
-            sparks->transform().SetPosition(rig->BoneWorldPosition(hitBone));
+        if (SkeletonRenderer* rig = GetComponent<SkeletonRenderer>(); rig && rig->Data()) {
+            const int bone = rig->Data()->FindBone(hitBone);
+            if (bone < 0)
+                Log::Warning("DemoFigure on '" + gameObject().name + "': no bone '" + hitBone + "'");
+            else
+                sparks->transform().SetPosition(
+                    rig->BoneWorldMatrix(bone).MultiplyPoint({hitOffset.x, hitOffset.y, 0}));
+        }
     sparks->Emit(hitSparkCount);
 }
 

@@ -8,7 +8,8 @@
 // The clip events of the figure's clips land here as operations:
 //   PrepareAttack        the wind-up (counted)
 //   Attack               the blow lands: `hitSound` through the AudioSource on this object and a burst of
-//                        `hitSparkCount` particles from `hitSparks`, placed at the bone `hitBone`
+//                        `hitSparkCount` particles from `hitSparks`, placed at `hitOffset` on the bone
+//                        `hitBone`
 //   Footstep(foot)       `dustPerStep` particles from `dust`
 //   DeathThudWeak        the body lands: `thudSound` and `dustOnLanding` particles from `dust`
 // The counters and the phase are fields, so state dumps show how far the sequence got.
@@ -35,12 +36,12 @@ class DemoFigure : public Component {
     TF_COMPONENT(DemoFigure, Component)
 public:
     // The sequence.
-    float idleSeconds = 0;  // standing before the walk
-    float walkSeconds = 0;  // walking
-    Vec3 walkVelocity;      // world units per second while walking
-    int attacks = 0;        // swings before dying
-    float attackPause = 0;  // seconds back in idle between two swings
-    float deadSeconds = 0;  // lying dead before starting over; 0 stays dead
+    float idleSeconds = 0; // standing before the walk
+    float walkSeconds = 0; // walking
+    Vec3 walkVelocity;     // world units per second while walking
+    int attacks = 0;       // swings before dying
+    float attackPause = 0; // seconds back in idle between two swings
+    float deadSeconds = 0; // lying dead before starting over; 0 stays dead
     std::string walkingParameter = "walking";
     std::string attackTrigger = "attack";
     std::string dieTrigger = "die";
@@ -51,6 +52,7 @@ public:
     AudioClipRef thudSound;
     Ref<ParticleSystem> hitSparks;
     std::string hitBone; // where the sparks start; empty: where hitSparks stands
+    Vec2 hitOffset;      // from the bone's origin, in the rig's units along the bone (the club's head)
     int hitSparkCount = 0;
     Ref<ParticleSystem> dust;
     int dustPerStep = 0;

@@ -53,7 +53,8 @@ void DemoHud::Show() {
     if (Label* l = status.Get()) {
         std::string text = clickText;
         const std::string count = std::to_string(clicks);
-        for (size_t at = text.find("{count}"); at != std::string::npos; at = text.find("{count}", at + count.size()))
+        for (size_t at = text.find("{count}"); at != std::string::npos;
+             at = text.find("{count}", at + count.size()))
             text.replace(at, 7, count);
         l->SetText(text);
     }

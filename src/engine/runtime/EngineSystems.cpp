@@ -16,7 +16,8 @@ EngineSystems::EngineSystems(World& world, bool headlessAudio, RenderDevice* ren
 
 EngineSystems::EngineSystems(World& world, const Options& options) : world_(world) {
     physics_ = std::make_unique<PhysicsWorld>(world);
-    const std::string matrix = options.layerMatrixFile.empty() ? DefaultLayerMatrixFile() : options.layerMatrixFile;
+    const std::string matrix =
+        options.layerMatrixFile.empty() ? DefaultLayerMatrixFile() : options.layerMatrixFile;
     std::error_code ec;
     // A World without the file keeps Box2D's everything-collides matrix (engine tests, tools).
     if (std::filesystem::exists(matrix, ec)) physics_->LoadLayerMatrix(matrix);

@@ -1,8 +1,8 @@
 #pragma once
-// EngineSystems: the engine's systems for one World, set up in one place by whoever builds the World (the app,
-// timefront-sim, tests): the PhysicsWorld (with the game's layer matrix from data/physics/layers.json when
-// that file exists), the AnimationSystem, the AudioSystem (the SDL device, or the dummy device headless) and,
-// given a RenderDevice, a RenderSystem drawing the World on it.
+// EngineSystems: the engine's systems for one World, set up in one place by whoever builds the World (the
+// app, timefront-sim, tests): the PhysicsWorld (with the game's layer matrix from data/physics/layers.json
+// when that file exists), the AnimationSystem, the AudioSystem (the SDL device, or the dummy device headless)
+// and, given a RenderDevice, a RenderSystem drawing the World on it.
 //
 // Declare it after its World (and unload the scene first where OnDestroy handlers should still reach the
 // systems): it must be destroyed before the World. Its own members go in reverse order of creation, the
@@ -22,7 +22,7 @@ class RenderSystem;
 class EngineSystems {
 public:
     struct Options {
-        bool headlessAudio = true;           // the dummy audio device (tests, the harness, --headless)
+        bool headlessAudio = true;            // the dummy audio device (tests, the harness, --headless)
         RenderDevice* renderDevice = nullptr; // draw the World on this device (none: no RenderSystem)
         std::string layerMatrixFile;          // empty: DefaultLayerMatrixFile(); loaded only if it exists
     };

@@ -1,5 +1,6 @@
 #include "game/hud/BetterButtonToggleIcon.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/BetterToggleButton.h"

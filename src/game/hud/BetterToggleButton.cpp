@@ -1,5 +1,6 @@
 #include "game/hud/BetterToggleButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/hud/BetterButtonToggleIcon.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// DebugPanelVC: the developer log panel (shown when the settings' showDebugUI is set). It collapses to a strip
-// and expands to show its log.
+// DebugPanelVC: the developer log panel (shown when the settings' showDebugUI is set). It collapses to a
+// strip and expands to show its log.
 #include <string>
 
 #include "engine/core/Component.h"

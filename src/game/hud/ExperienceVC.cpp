@@ -184,7 +184,8 @@ void ExperienceVC::LastAgeShuffle() {
     evolveFillFull = evolveOverflowStart;
     if (Image* bar = mainBar.Get())
         if (auto* gradient = bar->GetComponent<Gradient>())
-            gradient->SetEndColor(Color::Lerp(gradient->startColor, gradient->endColor, kLastAgeGradientShare));
+            gradient->SetEndColor(
+                Color::Lerp(gradient->startColor, gradient->endColor, kLastAgeGradientShare));
 }
 
 void ExperienceVC::SetLastCastButtonSpendBorder(Image* border) {
@@ -218,7 +219,7 @@ void ExperienceVC::SpellButtonPressed() {
 }
 
 void ExperienceVC::PlayEvolveReadySound() {
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance(); sounds && evolveReadySound)
         sounds->PlayUISound(evolveReadySound, evolveReadyVolume);
 }
 
@@ -271,7 +272,8 @@ void ExperienceVC::Update() {
             lastStuckExp = mainExp;
         } else {
             const float u = Frac(now - (lastGainTime + g.delay), g.duration);
-            mainExp = static_cast<int>(Lerp(static_cast<float>(lastStuckExp), static_cast<float>(leadingExp), u));
+            mainExp =
+                static_cast<int>(Lerp(static_cast<float>(lastStuckExp), static_cast<float>(leadingExp), u));
             SetFill(mainBar, FillForExp(mainExp));
         }
     }
@@ -288,7 +290,8 @@ void ExperienceVC::Update() {
         const size_t n = s.glowImages.size();
         for (size_t i = 0; i < n; ++i)
             AnimatedReadyGlow(s.glowImages[i].Get(), s,
-                              lastEvolveReadyTime + s.TotalDuration() * static_cast<float>(i) / static_cast<float>(n));
+                              lastEvolveReadyTime +
+                                  s.TotalDuration() * static_cast<float>(i) / static_cast<float>(n));
     }
 
     // 5-6. Spell readiness and its pulse.
@@ -302,7 +305,8 @@ void ExperienceVC::Update() {
         const size_t n = s.glowImages.size();
         for (size_t i = 0; i < n; ++i)
             AnimatedReadyGlow(s.glowImages[i].Get(), s,
-                              lastSpellReadyTime + s.TotalDuration() * static_cast<float>(i) / static_cast<float>(n));
+                              lastSpellReadyTime +
+                                  s.TotalDuration() * static_cast<float>(i) / static_cast<float>(n));
     }
 
     // 7. Spend animation.
@@ -337,7 +341,8 @@ void ExperienceVC::SpendAnimation(float now) {
     }
     const float u = Frac(age - s.ShrinkDelay(), s.shrinkDuration);
     spellCost = static_cast<int>(Lerp(static_cast<float>(spellCostOld), static_cast<float>(spellCostNew), u));
-    evolveCost = static_cast<int>(Lerp(static_cast<float>(evolveCostOld), static_cast<float>(evolveCostNew), u));
+    evolveCost =
+        static_cast<int>(Lerp(static_cast<float>(evolveCostOld), static_cast<float>(evolveCostNew), u));
     SetFill(mainBar, Lerp(FillForExp(lastStuckExp + lastSpentExpAmount), FillForExp(lastStuckExp), u));
     SetFill(consumeBar, Lerp(FillForExp(lastSpentExpAmount), 0.0f, u));
     SetFill(leadingBar, Lerp(FillForExp(leadingExp + lastSpentExpAmount), FillForExp(leadingExp), u));

@@ -30,11 +30,11 @@ class ExperienceVC : public Component {
 public:
     using Evolution = AgeManager::Evolution;
 
-    static constexpr int kDefaultSpellCost = 3000;         // scale of a free spell
-    static constexpr double kFreeEvolutionRatio = 0.3;     // a free evolution scales as spell cost / 0.3
-    static constexpr float kLastAgeGradientShare = 0.6f;   // the main bar's second colour at the last age
-    static constexpr float kNotReady = FLT_MAX;            // ready time of an action not affordable
-    static constexpr double kIdlePast = 1000;              // start-up: no animation running
+    static constexpr int kDefaultSpellCost = 3000;       // scale of a free spell
+    static constexpr double kFreeEvolutionRatio = 0.3;   // a free evolution scales as spell cost / 0.3
+    static constexpr float kLastAgeGradientShare = 0.6f; // the main bar's second colour at the last age
+    static constexpr float kNotReady = FLT_MAX;          // ready time of an action not affordable
+    static constexpr double kIdlePast = 1000;            // start-up: no animation running
     static constexpr const char* kExpSuffix = " 经验";
 
     ExpBarAppearance appearance;
@@ -52,9 +52,9 @@ public:
     Ref<Button> evolveButton;
     Ref<Image> spellIcon;
     Ref<Image> evolveIcon;
-    float spellFillFull = 0.3f;       // fill at the spell mark
-    float evolveFillStart = 0.3f;     // fill where the second stretch starts
-    float evolveFillFull = 0.85f;     // fill at the evolve mark
+    float spellFillFull = 0.3f;        // fill at the spell mark
+    float evolveFillStart = 0.3f;      // fill where the second stretch starts
+    float evolveFillFull = 0.85f;      // fill at the evolve mark
     float evolveOverflowStart = 0.85f; // scale of the overflow stretch
     Ref<Image> errorBar;
     Ref<Image> mainBar;
@@ -65,7 +65,7 @@ public:
     Ref<Image> evolveMarkBorder;
     Ref<Image> spellSpendButtonBorder;
     Ref<Image> evolveSpendButtonBorder;
-    Ref<Animator> barEffectAnimator; // triggers "flashSpellError", "flashEvolveError"
+    Ref<Animator> barEffectAnimator;           // triggers "flashSpellError", "flashEvolveError"
     float lastSpendTime = 0, lastGainTime = 0; // game time
     float lastSpellReadyTime = kNotReady, lastEvolveReadyTime = kNotReady;
     int lastStuckExp = 0;

@@ -1,3 +1,4 @@
+#include "game/core/GameManager.h"
 #include "game/hud/GameOverDialogVC.h"
 
 #include "engine/ui/Image.h"

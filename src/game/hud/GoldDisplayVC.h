@@ -24,11 +24,11 @@ public:
     static constexpr int kSmallestFloatingGain = 11;
 
     Ref<Label> goldLabel;
-    Ref<Label> creditLabel; // on the floating "+gain" template
-    Ref<Label> debitLabel;  // on the floating debit template
+    Ref<Label> creditLabel;       // on the floating "+gain" template
+    Ref<Label> debitLabel;        // on the floating debit template
     Ref<Animator> creditAnimator; // the floating-number templates (hidden), trigger "go"
     Ref<Animator> debitAnimator;
-    Ref<Animator> goldNeededAnimator; // trigger "flash"
+    Ref<Animator> goldNeededAnimator;    // trigger "flash"
     float floatingNumberLifetime = 1.5f; // seconds of game time a floating number lives before it is removed
     Ref<Team> player;                    // set by the HUD
 

@@ -95,17 +95,20 @@ void HUDVC::Awake() {
     World& w = *world();
     if (GameObject* prefab = upgradeMenuPrefab.Get()) {
         GameObject* menu = w.Instantiate(*prefab, Vec3{}, Quat::Identity());
-        if (GameObject* holder = upgradeMenuHolder.Get()) menu->transform().SetParent(&holder->transform(), false);
+        if (GameObject* holder = upgradeMenuHolder.Get())
+            menu->transform().SetParent(&holder->transform(), false);
         upgradesVC = MenuComponent(menu, "UpgradesVC");
     }
     if (GameObject* prefab = pauseMenuPrefab.Get()) {
         GameObject* holder = pauseMenuHolder.Get();
-        GameObject* menu = w.Instantiate(*prefab, std::nullopt, std::nullopt, holder ? &holder->transform() : nullptr);
+        GameObject* menu =
+            w.Instantiate(*prefab, std::nullopt, std::nullopt, holder ? &holder->transform() : nullptr);
         pauseMenuVC = MenuComponent(menu, "PauseMenuVC");
     }
     if (GameObject* prefab = gameOverDialogPrefab.Get()) {
         GameObject* holder = gameOverMenuHolder.Get();
-        GameObject* menu = w.Instantiate(*prefab, std::nullopt, std::nullopt, holder ? &holder->transform() : nullptr);
+        GameObject* menu =
+            w.Instantiate(*prefab, std::nullopt, std::nullopt, holder ? &holder->transform() : nullptr);
         gameOverDialogVC = MenuComponent(menu, "GameOverDialogVC");
     }
     if (GameObject* prefab = turretMenuPrefab.Get()) {
@@ -143,23 +146,27 @@ void HUDVC::Subscribe() {
         army->didFinishSpawnDelegate.Add(this, [this](Unit* u) { DidFinishSpawnUnit(u); });
     }
     if (player)
-        player->didAttemptQueueUnitDelegate.Add(this,
-                                                [this](Unit* u, QueueUnitResult r) { DidAttemptQueueUnit(u, r); });
+        player->didAttemptQueueUnitDelegate.Add(
+            this, [this](Unit* u, QueueUnitResult r) { DidAttemptQueueUnit(u, r); });
     for (Team* team : {player, ai})
         if (team)
             team->didAttemptUpgradeAgeDelegate.Add(
                 this, [this](UpgradeAgeResult r, Team* t) { DidAttemptIncreaseAge(r, t); });
     if (player) {
         player->didAttemptPerformResearchDelegate.Add(
-            this, [this](PerformResearchResult r, Team* t, Upgrade* u) { DidAttemptPerformResearch(r, t, u); });
+            this,
+            [this](PerformResearchResult r, Team* t, Upgrade* u) { DidAttemptPerformResearch(r, t, u); });
         player->didAttemptCastSpellDelegate.Add(
             this, [this](CastSpellResult r, Team* t, Spell* s) { DidAttemptCastSpell(r, t, s); });
         player->didAttemptBuyTowerDelegate.Add(
             this, [this](BuyTowerBlockResult r, Team* t) { DidAttemptBuyTower(r, t); });
-        player->didAttemptBuyTurretDelegate.Add(this, [this](BuyTurretResult r, Team* t, TurretUnit* turret,
-                                                             TowerBlock* tower) { DidAttemptBuyTurret(r, t, turret, tower); });
+        player->didAttemptBuyTurretDelegate.Add(
+            this, [this](BuyTurretResult r, Team* t, TurretUnit* turret, TowerBlock* tower) {
+                DidAttemptBuyTurret(r, t, turret, tower);
+            });
         player->didAttemptSellTurretDelegate.Add(
-            this, [this](SellTurretResult r, Team* t, TurretUnit* turret) { DidAttemptSellTurret(r, t, turret); });
+            this,
+            [this](SellTurretResult r, Team* t, TurretUnit* turret) { DidAttemptSellTurret(r, t, turret); });
     }
     for (Team* team : {player, ai}) {
         DoorUnit* base = team ? team->spawnBase.Get() : nullptr;
@@ -183,8 +190,8 @@ void HUDVC::Subscribe() {
             Ref<Component> option(dynamic_cast<Component*>(row));
             return [option](bool state) { PanelLinks::Call(option, "UpdateToggleState", state); };
         };
-        settingsListeners_[0] =
-            settings->didChangeShowDamageDelegate.Add(follow(PanelLinks::GetRef(pauseMenu, "damageToggleOption")));
+        settingsListeners_[0] = settings->didChangeShowDamageDelegate.Add(
+            follow(PanelLinks::GetRef(pauseMenu, "damageToggleOption")));
         settingsListeners_[1] = settings->didChangeBackgroundMusicToggleDelegate.Add(
             follow(PanelLinks::GetRef(pauseMenu, "musicToggleOption")));
         settingsListeners_[2] = settings->didChangeSoundEffectsToggleDelegate.Add(
@@ -218,13 +225,15 @@ void HUDVC::HandOutReferences() {
     // gameOverDialogVC.didSelectPlayAgain / didSelectMainMenu -> GameManager.PlayAgain / GoToMainMenu:
     // subscribed once GameOverDialogVC exists.
     PanelLinks::SetRef(turretBarVC.Get(), "team", player);
-    PanelLinks::SetRef(turretBarVC.Get(), "turretManager", player ? player->turretManager.GetObject() : nullptr);
+    PanelLinks::SetRef(turretBarVC.Get(), "turretManager",
+                       player ? player->turretManager.GetObject() : nullptr);
     PanelLinks::SetRef(turretBarVC.Get(), "turretMenuVC", turretMenuVC.Get());
     PanelLinks::SetRef(turretMenuVC.Get(), "team", player);
     PanelLinks::SetRef(playerHealthBarVC.Get(), "team", player);
     PanelLinks::SetRef(opponentHealthBarVC.Get(), "team", ai);
     if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->player = player;
-    if (PopulationDisplayVC* pop = populationDisplayVC.Get()) pop->army = player ? player->army.Get() : nullptr;
+    if (PopulationDisplayVC* pop = populationDisplayVC.Get())
+        pop->army = player ? player->army.Get() : nullptr;
     if (ExperienceVC* xp = experienceVC.Get()) xp->gameManager = gm;
 }
 
@@ -233,7 +242,8 @@ void HUDVC::Start() {
     Subscribe();
     HandOutReferences();
     GameSettings* settings = GameSettings::Instance();
-    if (DebugPanelVC* panel = debugPanel.Get()) panel->gameObject().SetActive(settings && settings->showDebugUI);
+    if (DebugPanelVC* panel = debugPanel.Get())
+        panel->gameObject().SetActive(settings && settings->showDebugUI);
     if (TutorialOverlayVC* tutorial = tutorialOverlayVC.Get()) {
         tutorial->ShowTutorial(settings && settings->showTutorial);
         if (settings) settings->showTutorial = false;
@@ -249,7 +259,8 @@ void HUDVC::OnDestroy() {
     settings->didChangeSoundEffectsToggleDelegate.Remove(settingsListeners_[2]);
 }
 
-// --- Menus --------------------------------------------------------------------------------------------------
+// --- Menus
+// --------------------------------------------------------------------------------------------------
 
 void HUDVC::DismissAllMenus() {
     PanelLinks::Call(turretBarVC, "DismissTurretMenu");
@@ -269,7 +280,8 @@ void HUDVC::EnableHudShown(bool show) {
     Show(turretBarVC.Get(), show);
 }
 
-// --- Notifications ------------------------------------------------------------------------------------------
+// --- Notifications
+// ------------------------------------------------------------------------------------------
 
 void HUDVC::DidAttemptQueueUnit(Unit* unit, QueueUnitResult result) {
     SpawnVC* spawn = spawnVC.Get();
@@ -278,7 +290,8 @@ void HUDVC::DidAttemptQueueUnit(Unit* unit, QueueUnitResult result) {
     case QueueUnitResult::SuccessfullyQueued: {
         if (button) button->FlashUnitQueued();
         Team* player = PlayerTeam();
-        if (Army* army = player ? player->army.Get() : nullptr; spawn && army) spawn->UpdateQueueCounters(*army);
+        if (Army* army = player ? player->army.Get() : nullptr; spawn && army)
+            spawn->UpdateQueueCounters(*army);
         if (PopulationDisplayVC* pop = populationDisplayVC.Get()) pop->didChangePopulation();
         break;
     }
@@ -367,8 +380,10 @@ void HUDVC::DidAttemptPerformResearch(PerformResearchResult result, Team* /*team
 void HUDVC::DidAttemptCastSpell(CastSpellResult result, Team* /*team*/, Spell* spell) {
     ExperienceVC* xp = experienceVC.Get();
     if (!xp) return;
-    if (result == CastSpellResult::SuccessfullyCastSpell) xp->StartSpellCooldown(spell);
-    else if (result == CastSpellResult::InsufficientExperience) xp->FlashMissingExp(spell);
+    if (result == CastSpellResult::SuccessfullyCastSpell)
+        xp->StartSpellCooldown(spell);
+    else if (result == CastSpellResult::InsufficientExperience)
+        xp->FlashMissingExp(spell);
 }
 
 void HUDVC::DidAttemptBuyTower(BuyTowerBlockResult result, Team* /*team*/) {

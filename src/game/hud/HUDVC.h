@@ -5,9 +5,9 @@
 // becomes feedback on the right panel. It never calls the game model itself: the panels do, and the outcome
 // comes back here as a notification carrying a result.
 //
-// The turret menu, upgrades screen, pause menu, game-over dialog and base health bars are other panels' classes;
-// they are held as component references and reached through their named operations and declared fields
-// (PanelLinks), so each works as soon as its class exists and is skipped while it does not.
+// The turret menu, upgrades screen, pause menu, game-over dialog and base health bars are other panels'
+// classes; they are held as component references and reached through their named operations and declared
+// fields (PanelLinks), so each works as soon as its class exists and is skipped while it does not.
 #include <string>
 
 #include "engine/core/Component.h"

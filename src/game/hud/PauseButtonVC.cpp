@@ -1,6 +1,7 @@
 #include "game/hud/PauseButtonVC.h"
 
 #include "game/core/GameManager.h"
+#include "game/hud/ConfirmDialogVC.h"
 #include "game/core/GlobalVariables.h"
 #include "game/hud/HUDVC.h"
 #include "game/hud/MenuLinks.h"

@@ -35,6 +35,7 @@ void PauseMenuVC::VisitFields(FieldVisitor& v) {
 void PauseMenuVC::DeclareOperations(OpTable<PauseMenuVC>& t) {
     t.Add("OnResumeButtonPressed", &PauseMenuVC::OnResumeButtonPressed);
     t.Add("OnMainMenuButtonPressed", &PauseMenuVC::OnMainMenuButtonPressed);
+    t.Add("OnBackgroundOverlayPressed", &PauseMenuVC::OnBackgroundOverlayPressed);
 }
 
 void PauseMenuVC::Awake() {
@@ -64,6 +65,10 @@ void PauseMenuVC::Start() {
 
 void PauseMenuVC::OnResumeButtonPressed() {
     if (PauseButtonVC* button = pauseButtonVC.Get()) button->DismissPauseMenu();
+}
+
+void PauseMenuVC::OnBackgroundOverlayPressed() {
+    if (PauseButtonVC* button = pauseButtonVC.Get()) button->OnBackgroundOverlayPressed();
 }
 
 void PauseMenuVC::OnMainMenuButtonPressed() {

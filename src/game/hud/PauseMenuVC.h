@@ -41,6 +41,9 @@ public:
     // Bound to the buttons.
     void OnResumeButtonPressed();
     void OnMainMenuButtonPressed();
+    // Bound to the menu's background (a template cannot bind the HUD's pause button): the pause button's
+    // OnBackgroundOverlayPressed.
+    void OnBackgroundOverlayPressed();
     // The rows' requests: store the setting (the row follows the setting's notification).
     void DidToggleSoundOption(ToggleOptionVC* row, bool newState);
     void DidToggleMusicOption(ToggleOptionVC* row, bool newState);

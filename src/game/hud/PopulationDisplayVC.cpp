@@ -34,7 +34,8 @@ void PopulationDisplayVC::didChangePopulation() {
         // Counts below zero (more population than the maximum) draw no pictograms rather than failing.
         const int used = std::max(pop, 0);
         const int free = std::max(a->MaxPopulation() - pop, 0);
-        label->SetText(std::string(static_cast<size_t>(used), '1') + std::string(static_cast<size_t>(free), '0'));
+        label->SetText(std::string(static_cast<size_t>(used), '1') +
+                       std::string(static_cast<size_t>(free), '0'));
         return;
     }
     std::string text = std::to_string(pop);

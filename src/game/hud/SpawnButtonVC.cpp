@@ -13,6 +13,8 @@ TF_DEFINE_COMPONENT(SpawnButtonVC)
 
 namespace {
 void PlayUI(const AudioClipRef& clip, float volume) {
+    // A template without the sound plays nothing.
+    if (!clip) return;
     if (SoundEffectsManager* sounds = SoundEffectsManager::Instance()) sounds->PlayUISound(clip, volume);
 }
 void Fire(const Ref<Animator>& animator, const char* trigger) {
@@ -67,7 +69,7 @@ void SpawnButtonVC::Update() {
 void SpawnButtonVC::LayoutWith(Unit* newUnit) {
     unit = newUnit;
     if (!newUnit) return;
-    // The icon comes from the unit template's icon once unit templates carry one.
+    if (Image* icon = iconImage.Get(); icon && !newUnit->icon.empty()) icon->SetSprite(newUnit->icon);
     if (Label* label = goldCostLabel.Get()) label->SetText(std::to_string(newUnit->cost));
 }
 

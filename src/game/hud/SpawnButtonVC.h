@@ -38,8 +38,8 @@ public:
     Ref<Unit> spawningUnit; // the unit whose training this button shows, or none
     UnitType unitType = UnitType::Infantry;
     SpawnButtonPressedDelegate spawnButtonPressedDelegate; // set by the panel
-    AudioClipRef locked;  // error sound
-    AudioClipRef qued;    // queued sound
+    AudioClipRef locked;                                   // error sound
+    AudioClipRef qued;                                     // queued sound
     float lockedVolume = 0.5f;
     float quedVolume = 0.5f;
 

@@ -51,7 +51,8 @@ void SpawnVC::Awake() {
     if (prefab && row) {
         // Left to right: infantry, support, anti-armour, armoured, special.
         auto make = [&](Ref<SpawnButtonVC>& slot, UnitType type, const char* name) {
-            SpawnButtonVC* button = world()->Instantiate(*prefab, std::nullopt, std::nullopt, &row->transform());
+            SpawnButtonVC* button =
+                world()->Instantiate(*prefab, std::nullopt, std::nullopt, &row->transform());
             button->gameObject().name = name;
             button->gameObject().SetActive(true);
             button->unitType = type;
@@ -71,9 +72,10 @@ void SpawnVC::Awake() {
     UnitInfoPanelVC* card = unitInfoPanelPrefab.Get();
     RectTransform* cards = unitInfoPanelsContainer.Get();
     if (card && cards) {
-        for (UnitType type :
-             {UnitType::Infantry, UnitType::Support, UnitType::AntiArmor, UnitType::Armor, UnitType::Special}) {
-            UnitInfoPanelVC* panel = world()->Instantiate(*card, std::nullopt, std::nullopt, &cards->transform());
+        for (UnitType type : {UnitType::Infantry, UnitType::Support, UnitType::AntiArmor, UnitType::Armor,
+                              UnitType::Special}) {
+            UnitInfoPanelVC* panel =
+                world()->Instantiate(*card, std::nullopt, std::nullopt, &cards->transform());
             panel->gameObject().name = EnumName(type) + "Card";
             panel->gameObject().SetActive(true);
             infoPanels[type] = panel;

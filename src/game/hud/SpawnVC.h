@@ -38,11 +38,11 @@ public:
     using UnitType = GlobalVariables::UnitType;
 
     SpawnAppearanceSettings spawnAppearanceSettings;
-    Ref<SpawnButtonVC> buttonPrefab;          // template of one button
+    Ref<SpawnButtonVC> buttonPrefab;            // template of one button
     Ref<GameObject> spawnButtonsContainerPanel; // the row
-    Ref<UnitInfoPanelVC> unitInfoPanelPrefab; // template of one card
+    Ref<UnitInfoPanelVC> unitInfoPanelPrefab;   // template of one card
     Ref<RectTransform> unitInfoPanelsContainer;
-    Ref<CanvasGroup> tooltipBar;        // the info bar; blocking the pointer means open
+    Ref<CanvasGroup> tooltipBar;         // the info bar; blocking the pointer means open
     Ref<Animator> tooltipToggleAnimator; // bool "open"
     Ref<SpawnButtonVC> infantryButton, supportButton, antiArmorButton, armoredButton, specialButton;
     std::vector<Ref<SpawnButtonVC>> spawnButtons; // infantry, support, anti-armour, armoured, special

@@ -23,14 +23,17 @@ void SpeedToggleButtonVC::DeclareOperations(OpTable<SpeedToggleButtonVC>& t) {
 }
 
 void SpeedToggleButtonVC::OnButtonClick() {
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance()) sounds->PlayUISound(tapSound, tapVolume);
+    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance(); sounds && tapSound)
+        sounds->PlayUISound(tapSound, tapVolume);
     didToggleOption.Raise(GlobalVariables::CurrentSpeedSetting());
 }
 
 void SpeedToggleButtonVC::UpdateNewSpeed() {
     const GlobalVariables::WorldSpeed speed = GlobalVariables::CurrentSpeedSetting();
-    if (Image* mark = speed1.Get()) mark->gameObject().SetActive(speed != GlobalVariables::WorldSpeed::Normal);
-    if (Image* mark = speed2.Get()) mark->gameObject().SetActive(speed == GlobalVariables::WorldSpeed::Fastest);
+    if (Image* mark = speed1.Get())
+        mark->gameObject().SetActive(speed != GlobalVariables::WorldSpeed::Normal);
+    if (Image* mark = speed2.Get())
+        mark->gameObject().SetActive(speed == GlobalVariables::WorldSpeed::Fastest);
 }
 
 } // namespace tf::game

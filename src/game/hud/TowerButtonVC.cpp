@@ -1,5 +1,6 @@
 #include "game/hud/TowerButtonVC.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/hud/BetterToggleButton.h"

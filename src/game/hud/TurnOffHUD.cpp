@@ -2,7 +2,6 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"

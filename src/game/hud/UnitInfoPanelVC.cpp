@@ -58,9 +58,10 @@ void UnitInfoPanelVC::UpdateWithUnit(Unit* unit, Upgrade* needsUnlock) {
     currentUnit = unit;
     unlockNeeded = needsUnlock;
     if (!unit) return;
-    // The unit's picture comes from the template's icon once unit templates carry one.
+    if (Image* icon = unitIcon.Get(); icon && !unit->icon.empty()) icon->SetSprite(unit->icon);
     SetText(titleLabel, unit->unitName);
-    SetText(description, needsUnlock ? "你需要 " + needsUnlock->name + " 解锁这个单位" : unit->unitDescription);
+    SetText(description,
+            needsUnlock ? "你需要 " + needsUnlock->name + " 解锁这个单位" : unit->unitDescription);
     if (Image* icon = typeIcon.Get()) {
         auto it = unitTypeIconMap.find(unit->ourUnitType);
         if (it != unitTypeIconMap.end()) icon->SetSprite(it->second);
@@ -68,10 +69,11 @@ void UnitInfoPanelVC::UpdateWithUnit(Unit* unit, Upgrade* needsUnlock) {
     SetText(goldCostLabel, std::to_string(unit->cost));
     SetText(popCostLabel, std::to_string(unit->populationSpace));
     SetText(healthLabel, std::to_string(unit->startingHealth));
-    // Damage and range come from the unit kinds (DisplayAttackDamage, DisplayMaxAttackRange) once they exist.
+    SetText(damageLabel, DamageText(unit->DisplayAttackDamage()));
     SetText(attackSpeedLabel, NumberFormat::Format(unit->BakedAttackSpeed(), "G2") + "/s");
     SetText(buildTimeLabel, NumberFormat::Format(unit->spawnTime, "G2") + "s");
     SetText(speedLabel, NumberFormat::Format(unit->walkSpeed, "G2") + "m/s");
+    SetText(rangeLabel, RangeText(unit->DisplayMaxAttackRange()));
 }
 
 } // namespace tf::game

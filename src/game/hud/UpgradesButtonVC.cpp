@@ -1,3 +1,4 @@
+#include "game/core/GameManager.h"
 #include "game/hud/UpgradesButtonVC.h"
 
 #include "engine/anim/Animator.h"

@@ -59,7 +59,8 @@ void StatsHandler::Awake() {
     ai->didUnitDie.Add(this, [this](BaseUnit* d, BaseUnit* k) { UnitDeath(d, k); });
     DoorUnit* playerBase = player->spawnBase.Get();
     DoorUnit* aiBase = ai->spawnBase.Get();
-    if (playerBase) playerBase->didTakeDamage.Add(this, [this](DoorUnit* u, int d) { DidTakeBaseDamage(u, d); });
+    if (playerBase)
+        playerBase->didTakeDamage.Add(this, [this](DoorUnit* u, int d) { DidTakeBaseDamage(u, d); });
     if (playerBase) playerBase->didDie.Add(this, [this](DoorUnit* u) { BaseDidDie(u); });
     if (aiBase) aiBase->didDie.Add(this, [this](DoorUnit* u) { BaseDidDie(u); });
     if (aiBase) aiBase->didTakeDamage.Add(this, [this](DoorUnit* u, int d) { DidTakeBaseDamage(u, d); });

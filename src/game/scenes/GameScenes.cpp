@@ -6,6 +6,7 @@
 #include "game/scenes/GameWorldScene.h"
 #include "game/scenes/MatchHarness.h"
 #include "game/units/ProjectileHarness.h"
+#include "game/units/UnitHarness.h"
 
 namespace tf {
 
@@ -15,6 +16,7 @@ void RegisterAllScenes() {
     game::GameWorldScene::Register();
     game::MatchHarness::Register();
     game::ProjectileHarness::Register();
+    game::UnitHarness::Register();
     game::AIHarness::Register();
 }
 

@@ -39,8 +39,11 @@
 #include "game/spells/WorldSpellHandler.h"
 #include "game/spells/WorldSpellParticle.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/ExplosionDamage.h"
+#include "game/turrets/TurretTypes.h"
 #include "game/units/ProjectileTypes.h"
 #include "game/units/Unit.h"
+#include "game/units/UnitTypes.h"
 
 namespace tf::game {
 
@@ -68,9 +71,13 @@ void RegisterGameTypes() {
     // Units.
     r.Register<BaseUnit>();
     r.Register<Unit>();
+    RegisterUnitTypes(); // the kinds, effects and animation hooks
     // Projectiles, bases, damage effects and pick-ups.
     RegisterProjectileTypes();
-    // Spells and world effects.
+    // Turrets and tower blocks.
+    RegisterTurretTypes();
+    // Spells and world effects (ExplosionDamage: the area blow their particles leave).
+    r.Register<ExplosionDamage>();
     r.Register<SpellManager>();
     r.Register<WorldSpellHandler>();
     r.Register<BaseSpell>();

@@ -12,10 +12,10 @@
 #include "game/core/DataHandler.h"
 #include "game/scenes/GameTypes.h"
 #include "game/scenes/MatchHarness.h"
-#include "game/units/DoorUnit.h"
 #include "game/scenes/ScenarioWorldSpeed.h"
 #include "game/spells/BaseSpell.h"
 #include "game/spells/SpellManager.h"
+#include "game/units/DoorUnit.h"
 
 namespace tf::game {
 
@@ -39,7 +39,8 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
         std::error_code ec;
         for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
+            if (it->is_regular_file() && it->path().extension() == ".json")
+                files.push_back(it->path().string());
         if (ec) throw DataError(folder, "", "a readable folder", ec.message());
         std::sort(files.begin(), files.end());
         for (const std::string& f : files)

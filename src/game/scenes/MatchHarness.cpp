@@ -175,14 +175,11 @@ json MatchHarness::DumpMatch(World& world) {
 }
 
 void MatchHarness::Register() {
-    ScenarioParser::AddField(
-        ScenarioField::String("difficulty", "match difficulty",
-                              MemberNames(EnumTraits<GlobalVariables::Difficulty>::Info())));
-    ScenarioParser::AddField(
-        ScenarioField::String("opponent", "the AI opponent",
-                              MemberNames(EnumTraits<GlobalVariables::AIOpponent>::Info())));
-    ScenarioParser::AddField(
-        ScenarioField::Bool("generalsMode", "a generals-mode match"));
+    ScenarioParser::AddField(ScenarioField::String(
+        "difficulty", "match difficulty", MemberNames(EnumTraits<GlobalVariables::Difficulty>::Info())));
+    ScenarioParser::AddField(ScenarioField::String(
+        "opponent", "the AI opponent", MemberNames(EnumTraits<GlobalVariables::AIOpponent>::Info())));
+    ScenarioParser::AddField(ScenarioField::Bool("generalsMode", "a generals-mode match"));
     ScenarioParser::AddField(
         ScenarioField::String("worldSpeed", "world speed from the start",
                               MemberNames(EnumTraits<GlobalVariables::WorldSpeed>::Info())));
@@ -196,15 +193,15 @@ void MatchHarness::Register() {
     if (!hooked) {
         hooked = true;
         SimRunner::SetWorldSetup([previous = SimRunner::GetWorldSetup()](
-                                 World& world, const Scenario& scenario) -> std::shared_ptr<void> {
-        std::shared_ptr<void> before = previous ? previous(world, scenario) : nullptr;
-        ApplyScenario(scenario);
-        // A world speed the run never used must not reach a later run's match.
-        return std::shared_ptr<void>(new std::shared_ptr<void>(std::move(before)), [](void* p) {
-            PendingSetup() = json::object();
-            delete static_cast<std::shared_ptr<void>*>(p);
+                                     World& world, const Scenario& scenario) -> std::shared_ptr<void> {
+            std::shared_ptr<void> before = previous ? previous(world, scenario) : nullptr;
+            ApplyScenario(scenario);
+            // A world speed the run never used must not reach a later run's match.
+            return std::shared_ptr<void>(new std::shared_ptr<void>(std::move(before)), [](void* p) {
+                PendingSetup() = json::object();
+                delete static_cast<std::shared_ptr<void>*>(p);
+            });
         });
-    });
     }
 
     std::vector<std::string> unitTypes = {"Support", "Infantry", "AntiArmor", "Armor", "Special"};

@@ -37,14 +37,16 @@ void CannonBall::HitObject(Transform& objectHit) {
     Super::HitObject(objectHit);
     HideSprite();
     if (const GameObject* e = explosion.Get())
-        world()->Instantiate(*e, transform().position(), Quat::Euler(0, 0, Random::Current().Range(0.0f, 360.0f)));
+        world()->Instantiate(*e, transform().position(),
+                             Quat::Euler(0, 0, Random::Current().Range(0.0f, 360.0f)));
     world()->Destroy(&gameObject(), kRemainsLifetime);
 }
 
 void CannonBall::HitGround(Transform& objectHit) {
     Super::HitGround(objectHit);
     HideSprite();
-    if (const GameObject* e = explosion.Get()) world()->Instantiate(*e, transform().position(), transform().rotation());
+    if (const GameObject* e = explosion.Get())
+        world()->Instantiate(*e, transform().position(), transform().rotation());
     world()->Destroy(&gameObject(), kRemainsLifetime);
 }
 

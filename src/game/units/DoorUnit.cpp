@@ -80,7 +80,8 @@ void DoorUnit::ForceEndGame() {
 
 void DoorUnit::EndGame() {
     if (deathMusic)
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance()) sounds->PlayEndGameSound(deathMusic);
+        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+            sounds->PlayEndGameSound(deathMusic);
     didDie(this);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// DoorUnit: a team's base. It is hurt only by blows, projectiles and area blows (TakeDamage, no counter bonus,
-// no armour), keeps its health as damage taken so that a new age raises its full health without healing the
-// damage, and its fall ends the match; in generals mode the AI's base falls once, brings the general onto the
-// field and stays fallen while the match goes on.
+// DoorUnit: a team's base. It is hurt only by blows, projectiles and area blows (TakeDamage, no counter
+// bonus, no armour), keeps its health as damage taken so that a new age raises its full health without
+// healing the damage, and its fall ends the match; in generals mode the AI's base falls once, brings the
+// general onto the field and stays fallen while the match goes on.
 #include <vector>
 
 #include "engine/audiocomp/AudioClipRef.h"
@@ -19,9 +19,9 @@ public:
 
     // Designer link to the damage numbers; copied into damageTextManager when the object is created.
     Ref<Component> ourDamageTextManager;
-    DidTakeDamage didTakeDamage; // after every damage to the base
-    DidDie didDie;               // the base fell and the match is over
-    bool isDead = false;         // set once, at the first fall
+    DidTakeDamage didTakeDamage;        // after every damage to the base
+    DidDie didDie;                      // the base fell and the match is over
+    bool isDead = false;                // set once, at the first fall
     AudioClipRef deathMusic;            // the end-of-game sound of the fall
     AudioClipRef generalEnteringBattle; // interface sound when the AI's base falls in generals mode
     std::vector<int> maxHpPerAge;       // full health per age, index 0 for the first age

@@ -45,7 +45,8 @@ void ExplosionDamage::Explode() {
     exploded = true;
     Vec3 at = transform().position();
     if (explosionSound)
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance()) sounds->PlayWorldSound(explosionSound, at);
+        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+            sounds->PlayWorldSound(explosionSound, at);
     if (PhysicsWorld* physics = PhysicsWorld::Of(*world())) {
         Transform* lastHit = nullptr;
         for (Collider2D* col : physics->OverlapCircleAll(at.xy(), radius)) {

@@ -19,10 +19,10 @@ public:
     AudioClipRef explosionSound; // optional; played at the explosion
     float radius = 0;            // world units
     float damage = 0;
-    int enemyLayer = 0;          // unit layer of the targets (8 or 9)
-    Ref<BaseSpell> parentSpell;  // credited with the kills
+    int enemyLayer = 0;         // unit layer of the targets (8 or 9)
+    Ref<BaseSpell> parentSpell; // credited with the kills
     bool addRandomnessDamage = false;
-    bool exploded = false;       // the blow has been dealt
+    bool exploded = false; // the blow has been dealt
 
     void VisitFields(FieldVisitor& v) override;
 

@@ -9,8 +9,8 @@ TF_DEFINE_COMPONENT(Fireball)
 
 namespace {
 constexpr float kHeadStartFrames = 2;
-constexpr float kGravity = 0.1f;      // world units per second squared
-constexpr float kEffectAhead = 1;     // world units towards the enemy
+constexpr float kGravity = 0.1f;        // world units per second squared
+constexpr float kEffectAhead = 1;       // world units towards the enemy
 constexpr float kGroundEffectTurn = 45; // degrees about the view axis for an effect on the ground
 constexpr float kRemainsLifetime = 4;
 } // namespace

@@ -24,7 +24,8 @@ void Grenade::VisitFields(FieldVisitor& v) {
 void Grenade::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed) {
     damage = _damage;
     sender = newSender;
-    Launch(static_cast<float>(Random::Current().Range(kMinAngle, kMaxAngle + 1)), isAI, _speed, kHeadStartFrames);
+    Launch(static_cast<float>(Random::Current().Range(kMinAngle, kMaxAngle + 1)), isAI, _speed,
+           kHeadStartFrames);
 }
 
 void Grenade::Update() {
@@ -36,7 +37,8 @@ void Grenade::HitObject(Transform& objectHit) {
     if (hitObject) return;
     Super::HitObject(objectHit);
     HideSprite();
-    if (const GameObject* e = explosionEffect.Get()) world()->Instantiate(*e, transform().position(), Quat::Identity());
+    if (const GameObject* e = explosionEffect.Get())
+        world()->Instantiate(*e, transform().position(), Quat::Identity());
     world()->Destroy(&gameObject(), kRemainsLifetime);
 }
 

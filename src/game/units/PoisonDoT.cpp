@@ -31,7 +31,8 @@ void PoisonDoT::DeclareOperations(OpTable<PoisonDoT>& t) {
     t.Add("PlaySoundDelay", &PoisonDoT::PlaySoundDelay);
 }
 
-void PoisonDoT::SetUp(BaseUnit* attackingUnit, BaseUnit* sender, GameObject* poisonAnimation, AudioClipRef newSE) {
+void PoisonDoT::SetUp(BaseUnit* attackingUnit, BaseUnit* sender, GameObject* poisonAnimation,
+                      AudioClipRef newSE) {
     Unit* unit = attackingUnit ? attackingUnit->gameObject().GetComponent<Unit>() : nullptr;
     poisonedUnit = unit;
     if (unit) {

@@ -113,7 +113,8 @@ void Projectile::OnTriggerEnter2D(Collider2D& col) {
 
 void Projectile::PlayHitSound() {
     if (hitSounds.empty()) return;
-    const AudioClipRef& clip = hitSounds[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(hitSounds.size())))];
+    const AudioClipRef& clip =
+        hitSounds[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(hitSounds.size())))];
     if (!clip) return;
     if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
         sounds->PlayWorldSound(clip, transform().position());

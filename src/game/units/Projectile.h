@@ -30,18 +30,18 @@ public:
     static constexpr int kGroundLayer = 13;
     static constexpr int kBaseLayer = 12;
 
-    float damage = 0;                      // delivered on a hit, fixed by Setup
-    std::vector<AudioClipRef> hitSounds;   // one random clip plays at every hit or landing
-    Vec3 velocity{};                       // world units per second
-    bool flying = true;                    // moves only while set
-    bool hitObject = false;                // set by the first damaging hit; no second hit ever damages
-    Ref<BaseUnit> sender;                  // the shooter, passed on as the damage's sender
-    Ref<Rigidbody2D> ourRigidBody;         // the projectile's body (found at initialization)
-    Ref<SpriteRenderer> ourRenderer;       // found at initialization; the kinds hide or fade it
-    Ref<Collider2D> ourCollider;           // found at initialization and made a trigger
+    float damage = 0;                    // delivered on a hit, fixed by Setup
+    std::vector<AudioClipRef> hitSounds; // one random clip plays at every hit or landing
+    Vec3 velocity{};                     // world units per second
+    bool flying = true;                  // moves only while set
+    bool hitObject = false;              // set by the first damaging hit; no second hit ever damages
+    Ref<BaseUnit> sender;                // the shooter, passed on as the damage's sender
+    Ref<Rigidbody2D> ourRigidBody;       // the projectile's body (found at initialization)
+    Ref<SpriteRenderer> ourRenderer;     // found at initialization; the kinds hide or fade it
+    Ref<Collider2D> ourCollider;         // found at initialization and made a trigger
     int groundLayer = kGroundLayer;
     int baseLayer = kBaseLayer;
-    int enemyLayer = 0;                    // 9 for the player's projectiles, 8 for the AI's
+    int enemyLayer = 0; // 9 for the player's projectiles, 8 for the AI's
     // How far past either base, or below the bases' feet, a projectile that touched nothing may fly before
     // it is removed. Designer value of each template.
     float outOfFieldMargin = 0;
@@ -74,7 +74,9 @@ protected:
     // level), through MathFunctions' sine-first form; then one head-start move of `headStartFrames` frames.
     void Launch(float thetaDegrees, bool isAI, float _speed, float headStartFrames);
     // The launch of the level kinds (theta 90).
-    void LaunchLevel(bool isAI, float _speed, float headStartFrames) { Launch(90, isAI, _speed, headStartFrames); }
+    void LaunchLevel(bool isAI, float _speed, float headStartFrames) {
+        Launch(90, isAI, _speed, headStartFrames);
+    }
     // Velocity's y drops by g x frame time (call after the move, while flying).
     void ApplyGravity(float g, float dt);
     // Turns by -degreesPerSecond x frame time about the own view axis.

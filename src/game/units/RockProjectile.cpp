@@ -13,7 +13,7 @@ namespace {
 constexpr float kHeadStartFrames = 3;
 constexpr int kMinSpin = 180; // degrees per second, both ends included
 constexpr int kMaxSpin = 509;
-constexpr float kGravity = 1; // world units per second squared
+constexpr float kGravity = 1;  // world units per second squared
 constexpr int kMaxSeed = 1110; // particle seeds from 0 to this, both included
 constexpr float kRemainsLifetime = 4;
 } // namespace

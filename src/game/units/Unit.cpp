@@ -42,6 +42,7 @@ void Unit::VisitFields(FieldVisitor& v) {
     v("numberOfIdleAnimations", numberOfIdleAnimations);
     v("numberOfDeathAnimations", numberOfDeathAnimations);
     v("attackAnimationClip", attackAnimationClip);
+    v("aiSkin", aiSkin);
     v("ghostClubAttachment", ghostClubAttachment);
     v("baseWalkSpeed", baseWalkSpeed);
     v("baseWalkAnimationSpeed", baseWalkAnimationSpeed);
@@ -149,6 +150,8 @@ void Unit::Start() {
         health = startingHealth;
     }
     startingHeight = transform().position().y;
+    if (isAI() && !aiSkin.empty())
+        if (SkeletonRenderer* rig = gameObject().GetComponentInChildren<SkeletonRenderer>(true)) rig->SetSkin(aiSkin);
     ApplyGhostLook();
 }
 
@@ -382,6 +385,28 @@ float Unit::SharedDamage(int baseDamage, int damageVariant) {
     const int r = damageVariant > 0 ? Random::Current().Range(0, damageVariant) : 0;
     const float bonus = upgradeManager ? upgradeManager->DamageBonus(ourUnitType) : 1.0f;
     return bonus * static_cast<float>(baseDamage + r);
+}
+
+UnitData Unit::KindData(float attackSpeed, int baseDamage, int numberOfAttacks) const {
+    UnitData d;
+    d.moveSpeed = walkSpeed;
+    d.attackSpeed = attackSpeed;
+    d.spawnTime = spawnTime;
+    d.animationSpeed = walkAnimationSpeed;
+    d.scale = scaleSize;
+    d.extraFollowSpace = extraFollowSpace;
+    d.unitName = gameObject().name;
+    d.cost = cost;
+    d.populationSpace = populationSpace;
+    d.health = startingHealth;
+    d.damage = baseDamage;
+    d.numberOfAttacks = numberOfAttacks;
+    d.unitType = ourUnitType;
+    return d;
+}
+
+std::string Unit::DamageRangeText(int baseDamage, int damageVariant) {
+    return std::to_string(baseDamage) + " - " + std::to_string(baseDamage + damageVariant);
 }
 
 void Unit::SpawnHitReaction(const std::vector<Ref<GameObject>>& effects, Vec3 position) {

@@ -58,6 +58,7 @@ public:
     int numberOfIdleAnimations = 1;
     int numberOfDeathAnimations = 1;
     std::string attackAnimationClip; // clip name in the unit's controller; only GetDPS reads its length
+    std::string aiSkin; // skin of the rig on the AI's side ("" keeps the template's)
     // Attachment shown in "u01_masse" by a ghostly Clubman on a 1-in-100 draw (asset data).
     std::string ghostClubAttachment;
 
@@ -193,6 +194,10 @@ protected:
     void Move(float dt);
     // The shared blow damage: DamageBonus(type) x (baseDamage + r), r from 0 to damageVariant - 1.
     float SharedDamage(int baseDamage, int damageVariant);
+    // The kinds' summary record (SetUnitData) from the template's fields and the kind's attack values.
+    UnitData KindData(float attackSpeed, int baseDamage, int numberOfAttacks) const;
+    // "12 - 18" for baseDamage 12 and damageVariant 6.
+    static std::string DamageRangeText(int baseDamage, int damageVariant);
     // A random hit reaction of `effects`, created at `position` with the unit's rotation, attached to it.
     void SpawnHitReaction(const std::vector<Ref<GameObject>>& effects, Vec3 position);
 

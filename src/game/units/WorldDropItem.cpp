@@ -62,9 +62,11 @@ void WorldDropItem::Touched(Transform& toucherRoot) {
     BaseUnit* toucher = toucherRoot.gameObject().GetComponent<BaseUnit>();
     Team* side = toucher ? toucher->team.Get() : nullptr;
     Vec3 at = transform().position();
-    if (const GameObject* effect = pickedUpEffect.Get()) world()->Instantiate(*effect, at, transform().rotation());
+    if (const GameObject* effect = pickedUpEffect.Get())
+        world()->Instantiate(*effect, at, transform().rotation());
     if (byPlayer && pickUpSound)
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance()) sounds->PlayWorldSound(pickUpSound, at);
+        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+            sounds->PlayWorldSound(pickUpSound, at);
     if (side) {
         // The player's side also sees the amount (DamageTextManager.SpawnXPIncrease / SpawnGoldIncrease with
         // trunc(income bonus x amount) at the item) once the floating numbers exist.

@@ -44,7 +44,8 @@ void WorldItemDropper::Update() {
 }
 
 void WorldItemDropper::Drop() {
-    const GameObject* item = Random::Current().Range(0.0f, 100.0f) < kXPChancePercent ? xpDrop.Get() : goldDrop.Get();
+    const GameObject* item =
+        Random::Current().Range(0.0f, 100.0f) < kXPChancePercent ? xpDrop.Get() : goldDrop.Get();
     if (item)
         DropItem(*item);
     else

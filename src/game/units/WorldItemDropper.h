@@ -17,8 +17,8 @@ public:
     Ref<GameObject> medicDrop;
     float minTime = 0; // seconds between two drops
     float maxTime = 0;
-    float fallSpeed = 1;     // downward impulse given to a dropped item
-    float nextDropTime = 0;  // seconds until the next drop
+    float fallSpeed = 1;    // downward impulse given to a dropped item
+    float nextDropTime = 0; // seconds until the next drop
 
     void VisitFields(FieldVisitor& v) override;
 

@@ -59,10 +59,12 @@ TEST(WorldSetup, RunsBeforeTheSceneAndItsOwnerDiesBetweenTheSceneAndTheWorld) {
         return std::shared_ptr<void>(new int(0), [&w](void* p) {
             delete static_cast<int*>(p);
             // The World is still there and still holds what survives scene loads.
-            Events().push_back(std::string("owner destroyed, keeper ") + (w.Find("Keeper") ? "alive" : "gone"));
+            Events().push_back(std::string("owner destroyed, keeper ") +
+                               (w.Find("Keeper") ? "alive" : "gone"));
         });
     });
-    Scenario s = ScenarioParser::Parse(R"({"scene": "_Test/SetupOrder", "seed": 1, "seconds": 0.1})", "t.json");
+    Scenario s =
+        ScenarioParser::Parse(R"({"scene": "_Test/SetupOrder", "seed": 1, "seconds": 0.1})", "t.json");
     std::ostringstream out;
     SimRunner(out).Run(s);
     const std::vector<std::string> expected = {
@@ -78,8 +80,9 @@ TEST(WorldSetup, RunsBeforeTheSceneAndItsOwnerDiesBetweenTheSceneAndTheWorld) {
 TEST(WorldSetup, AFailingSetupIsARunError) {
     HookGuard guard;
     RegisterHarnessScenes();
-    SimRunner::SetWorldSetup(
-        [](World&, const Scenario&) -> std::shared_ptr<void> { throw std::runtime_error("no audio device"); });
+    SimRunner::SetWorldSetup([](World&, const Scenario&) -> std::shared_ptr<void> {
+        throw std::runtime_error("no audio device");
+    });
     Scenario s = ScenarioParser::Parse(R"({"scene": "_Test/Probes", "seed": 1, "seconds": 0.1})", "t.json");
     std::ostringstream out;
     try {
@@ -96,22 +99,26 @@ TEST(Screenshots, TheWriterGetsEachRequestOnItsFrameAfterTheDumps) {
     RegisterHarnessScenes();
     std::vector<std::string> calls;
     SimRunner::SetScreenshotWriter([&](World& w, const ScreenshotRequest& r) {
-        calls.push_back(r.file + " " + std::to_string(r.width) + "x" + std::to_string(r.height) + " at frame " +
-                        std::to_string(w.time().frameCount));
+        calls.push_back(r.file + " " + std::to_string(r.width) + "x" + std::to_string(r.height) +
+                        " at frame " + std::to_string(w.time().frameCount));
     });
     auto lines = RunScenario(R"({"scene": "_Test/Probes", "seed": 1, "seconds": 1, "dumps": [0.5],
         "screenshots": [{"at": 1, "file": "late.png", "width": 64, "height": 32},
                         {"at": 0.5, "file": "early.png"}]})");
-    const std::vector<std::string> expected = {"early.png 1280x720 at frame 30", "late.png 64x32 at frame 60"};
+    const std::vector<std::string> expected = {"early.png 1280x720 at frame 30",
+                                               "late.png 64x32 at frame 60"};
     EXPECT_EQ(calls, expected);
     std::vector<std::string> order;
     for (const json& l : lines)
-        if (l.contains("dump")) order.push_back("dump");
-        else if (l.contains("screenshot")) order.push_back(l["screenshot"]["file"].get<std::string>());
+        if (l.contains("dump"))
+            order.push_back("dump");
+        else if (l.contains("screenshot"))
+            order.push_back(l["screenshot"]["file"].get<std::string>());
     EXPECT_EQ(order, (std::vector<std::string>{"dump", "early.png", "late.png"}));
     auto shots = LinesWith(lines, "screenshot");
     ASSERT_EQ(shots.size(), 2u);
-    EXPECT_EQ(shots[1], (json{{"t", 1}, {"screenshot", {{"file", "late.png"}, {"width", 64}, {"height", 32}}}}));
+    EXPECT_EQ(shots[1],
+              (json{{"t", 1}, {"screenshot", {{"file", "late.png"}, {"width", 64}, {"height", 32}}}}));
 }
 
 TEST(Screenshots, WithoutAWriterOrWithAFailingOneTheRunFails) {

@@ -6,8 +6,8 @@
 
 #include "RuntimeTestUtil.h"
 #include "engine/anim/Animator.h"
-#include "engine/audiocomp/AudioSystem.h"
 #include "engine/audiocomp/AudioSource.h"
+#include "engine/audiocomp/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/runtime/DemoFigure.h"
@@ -49,7 +49,8 @@ TEST(DemoScene, FigureWalksSwingsThroughItsStateMachineDiesAndStartsOver) {
             EXPECT_GT(demo.engine->Audio().device().ActiveVoices(), 0) << "the blow is heard";
         }
     }
-    const std::vector<std::string> expected = {"idle", "walk", "idle", "attack", "idle", "attack", "idle", "death", "idle"};
+    const std::vector<std::string> expected = {"idle",   "walk", "idle",  "attack", "idle",
+                                               "attack", "idle", "death", "idle"};
     EXPECT_EQ(states, expected);
     EXPECT_EQ(figure->windups, figure->attacks);
     EXPECT_EQ(figure->hits, figure->attacks);

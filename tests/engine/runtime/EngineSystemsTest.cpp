@@ -25,11 +25,11 @@ TEST(EngineSystems, LoadsTheGamesLayerMatrix) {
         bool meet;
     };
     const Pair pairs[] = {
-        {8, 9, true},    {8, 8, false},   {9, 9, false},   {8, 11, true},   {8, 10, false},  {9, 10, true},
-        {9, 11, false},  {8, 12, true},   {9, 12, true},   {8, 13, false},  {10, 12, true},  {11, 12, true},
-        {10, 13, true},  {11, 13, true},  {10, 11, false}, {10, 10, false}, {14, 13, true},  {14, 8, false},
-        {14, 9, false},  {14, 10, false}, {14, 12, false}, {18, 13, true},  {18, 8, true},   {18, 9, true},
-        {18, 10, false}, {18, 12, false}, {0, 8, true},    {0, 9, true},    {0, 10, false},  {12, 13, false},
+        {8, 9, true},    {8, 8, false},   {9, 9, false},   {8, 11, true},   {8, 10, false}, {9, 10, true},
+        {9, 11, false},  {8, 12, true},   {9, 12, true},   {8, 13, false},  {10, 12, true}, {11, 12, true},
+        {10, 13, true},  {11, 13, true},  {10, 11, false}, {10, 10, false}, {14, 13, true}, {14, 8, false},
+        {14, 9, false},  {14, 10, false}, {14, 12, false}, {18, 13, true},  {18, 8, true},  {18, 9, true},
+        {18, 10, false}, {18, 12, false}, {0, 8, true},    {0, 9, true},    {0, 10, false}, {12, 13, false},
     };
     for (const Pair& p : pairs) {
         EXPECT_EQ(engine.Physics().GetLayerCollision(p.a, p.b), p.meet) << p.a << " and " << p.b;

@@ -80,8 +80,8 @@ TEST(WorldScreenshot, DrawsSpritesAndImagesAtEverySizeAndLeavesTheScreenAlone) {
         Picture p = Read(path);
         ASSERT_EQ(p.w, w) << path;
         ASSERT_EQ(p.h, 36) << path;
-        EXPECT_TRUE(Reddish(p.At(w / 2, 18))) << path << ": the sprite in the middle, got " << std::hex
-                                              << p.At(w / 2, 18);
+        EXPECT_TRUE(Reddish(p.At(w / 2, 18)))
+            << path << ": the sprite in the middle, got " << std::hex << p.At(w / 2, 18);
         EXPECT_TRUE(Reddish(p.At(2, 33))) << path << ": the image in the lower-left corner";
         EXPECT_FALSE(Reddish(p.At(w - 3, 2))) << path << ": the background elsewhere";
         std::remove(path.c_str());

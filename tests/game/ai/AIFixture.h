@@ -114,6 +114,8 @@ protected:
         ai = MakeTeam("AITeam", 60, evolutionCost);
         gm->player = player;
         gm->AI = ai;
+        player->gameManager = gm;
+        ai->gameManager = gm;
         controller = ai->gameObject().AddComponent<AIController>();
         Opponents& o = controller->opponentAI;
         for (Ref<GameObject>* slot : {&o.DefaultAI, &o.bromAI, &o.generalGerardAI, &o.hannibalAI, &o.ramnificentAI,

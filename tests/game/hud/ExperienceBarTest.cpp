@@ -25,11 +25,11 @@ TEST_F(ExperienceBar, FillFollowsTheThreeStretches) {
         float fill;
     } cases[] = {
         {0, 0.0f},
-        {150, 0.15f},                                      // half way to the spell mark
-        {300, 0.35f},                                      // exactly at the spell cost: start of stretch two
-        {650, 0.35f + 0.5f * (0.8f - 0.35f)},              // half way between the marks
-        {1000, 0.85f},                                     // at the evolution cost: the overflow scale
-        {2000, (std::log(2.0f) + 1.0f) * 0.85f},           // twice the evolution cost
+        {150, 0.15f},                            // half way to the spell mark
+        {300, 0.35f},                            // exactly at the spell cost: start of stretch two
+        {650, 0.35f + 0.5f * (0.8f - 0.35f)},    // half way between the marks
+        {1000, 0.85f},                           // at the evolution cost: the overflow scale
+        {2000, (std::log(2.0f) + 1.0f) * 0.85f}, // twice the evolution cost
     };
     for (auto c : cases)
         EXPECT_NEAR(xp->FillForExp(c.exp), c.fill, 1e-5f) << c.exp;

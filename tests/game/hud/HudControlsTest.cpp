@@ -4,7 +4,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/hud/BetterButtonToggleIcon.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/Screen.h"
 #include "game/hud/ScrollRectOverlay.h"
+#include "game/hud/TurnOffHUD.h"
 
 namespace tf::game::testing {
 
@@ -189,6 +194,50 @@ TEST_F(HudControls, TheScrollOverlayAnnouncesAPressAndScrollsFromWhereTheFingerW
     float scrollable = 4000 - viewRect->size().x;
     const float scale = canvasObject->GetComponent<Canvas>()->ScaleFactor();
     EXPECT_NEAR(moved * scrollable, 100 / scale, 1.0f);
+}
+
+TEST_F(HudControls, FourQuickTapsOnTheHiddenSwitchHideTheHudAndFourMoreShowIt) {
+    BuildMatch();
+    PhysicsWorld physics(*world);
+    Screen::SetSize({1136, 640});
+    GameObject* cameraObject = world->CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>()->orthographicSize = 16;
+    GameObject* switchObject = world->CreateObject("HudSwitch");
+    switchObject->transform().SetPosition({10, 5, 0});
+    auto* box = switchObject->AddComponent<BoxCollider2D>();
+    box->size = {3, 3};
+    auto* hidden = switchObject->AddComponent<TurnOffHUD>();
+    hidden->ourCollider = box;
+    Step();
+    ASSERT_EQ(hidden->hud.Get(), &hud->gameObject());
+    // World (10, 5) on a 1136 x 640 screen seeing 32 units of height: 20 pixels per unit from the centre.
+    const Vec2 onSwitch{568 + 200, 320 + 100};
+    auto tap = [&](Vec2 p) {
+        Input::PointerDown(p);
+        Step();
+        Input::PointerUp(p);
+        Step();
+    };
+    // Three taps, then a wait longer than two seconds: nothing.
+    for (int i = 0; i < 3; ++i)
+        tap(onSwitch);
+    StepSeconds(2.1);
+    EXPECT_EQ(hidden->taps, 0);
+    tap(onSwitch);
+    EXPECT_TRUE(hud->gameObject().activeSelf());
+    // Four within two seconds hide the HUD on the frame after the fourth; a tap elsewhere does not count.
+    tap(Vec2{100, 100});
+    for (int i = 0; i < 3; ++i)
+        tap(onSwitch);
+    EXPECT_TRUE(std::any_of(Log::Lines().begin(), Log::Lines().end(),
+                            [](const LogLine& l) { return l.text == "Secret Button Clicked"; }));
+    EXPECT_FALSE(hud->gameObject().activeSelf());
+    StepSeconds(2.1);
+    for (int i = 0; i < 4; ++i)
+        tap(onSwitch);
+    EXPECT_TRUE(hud->gameObject().activeSelf());
 }
 
 } // namespace

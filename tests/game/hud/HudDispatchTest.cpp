@@ -39,10 +39,11 @@ TEST_F(HudDispatch, EachQueueResultFlashesTheTappedButtonAndItsDisplay) {
 
         ASSERT_EQ(results, std::vector<QueueUnitResult>{c.expected});
         SpawnButtonVC* b = ButtonOf(c.type);
-        const std::pair<const char*, Animator*> effects[] = {{"Success", b->successEffectAnimator.Get()},
-                                                             {"NoGold", b->noGoldEffectAnimator.Get()},
-                                                             {"NoPopulation", b->noPopulationEffectAnimator.Get()},
-                                                             {"Locked", b->lockedEffectAnimator.Get()}};
+        const std::pair<const char*, Animator*> effects[] = {
+            {"Success", b->successEffectAnimator.Get()},
+            {"NoGold", b->noGoldEffectAnimator.Get()},
+            {"NoPopulation", b->noPopulationEffectAnimator.Get()},
+            {"Locked", b->lockedEffectAnimator.Get()}};
         for (auto [effect, animator] : effects) {
             ASSERT_NE(animator, nullptr) << effect;
             EXPECT_EQ(animator->IsTriggerSet("flash"), std::string(effect) == c.buttonEffect) << effect;

@@ -1,8 +1,8 @@
 #pragma once
-// A small match with a HUD, built in code: two teams (player left, AI right) with armies, three ages, research,
-// a base and a spell per age; a match controller with an age table of unit templates; and a HUD template with
-// the spawn panel, gold, population, XP bar, speed button, tutorial overlay and debug panel, whose effects run
-// the shipped animation controllers (data/anim/hud).
+// A small match with a HUD, built in code: two teams (player left, AI right) with armies, three ages,
+// research, a base and a spell per age; a match controller with an age table of unit templates; and a HUD
+// template with the spawn panel, gold, population, XP bar, speed button, tutorial overlay and debug panel,
+// whose effects run the shipped animation controllers (data/anim/hud).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -125,7 +125,7 @@ protected:
 
     // Builds the match; the HUD is created by the match controller from `hudTemplate` (built first).
     void BuildMatch() {
-        GameObject* hudTemplate = HudTemplate();
+        GameObject* hudTemplate = hudTemplateOverride ? hudTemplateOverride : HudTemplate();
         infantry = UnitTemplate("Clubman", UnitType::Infantry, 100, 2.0f);
         support = UnitTemplate("Slinger", UnitType::Support, 50, 1.0f);
         antiArmor = UnitTemplate("Spearman", UnitType::AntiArmor, 150, 1.0f);
@@ -136,7 +136,8 @@ protected:
         world->BeginSceneBuild();
         GameObject* gmObject = world->CreateObject("GameManager");
         auto* table = gmObject->AddComponent<DataHandler>();
-        table->ages[0] = DataHandler::Age{support, infantry, antiArmor, armor, withSpecial ? special : nullptr, {}};
+        table->ages[0] =
+            DataHandler::Age{support, infantry, antiArmor, armor, withSpecial ? special : nullptr, {}};
         table->ages[1] = DataHandler::Age{support, age2Infantry, antiArmor, armor, special, {}};
         table->ages[2] = DataHandler::Age{support, age2Infantry, antiArmor, armor, special, {}};
         auto* over = gmObject->AddComponent<GameOverManager>();
@@ -173,7 +174,8 @@ protected:
     template <class T> static T* Add(World& w, GameObject* parent, const std::string& name) {
         return Child(w, parent, name)->AddComponent<T>();
     }
-    static Animator* Effect(World& w, GameObject* parent, const std::string& name, const std::string& controller) {
+    static Animator* Effect(World& w, GameObject* parent, const std::string& name,
+                            const std::string& controller) {
         GameObject* o = Child(w, parent, name);
         o->AddComponent<Image>()->color = Color{1, 0, 0, 0};
         auto* a = o->AddComponent<Animator>();
@@ -343,7 +345,9 @@ protected:
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
 
     SpawnButtonVC* ButtonOf(UnitType type) const { return spawn->SpawnButtonForUnitType(type); }
-    static bool Fired(const Ref<Animator>& a, const char* trigger) { return a.Get() && a->IsTriggerSet(trigger); }
+    static bool Fired(const Ref<Animator>& a, const char* trigger) {
+        return a.Get() && a->IsTriggerSet(trigger);
+    }
     // Clears every trigger a HUD effect may hold, so a test sees only what its own action fires.
     void ClearEffects() {
         for (Animator* a : world->FindObjectsOfType<Animator>(true))
@@ -352,6 +356,8 @@ protected:
     }
 
     // Content knobs, set before BuildMatch.
+    GameObject* hudTemplateOverride =
+        nullptr; // a HUD template loaded from data instead of the code-built one
     std::vector<int> evolutionCosts{1000, 2000, 4000};
     std::vector<int> spellCosts{300, 600, 900};
     float spellCooldown = 10;
@@ -381,8 +387,8 @@ protected:
     PopulationDisplayVC* population = nullptr;
     ExperienceVC* xp = nullptr;
     SpeedToggleButtonVC* speed = nullptr;
-    GameObject *infantry = nullptr, *support = nullptr, *antiArmor = nullptr, *armor = nullptr, *special = nullptr,
-               *age2Infantry = nullptr;
+    GameObject *infantry = nullptr, *support = nullptr, *antiArmor = nullptr, *armor = nullptr,
+               *special = nullptr, *age2Infantry = nullptr;
 };
 
 } // namespace tf::game::testing

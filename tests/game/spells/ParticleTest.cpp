@@ -10,6 +10,7 @@
 #include "game/spells/RockSpellParticle.h"
 #include "game/spells/WorldSpellParticle.h"
 #include "game/units/ExplosionDamage.h"
+#include "game/units/Unit.h"
 
 namespace tf::game::testing {
 namespace {
@@ -100,6 +101,28 @@ TEST_F(ParticleTest, KillIsCreditedToTheSpellAndAnnouncedByItsHandler) {
     EXPECT_TRUE(aiKills.empty());
 }
 
+TEST_F(ParticleTest, AMarchingUnitKilledByAParticleIsCreditedToTheSpellOnly) {
+    GameObject* tmpl = world->CreateTemplate("Soldier");
+    tmpl->SetLayer(9);
+    auto* box = tmpl->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {2, 5};
+    auto* soldier = tmpl->AddComponent<Unit>();
+    soldier->startingHealth = 20;
+    GameObject* o = world->Instantiate(*tmpl, Vec3{5, 2.5f, 0}, Quat::Identity());
+    Unit* unit = o->GetComponent<Unit>();
+    unit->Setup(ai, nullptr, nullptr);
+    Step();
+    int deaths = 0;
+    ai->didUnitDie.Add([&](BaseUnit*, BaseUnit*) { ++deaths; });
+    Drop<WorldSpellParticle>(ParticleTemplate<WorldSpellParticle>("Drop", 25, 0), 5, 9, false);
+    StepSeconds(0.5);
+    EXPECT_TRUE(unit->isDead);
+    EXPECT_EQ(unit->health, -5);
+    EXPECT_EQ(playerSpell->UnitsKilled(), 1);
+    EXPECT_EQ(deaths, 0); // spells do not raise the team's death notification
+}
+
 TEST_F(ParticleTest, RandomDamageAddsThreeToEighteenTruncated) {
     GameObject* tmpl = ParticleTemplate<WorldSpellParticle>("Drop", 30, 0);
     tmpl->GetComponent<WorldSpellParticle>()->addRandomnessDamage = true;
@@ -147,7 +170,7 @@ TEST_F(ParticleTest, RocksAndBombsExplodeOnTheGroundForTheEnemy) {
     Ref<GameObject> bomb = &Drop<BombSpellParticle>(bombT, 20, 12, false, 0)->gameObject();
     // What each explosion was set up with, read in the frame it appears (it removes itself after its blow).
     struct Seen {
-        const ExplosionDamage* id;
+        Ref<ExplosionDamage> id; // reads none once gone (a later one may reuse the memory)
         int enemyLayer;
         BaseSpell* spell;
         float damage;
@@ -158,7 +181,7 @@ TEST_F(ParticleTest, RocksAndBombsExplodeOnTheGroundForTheEnemy) {
     for (int i = 0; i < 60 && blasts.size() < 2; ++i) {
         Step();
         for (ExplosionDamage* e : world->FindObjectsOfType<ExplosionDamage>())
-            if (std::none_of(blasts.begin(), blasts.end(), [e](const Seen& s) { return s.id == e; }))
+            if (std::none_of(blasts.begin(), blasts.end(), [e](const Seen& s) { return s.id.Get() == e; }))
                 blasts.push_back({e, e->enemyLayer, e->parentSpell.Get(), e->damage,
                                   e->transform().position(), e->transform().rotation().w});
     }
@@ -205,7 +228,9 @@ TEST_F(ParticleTest, ArrowsStickInUnitsOrLieOnTheGround) {
     walker->transform().SetPosition({-10, 2.5f, 0});
     StepSeconds(0.2);
     EXPECT_TRUE(walker->worldHits.empty());
-    StepSeconds(2.5);
+    StepSeconds(2.4);
+    EXPECT_NE(lying.GetObject(), nullptr); // three seconds on the ground
+    StepSeconds(0.3);
     EXPECT_EQ(lying.GetObject(), nullptr);
     StepSeconds(5);
     EXPECT_EQ(stuck->transform().parent(), &enemy->transform()); // goes with its unit only
@@ -236,6 +261,7 @@ TEST_F(ParticleTest, LightningHitsWhileBrightAndFadesOtherwise) {
     EXPECT_NE(b.GetObject(), nullptr);
     StepSeconds(0.2);
     EXPECT_EQ(b.GetObject(), nullptr);
+    StepSeconds(0.1);
     EXPECT_EQ(a.GetObject(), nullptr); // 1.5 s after its hit
 }
 

@@ -64,13 +64,16 @@ TEST_F(SpecialSpellTest, BomberDropsOverTheSpanAndStartsTheAgeSixSkyAtTheEnd) {
     Ref<GameObject> flying = &plane->gameObject();
     Step();
     EXPECT_EQ(plane->transform().position(), Vec3(kSpanMin - 13 + 0.5f, kSpanHeight - 8, 0));
-    // Inside (-45, 45) for 179 frames, a bomb every 15 frames: 11 bombs, dropped below the plane.
-    Step(300);
-    EXPECT_EQ(Bombs(), 11);
+    Step(100);
+    ASSERT_GT(Bombs(), 0);
     for (BombSpellParticle* b : world->FindObjectsOfType<BombSpellParticle>()) {
         EXPECT_EQ(b->gameObject().layer(), 10);
         EXPECT_EQ(b->parentSpell.Get(), static_cast<BaseSpell*>(plane));
+        EXPECT_LT(b->transform().position().y, kSpanHeight - 8);
     }
+    // Inside (-45, 45) for 179 frames, a bomb every 15 frames: 11 bombs.
+    Step(200);
+    EXPECT_EQ(Bombs(), 11);
     EXPECT_EQ(flying.GetObject(), nullptr); // gone once past max.x + 40
     EXPECT_EQ(effects[5]->played, 1);
 }

@@ -150,7 +150,7 @@ TEST_F(SpellCastTest, FireballShowerFirstParticleAfterExactlyItsDelay) {
     s->minSpawnTime = 5;
     s->maxSpawnTime = 6;
     s->delay = 0.2f;
-    BuildMatch(std::vector<GameObject*>(kAges, shower), 0);
+    BuildMatch(std::vector<GameObject*>(kAges, shower), 0, 0);
     ASSERT_EQ(Cast(player), "SuccessfullyCastSpell");
     Step(11);
     EXPECT_TRUE(Live<WorldSpellParticle>().empty());
@@ -184,7 +184,7 @@ TEST_F(SpellCastTest, ThunderStormDelayOnlyWhenNotBelowTheShortestPause) {
         t->minSpawnTime = c.lo;
         t->maxSpawnTime = c.hi;
         t->delay = c.delay;
-        BuildMatch(std::vector<GameObject*>(kAges, storm), 0);
+        BuildMatch(std::vector<GameObject*>(kAges, storm), 0, 0);
         ASSERT_EQ(Cast(player), "SuccessfullyCastSpell");
         Step();
         ThunderStorm* cast = world->FindObjectOfType<ThunderStorm>();

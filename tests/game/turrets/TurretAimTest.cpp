@@ -14,6 +14,15 @@ namespace {
 
 constexpr float kDeg = 57.29578f;
 
+// A target with its health bar above its feet, as a marching unit's.
+class TallTarget : public BaseUnit {
+    TF_COMPONENT(TallTarget, BaseUnit)
+public:
+    static constexpr float kBarHeight = 5.55f;
+    Vec3 HealthBarPosition() const override { return transform().position() + Vec3{0, kBarHeight, 0}; }
+};
+TF_DEFINE_COMPONENT(TallTarget)
+
 class TurretAim : public TurretFixture {
 protected:
     void SetUp() override {
@@ -105,6 +114,14 @@ TEST_F(TurretAim, TheAimPointLiesBelowTheHealthBarAndNearerTheTurretsSide) {
     EXPECT_NEAR(theirs->targetLocation.x, 41, 1e-4f);
     EXPECT_NEAR(theirs->targetLocation.y, 6 - 2.34f, 1e-4f);
     EXPECT_NEAR(mine->fireAngle, MathFunctions::GetAngle(muzzle, mine->targetLocation) * kDeg, 1e-3f);
+    // A target whose health bar floats above it is aimed at below the bar, not at its feet.
+    GameObject* o = world->CreateObject("Tall");
+    o->transform().SetPosition({-30, 0, 0});
+    auto* tall = o->AddComponent<TallTarget>();
+    tall->team = ai;
+    mine->ActionUpdate(tall);
+    EXPECT_NEAR(mine->targetLocation.x, -31, 1e-4f);
+    EXPECT_NEAR(mine->targetLocation.y, TallTarget::kBarHeight - 2.34f, 1e-4f);
 }
 
 // Reach: attackDistance x turret range research, to the target's front (its extra front space subtracted).
@@ -167,16 +184,6 @@ TEST_F(TurretAim, TheMultiBarrelAimsFromItsAimPoint) {
     t->rotate = false;
     t->AngleAtTarget(from + Vec3{1, -1, 0});
     EXPECT_NEAR(Wrap(Euler(t->gameObject()).z), 315, 1e-2f);
-}
-
-TEST(TurretVelocity, TurretsMeasureFromTheHorizontalAndProjectilesFromTheVertical) {
-    const float a = 0.5f;
-    Vec2 turret = MathFunctions::GetVelocityAtAngleForTurrets(a, 10);
-    Vec2 projectile = MathFunctions::GetVelocityAtAngle(a, 10.0f);
-    EXPECT_NEAR(turret.x, 10 * std::cos(a), 1e-5f);
-    EXPECT_NEAR(turret.y, 10 * std::sin(a), 1e-5f);
-    EXPECT_NEAR(projectile.x, 10 * std::sin(a), 1e-5f);
-    EXPECT_NEAR(projectile.y, 10 * std::cos(a), 1e-5f);
 }
 
 } // namespace

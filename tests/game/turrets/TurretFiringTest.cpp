@@ -56,7 +56,8 @@ TEST_F(TurretFiring, AShotFliesStraightAtTheAimPointFromTheMuzzle) {
     ASSERT_EQ(shots.size(), 1u);
     TurretProjectile* p = shots[0];
     const float r = std::atan2(-3.0f, 4.0f);
-    // The turrets' convention: cosine first, from the horizontal.
+    // The turrets' convention: cosine first, from the horizontal ((16, -12) here; the projectiles' sine-first
+    // form would give (-12, 16)).
     EXPECT_NEAR(p->velocity.x, 20 * std::cos(r), 1e-4f);
     EXPECT_NEAR(p->velocity.y, 20 * std::sin(r), 1e-4f);
     EXPECT_NEAR(p->transform().localEulerAngles().z, std::fmod(r * kDeg + 360, 360), 1e-2f);

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/audio/SoundEffectsManager.h"
 #include "game/core/AgeManager.h"
 #include "game/core/Army.h"
 #include "game/core/GameSettings.h"
@@ -52,6 +53,7 @@ protected:
         GlobalVariables::ResetToProcessStart();
         Singleton<GameSettings>::ResetForNewWorld();
         Singleton<SaveManager>::ResetForNewWorld();
+        Singleton<SoundEffectsManager>::ResetForNewWorld();
         SaveManager::SetStorePath(::testing::TempDir() + "tf_game_turrets_tests.db");
         Input::Reset();
         Log::SetStderrLevel(LogLevel::Error);

@@ -1,12 +1,12 @@
 // The harness's turret actions answer the team's results by name, and the "turrets" dump shows each side's
 // column: tower height, blocks by slot, each turret's state and target.
+#include "game/turrets/TurretHarness.h"
 #include "TurretFixture.h"
 #include "engine/harness/ActionRegistry.h"
 #include "engine/harness/Scenario.h"
 #include "engine/harness/StateDump.h"
 #include "game/core/DataHandler.h"
 #include "game/core/GameManager.h"
-#include "game/turrets/TurretHarness.h"
 
 namespace tf::game::testing {
 namespace {

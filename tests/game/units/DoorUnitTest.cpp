@@ -11,7 +11,9 @@ class GeneralProbe : public Component {
 public:
     int released = 0;
     void ReleaseTheGeneral() { ++released; }
-    static void DeclareOperations(OpTable<GeneralProbe>& t) { t.Add("ReleaseTheGeneral", &GeneralProbe::ReleaseTheGeneral); }
+    static void DeclareOperations(OpTable<GeneralProbe>& t) {
+        t.Add("ReleaseTheGeneral", &GeneralProbe::ReleaseTheGeneral);
+    }
 };
 TF_DEFINE_COMPONENT(GeneralProbe)
 
@@ -40,8 +42,7 @@ TEST_F(BaseFall, DamageIsTruncatedAndCappedAtFullHealth) {
     const Case cases[] = {
         {990, 15.9f, 1000, 15, true}, // the last blow overshoots: capped, falls, listeners get the blow
         {990, 10.0f, 1000, 10, true}, // exactly at full damage
-        {990, 9.99f, 999, 9, false},
-        {0, 0.9f, 0, 0, false}, // below 1: nothing taken, still heard
+        {990, 9.99f, 999, 9, false},    {0, 0.9f, 0, 0, false}, // below 1: nothing taken, still heard
         {500, 250.5f, 750, 250, false},
     };
     for (const Case& c : cases) {

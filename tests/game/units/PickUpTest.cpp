@@ -1,5 +1,5 @@
-// Pick-ups: the dropper's timing, mix and zone; an item falling on layer 18 and landing as a trigger on layer 0;
-// the first unit of either side to touch it pays that side; the older fixed XP drop.
+// Pick-ups: the dropper's timing, mix and zone; an item falling on layer 18 and landing as a trigger on layer
+// 0; the first unit of either side to touch it pays that side; the older fixed XP drop.
 #include "ProjectileFixture.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -93,7 +93,8 @@ TEST_F(PickUp, TheTouchersSidePaysXPOrGold) {
         ASSERT_EQ(item->layer(), 0);
         Team* side = c.aiTouches ? ai : player;
         Team* other = c.aiTouches ? player : ai;
-        int gold0 = side->currentGold, xp0 = side->currentXP, otherGold = other->currentGold, otherXP = other->currentXP;
+        int gold0 = side->currentGold, xp0 = side->currentXP, otherGold = other->currentGold,
+            otherXP = other->currentXP;
         BaseUnit* walker = Walker(side, c.aiTouches ? 3 : -3);
         Step();
         walker->transform().SetPosition({0, 0, 0}); // walks onto it

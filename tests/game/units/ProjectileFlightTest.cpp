@@ -75,12 +75,13 @@ TEST_F(ProjectileFlight, AngledKindsLaunchFromStraightDownTowardsTheEnemy) {
         Vec2 velocity;
     };
     const Case cases[] = {
-        {90, false, {20, 0}},       {120, false, {17.3205f, 10}}, {120, true, {-17.3205f, 10}},
+        {90, false, {20, 0}},         {120, false, {17.3205f, 10}}, {120, true, {-17.3205f, 10}},
         {60, false, {17.3205f, -10}}, {90, true, {-20, 0}},
     };
     for (const char* kind : {"Arrow", "Spear", "Hatchet", "CannonBall", "RockProjectile"})
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(kind) + " theta " + std::to_string(c.theta) + (c.isAI ? " AI" : " player"));
+            SCOPED_TRACE(std::string(kind) + " theta " + std::to_string(c.theta) +
+                         (c.isAI ? " AI" : " player"));
             Projectile* p = Launch(kind, c.isAI, c.theta, 20);
             ExpectVec(p->velocity, c.velocity);
             EXPECT_EQ(p->enemyLayer, c.isAI ? 8 : 9);
@@ -112,7 +113,7 @@ TEST_F(ProjectileFlight, BaseSetupFliesAlongTheObjectsRightDirection) {
 
 TEST_F(ProjectileFlight, EachKindLeavesTheMuzzleWithItsHeadStart) {
     const std::pair<const char*, float> cases[] = {
-        {"Arrow", 3}, {"Spear", 3}, {"Hatchet", 3},   {"CannonBall", 3}, {"RockProjectile", 3},
+        {"Arrow", 3},   {"Spear", 3},      {"Hatchet", 3},  {"CannonBall", 3}, {"RockProjectile", 3},
         {"Grenade", 3}, {"MusketBall", 1}, {"Fireball", 2}, {"LaserBeam", 1},
     };
     for (auto [kind, frames] : cases) {
@@ -127,8 +128,8 @@ TEST_F(ProjectileFlight, EachKindLeavesTheMuzzleWithItsHeadStart) {
 TEST_F(ProjectileFlight, EachKindFallsByItsOwnGravity) {
     // Velocity lost on the vertical axis per second of flight.
     const std::pair<const char*, float> cases[] = {
-        {"CannonBall", 3}, {"Grenade", 1},      {"RockProjectile", 1}, {"MusketBall", 0.1f}, {"Fireball", 0.1f},
-        {"Arrow", 0},      {"Spear", 0},        {"Hatchet", 0},        {"LaserBeam", 0},
+        {"CannonBall", 3}, {"Grenade", 1}, {"RockProjectile", 1}, {"MusketBall", 0.1f}, {"Fireball", 0.1f},
+        {"Arrow", 0},      {"Spear", 0},   {"Hatchet", 0},        {"LaserBeam", 0},
     };
     for (auto [kind, g] : cases) {
         SCOPED_TRACE(kind);
@@ -213,11 +214,11 @@ TEST_F(ProjectileFlight, AProjectileThatLeavesTheBattlefieldIsRetired) {
         bool retired;
     };
     const Case cases[] = {
-        {{65, 20, 0}, {60, 0, 0}, true},    // past the AI base and the margin
-        {{-65, 20, 0}, {-60, 0, 0}, true},  // back past the player's base
-        {{0, -5, 0}, {0, -60, 0}, true},    // below the bases' feet
-        {{0, 20, 0}, {5, 0, 0}, false},     // still over the battlefield
-        {{0, 20, 0}, {0, 60, 0}, false},    // rising: only sideways and downwards end a flight
+        {{65, 20, 0}, {60, 0, 0}, true},   // past the AI base and the margin
+        {{-65, 20, 0}, {-60, 0, 0}, true}, // back past the player's base
+        {{0, -5, 0}, {0, -60, 0}, true},   // below the bases' feet
+        {{0, 20, 0}, {5, 0, 0}, false},    // still over the battlefield
+        {{0, 20, 0}, {0, 60, 0}, false},   // rising: only sideways and downwards end a flight
     };
     for (const Case& c : cases) {
         auto* p = MakeProjectile<Projectile>(false, c.start);

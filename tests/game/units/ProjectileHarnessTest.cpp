@@ -1,9 +1,9 @@
 // The harness's "projectiles" dump: every projectile in flight with its kind, side and place.
+#include "game/units/ProjectileHarness.h"
 #include "ProjectileFixture.h"
 #include "engine/harness/StateDump.h"
 #include "game/units/Arrow.h"
 #include "game/units/MusketBall.h"
-#include "game/units/ProjectileHarness.h"
 
 namespace tf::game::testing {
 namespace {

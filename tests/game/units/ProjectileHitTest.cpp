@@ -54,7 +54,7 @@ TEST_F(ProjectileHit, TheFirstEnemyUnitTouchedTakesTheDamageOnce) {
     EXPECT_TRUE(p->hitObject);
     EXPECT_FALSE(p->flying);
     EXPECT_FALSE(p->ourCollider->enabled());
-    EXPECT_EQ(p->ourRigidBody.Get(), nullptr); // the body is removed
+    EXPECT_EQ(p->ourRigidBody.Get(), nullptr);             // the body is removed
     EXPECT_NEAR(p->transform().position().x, -0.5f, 0.6f); // stopped where it touched
 }
 
@@ -140,7 +140,7 @@ TEST_F(ProjectileHit, EachKindsRemainsAndRemovalTime) {
         bool hidesOnGround;
     };
     const Case cases[] = {
-        {"Hatchet", 4, 4, true},    {"CannonBall", 4, 4, true}, {"Grenade", 4, 4, true},
+        {"Hatchet", 4, 4, true},        {"CannonBall", 4, 4, true}, {"Grenade", 4, 4, true},
         {"RockProjectile", 4, 4, true}, {"MusketBall", 1, 4, true}, {"Fireball", 4, 4, true},
         {"LaserBeam", 4, -1, false},
     };
@@ -278,7 +278,8 @@ TEST_F(ProjectileHit, FireballsBurstOneUnitAheadAndLieFlatOnTheGround) {
             SCOPED_TRACE(std::string(isAI ? "AI" : "player") + (toGround ? " on the ground" : " on a unit"));
             float dir = isAI ? -1.0f : 1.0f;
             DamageProbe* enemy = MakeTarget("Enemy", 0, isAI ? 8 : 9);
-            auto* ball = MakeProjectile<Fireball>(isAI, toGround ? Vec3{-20 * dir, 1, 0} : Vec3{-3 * dir, 1, 0});
+            auto* ball =
+                MakeProjectile<Fireball>(isAI, toGround ? Vec3{-20 * dir, 1, 0} : Vec3{-3 * dir, 1, 0});
             ball->hitParticleEffect = fire;
             ball->Setup(10, shooter, isAI, 0);
             ball->velocity = toGround ? Vec3{0, -20, 0} : Vec3{20 * dir, 0, 0};

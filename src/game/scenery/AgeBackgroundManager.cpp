@@ -1,4 +1,4 @@
-#include "game/spells/AgeBackgroundManager.h"
+#include "game/scenery/AgeBackgroundManager.h"
 
 #include "engine/core/Log.h"
 #include "game/core/GlobalVariables.h"

@@ -1,0 +1,7 @@
+#include "game/units/mob.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(mob)
+
+} // namespace tf::game

@@ -1,0 +1,96 @@
+// The shipped HUD template (data/ui/hud.json): it loads, the match controller wires it, every control a
+// scenario taps is on screen, large enough for a finger and clear of the others at 16:9 and 21:9.
+#include "HudFixture.h"
+#include "engine/core/ObjectLoader.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/scene2d/Screen.h"
+#include "game/hud/HudDump.h"
+#include "game/hud/HudTypes.h"
+#include "game/hud/ScrollRectOverlay.h"
+
+namespace tf::game::testing {
+namespace {
+
+class HudTemplate : public HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        RegisterEngineTypes();
+        RegisterHudTypes();
+        ObjectLoader(*world).LoadFile(std::string(TF_DATA_DIR) + "/ui/hud.json");
+        hudTemplateOverride = world->FindTemplate("Hud");
+        ASSERT_NE(hudTemplateOverride, nullptr);
+    }
+    void TearDown() override {
+        Screen::SetSize({1136, 640});
+        HudFixture::TearDown();
+    }
+};
+
+TEST_F(HudTemplate, TheMatchControllerWiresTheShippedHud) {
+    BuildMatch();
+    EXPECT_EQ(hud->gameObject().tag, HUDVC::kHudTag);
+    ASSERT_NE(spawn, nullptr);
+    EXPECT_EQ(spawn->spawnButtons.size(), 5u);
+    EXPECT_EQ(spawn->infoPanels.size(), 5u);
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(xp, nullptr);
+    EXPECT_NE(gm->scrollRectOverlay.Get(), nullptr); // the battlefield overlay of the HUD
+    player->IncreaseGold(300);
+    EXPECT_EQ(gold->goldLabel->Text(), "300");
+    EXPECT_EQ(population->maxPopLabel->Text(), "/4");
+    EXPECT_EQ(ButtonOf(UnitType::Infantry)->goldCostLabel->Text(), "100");
+}
+
+TEST_F(HudTemplate, EveryControlIsOnScreenFingerSizedAndApart) {
+    const char* controls[] = {"InfantryButton", "SupportButton", "AntiArmorButton", "ArmoredButton",
+                              "SpecialButton",  "InfoButton",    "SpellButton",     "EvolveButton",
+                              "Speed",          "PauseButton",   "AddGold",         "UpgradesButton",
+                              "TurretsButton"};
+    for (IntSize screen : {IntSize{1920, 1080}, IntSize{2520, 1080}}) {
+        SCOPED_TRACE(screen.w);
+        SetUp();
+        Screen::SetSize(screen);
+        BuildMatch();
+        const nlohmann::json dump = HudDump::Describe(*world);
+        const float minSide = 88.0f * static_cast<float>(screen.h) / 640.0f - 0.5f;
+        for (const char* name : controls) {
+            ASSERT_TRUE(dump.contains(name)) << name << " in " << dump.dump();
+            const auto& r = dump[name];
+            EXPECT_GE(r["w"].get<float>(), minSide) << name;
+            EXPECT_GE(r["h"].get<float>(), minSide) << name;
+            EXPECT_GE(r["x"].get<float>(), 0.0f) << name;
+            EXPECT_GE(r["y"].get<float>(), 0.0f) << name;
+            EXPECT_LE(r["x"].get<float>() + r["w"].get<float>(), static_cast<float>(screen.w)) << name;
+            EXPECT_LE(r["y"].get<float>() + r["h"].get<float>(), static_cast<float>(screen.h)) << name;
+        }
+        for (const char* a : controls)
+            for (const char* b : controls) {
+                if (std::string(a) >= b) continue;
+                const auto &ra = dump[a], &rb = dump[b];
+                const bool apart = ra["x"].get<float>() + ra["w"].get<float>() <= rb["x"].get<float>() ||
+                                   rb["x"].get<float>() + rb["w"].get<float>() <= ra["x"].get<float>() ||
+                                   ra["y"].get<float>() + ra["h"].get<float>() <= rb["y"].get<float>() ||
+                                   rb["y"].get<float>() + rb["h"].get<float>() <= ra["y"].get<float>();
+                EXPECT_TRUE(apart) << a << " overlaps " << b;
+            }
+        TearDown();
+    }
+}
+
+TEST_F(HudTemplate, ATapOnASpawnButtonQueuesThroughTheEventSystem) {
+    Screen::SetSize({1920, 1080});
+    BuildMatch();
+    player->currentGold = 1000;
+    const auto r = HudDump::Describe(*world)["SupportButton"];
+    const Vec2 p{r["cx"].get<float>(), r["cy"].get<float>()};
+    Input::PointerDown(p);
+    Step();
+    Input::PointerUp(p);
+    Step();
+    EXPECT_EQ(player->currentGold, 950);
+    EXPECT_EQ(player->army->SpawnQueue().size(), 1u);
+}
+
+} // namespace
+} // namespace tf::game::testing
