@@ -114,3 +114,6 @@ private:
 };
 
 } // namespace tf
+
+// The component GetComponent templates are defined with GameObject; every user of Component gets them.
+#include "engine/core/GameObject.h"

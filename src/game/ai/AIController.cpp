@@ -44,7 +44,8 @@ void AIController::Start() {
     }
     GameObject* chosen = opponentAI.ForOpponent(opponent);
     if (!chosen) {
-        Log::Error("AIController: no opponent template for " + EnumName(opponent) + " (opponentAI); the AI is idle");
+        Log::Error("AIController: no opponent template for " + EnumName(opponent) +
+                   " (opponentAI); the AI is idle");
         return;
     }
     // Hades' units take the ghost look: the flag is set before his controller exists.
@@ -53,7 +54,8 @@ void AIController::Start() {
     general = made->GetComponent<BaseAISpawner>();
     BaseAISpawner* g = general.Get();
     if (!g) {
-        Log::Error("AIController: opponent template '" + chosen->name + "' has no BaseAISpawner; the AI is idle");
+        Log::Error("AIController: opponent template '" + chosen->name +
+                   "' has no BaseAISpawner; the AI is idle");
         return;
     }
     g->Setup(gameManger.Get(), turretManager.Get(), t, spawnUnits);

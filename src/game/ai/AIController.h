@@ -27,10 +27,10 @@ public:
     Ref<BaseAISpawner> general;       // the opponent controller created at start
     bool spawnUnits = true;           // passed on to the opponent controller's Setup
     GlobalVariables::AIOpponent opponent = GlobalVariables::AIOpponent::Default;
-    Opponents opponentAI;          // the eleven opponent controller templates
-    bool isDevMode = false;        // developer override: this controller's `opponent` is played
-    Ref<GameObject> worldDropper;  // the world item dropper created in generals matches (none: not created)
-    Ref<Team> team;                // the Team on the same scene object
+    Opponents opponentAI;         // the eleven opponent controller templates
+    bool isDevMode = false;       // developer override: this controller's `opponent` is played
+    Ref<GameObject> worldDropper; // the world item dropper created in generals matches (none: not created)
+    Ref<Team> team;               // the Team on the same scene object
 
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<AIController>& t);

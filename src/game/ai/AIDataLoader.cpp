@@ -27,7 +27,8 @@ std::string FileOf(const std::map<std::string, std::string>& files, const std::s
 std::map<std::string, std::string> AIDataLoader::Load(World& world, const std::string& folder) {
     std::vector<std::string> paths;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            paths.push_back(entry.path().string());
     std::sort(paths.begin(), paths.end());
     ObjectLoader loader(world);
     std::map<std::string, std::string> files;
@@ -38,13 +39,15 @@ std::map<std::string, std::string> AIDataLoader::Load(World& world, const std::s
 
     GameObject* setup = world.FindTemplate(kControllerTemplate);
     if (!setup || !setup->GetComponent<AIController>())
-        throw DataError(folder, "", "a template \"" + std::string(kControllerTemplate) + "\" with an AIController",
+        throw DataError(folder, "",
+                        "a template \"" + std::string(kControllerTemplate) + "\" with an AIController",
                         setup ? "one without an AIController" : "none");
     setup->GetComponent<AIController>()->opponentAI.Validate(FileOf(files, kControllerTemplate, folder),
                                                              "/AIController/opponentAI");
     for (const auto& [name, file] : files)
         if (GameObject* t = world.FindTemplate(name))
-            if (const BotPlayer* bot = t->GetComponent<BotPlayer>()) bot->Validate(file, "/" + name + "/BotPlayer");
+            if (const BotPlayer* bot = t->GetComponent<BotPlayer>())
+                bot->Validate(file, "/" + name + "/BotPlayer");
     return files;
 }
 
@@ -60,10 +63,10 @@ void AIDataLoader::AttachToMatch(World& world, GameObject& sceneTemplate,
     int maxSpot = towers ? static_cast<int>(towers->towers.size()) : 0;
     // Every script of the opponents table, with the tower blocks of this match's AI column.
     const Opponents& table = controller->opponentAI;
-    const Ref<GameObject>* slots[] = {&table.DefaultAI,   &table.bromAI,   &table.generalGerardAI,
-                                      &table.hannibalAI,  &table.ramnificentAI, &table.gongasAI,
-                                      &table.hadesAI,     &table.leonAI,   &table.rasputinAI,
-                                      &table.stalinAI,    &table.voltAI};
+    const Ref<GameObject>* slots[] = {&table.DefaultAI,  &table.bromAI,        &table.generalGerardAI,
+                                      &table.hannibalAI, &table.ramnificentAI, &table.gongasAI,
+                                      &table.hadesAI,    &table.leonAI,        &table.rasputinAI,
+                                      &table.stalinAI,   &table.voltAI};
     for (const Ref<GameObject>* slot : slots)
         if (const GameObject* t = slot->Get())
             if (const DefaultAI* script = t->GetComponent<DefaultAI>())

@@ -11,10 +11,10 @@
 namespace tf::game {
 
 struct AIEvent {
-    float duration = 0; // seconds, before the difficulty delay is added
-    float unitsMin = 0; // seconds: shortest interval between two unit spawns
-    float unitsMax = 0; // seconds: longest interval
-    bool spell = false; // cast the team's current special spell when the event begins
+    float duration = 0;                 // seconds, before the difficulty delay is added
+    float unitsMin = 0;                 // seconds: shortest interval between two unit spawns
+    float unitsMax = 0;                 // seconds: longest interval
+    bool spell = false;                 // cast the team's current special spell when the event begins
     std::vector<AIUnit> spawnableUnits; // the unit mix, in order
     std::vector<AITurret> turrets;      // turret actions when the event begins, in order
 

@@ -75,8 +75,8 @@ void AIHarness::Register() {
     ScenarioParser::AddField(ScenarioField::Any("player", "who plays the player's side: a bot with a profile")
                                  .With(CheckPlayer)
                                  .Expecting(kPlayerExpected));
-    ScenarioParser::AddField(
-        ScenarioField::String("until", "end the run when the match ends (\"seconds\" is the cap)", {"gameOver"}));
+    ScenarioParser::AddField(ScenarioField::String(
+        "until", "end the run when the match ends (\"seconds\" is the cap)", {"gameOver"}));
 
     SimRunner::RegisterSceneHook("ai", [](World& world, const Scenario& s) {
         if (!world.FindObjectOfType<GameManager>()) return;

@@ -121,11 +121,16 @@ void BotPlayer::TryUnlock() {
 
 int BotPlayer::CounterOf(UnitType type) {
     switch (type) {
-    case UnitType::Support: return static_cast<int>(UnitType::Infantry);
-    case UnitType::Infantry: return static_cast<int>(UnitType::Armor);
-    case UnitType::AntiArmor: return static_cast<int>(UnitType::Support);
-    case UnitType::Armor: return static_cast<int>(UnitType::AntiArmor);
-    default: return -1;
+    case UnitType::Support:
+        return static_cast<int>(UnitType::Infantry);
+    case UnitType::Infantry:
+        return static_cast<int>(UnitType::Armor);
+    case UnitType::AntiArmor:
+        return static_cast<int>(UnitType::Support);
+    case UnitType::Armor:
+        return static_cast<int>(UnitType::AntiArmor);
+    default:
+        return -1;
     }
 }
 
@@ -177,7 +182,8 @@ void BotPlayer::QueueUnits() {
     if (!army) return;
     UpgradeManager* research = t.upgradeManager.Get();
     std::array<int, kUnitTypes> enemyCounts{};
-    if (const Army* enemyArmy = enemy ? enemy->army.Get() : nullptr) enemyCounts = CountByType(enemyArmy->units);
+    if (const Army* enemyArmy = enemy ? enemy->army.Get() : nullptr)
+        enemyCounts = CountByType(enemyArmy->units);
     for (int guard = 0; guard < maxQueue; ++guard) {
         if (static_cast<int>(army->spawnQueue.size()) >= maxQueue) return;
         std::array<int, kUnitTypes> own = CountByType(army->units);
@@ -191,7 +197,8 @@ void BotPlayer::QueueUnits() {
         for (int k = 0; k < kUnitTypes; ++k) {
             const Unit* u = TemplateUnit(gm, static_cast<UnitType>(k), t.CurrentAge());
             bool locked = research && research->UnitTypeIsCurrentlyLocked(static_cast<UnitType>(k));
-            allowed[static_cast<size_t>(k)] = u && !locked && u->populationSpace <= army->AvailablePopulationSpace();
+            allowed[static_cast<size_t>(k)] =
+                u && !locked && u->populationSpace <= army->AvailablePopulationSpace();
             if (allowed[static_cast<size_t>(k)] && u->cost <= t.CurrentGold() &&
                 (!cheapest || u->cost < cheapest->cost))
                 cheapest = u;
@@ -268,15 +275,16 @@ void BotPlayer::Validate(const std::string& file, const std::string& path) const
     float sum = 0;
     for (size_t k = 0; k < mix.size(); ++k) {
         if (mix[k] < 0)
-            throw DataError(file, path + "/mix/" + std::to_string(k), "a weight from 0", std::to_string(mix[k]));
+            throw DataError(file, path + "/mix/" + std::to_string(k), "a weight from 0",
+                            std::to_string(mix[k]));
         sum += mix[k];
     }
     if (sum <= 0) throw DataError(file, path + "/mix", "at least one weight above 0", "all 0");
     const std::vector<std::string>& names = UpgradeManager::UpgradeNames();
     for (size_t i = 0; i < researchOrder.size(); ++i)
         if (std::find(names.begin(), names.end(), researchOrder[i]) == names.end())
-            throw DataError(file, path + "/researchOrder/" + std::to_string(i), "a research line's field name",
-                            "\"" + researchOrder[i] + "\"");
+            throw DataError(file, path + "/researchOrder/" + std::to_string(i),
+                            "a research line's field name", "\"" + researchOrder[i] + "\"");
 }
 
 } // namespace tf::game

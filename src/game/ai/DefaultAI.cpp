@@ -50,7 +50,8 @@ void DefaultAI::Setup(GameManager* newGM, TurretManager* newTM, Team* newTeam, b
     difficultyDifference = DifficultyDelay(GlobalVariables::difficultyBonus);
     const AIEvent* first = CurrentEvent();
     if (!first) {
-        Log::Error("DefaultAI '" + gameObject().name + "': the script has no event in age 1; the AI does nothing");
+        Log::Error("DefaultAI '" + gameObject().name +
+                   "': the script has no event in age 1; the AI does nothing");
         return;
     }
     eventTimer = first->duration;

@@ -21,13 +21,13 @@ public:
     static constexpr float kDelayFactor = 1.5f;
     static constexpr const char* kCastLine = "AI trying to cast spell";
 
-    float eventTimer = 0;   // duration of the current event
-    float unitTimerMax = 0; // unitsMax of the current event
-    float unitTimerMin = 0; // unitsMin of the current event
-    float unitTimer = 3;    // countdown to the next unit spawn
-    float elapsedTime = 0;  // time spent in the current event (the script clock)
-    int currentAge = 1;     // age of the script, 1 to 7
-    int currentEvent = 0;   // index within the current age, from 0
+    float eventTimer = 0;           // duration of the current event
+    float unitTimerMax = 0;         // unitsMax of the current event
+    float unitTimerMin = 0;         // unitsMin of the current event
+    float unitTimer = 3;            // countdown to the next unit spawn
+    float elapsedTime = 0;          // time spent in the current event (the script clock)
+    int currentAge = 1;             // age of the script, 1 to 7
+    int currentEvent = 0;           // index within the current age, from 0
     float difficultyDifference = 0; // seconds added to every event's duration
     std::vector<AIAge> ages = std::vector<AIAge>(kAgeCount);
 
@@ -50,7 +50,9 @@ public:
 
     // The event being played (none when the script has no event there).
     const AIEvent* CurrentEvent() const;
-    static float DifficultyDelay(float difficultyBonus) { return (kDelayBase - difficultyBonus) * kDelayFactor; }
+    static float DifficultyDelay(float difficultyBonus) {
+        return (kDelayBase - difficultyBonus) * kDelayFactor;
+    }
 
     // Checks the script: seven ages, each with at least one event, and every event (AIEvent::Validate).
     void Validate(const std::string& file, const std::string& path, int maxSpot) const;

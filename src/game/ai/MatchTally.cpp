@@ -12,7 +12,6 @@ namespace tf::game {
 
 TF_DEFINE_COMPONENT(MatchTally)
 
-
 void MatchTally::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("game", game);

@@ -24,7 +24,7 @@ public:
     int aiSpells = 0;
     bool over = false;
     std::string winner = "none"; // "player", "ai" or "none"
-    double endTime = -1;          // game time at which the match ended (-1: still running)
+    double endTime = -1;         // game time at which the match ended (-1: still running)
 
     void VisitFields(FieldVisitor& v) override;
 

@@ -22,26 +22,43 @@ void Opponents::VisitFields(FieldVisitor& v) {
 GameObject* Opponents::ForOpponent(GlobalVariables::AIOpponent opponent) const {
     using O = GlobalVariables::AIOpponent;
     switch (opponent) {
-    case O::BromTheBasher: return bromAI.Get();
-    case O::GeneralGerard: return generalGerardAI.Get();
-    case O::Hannibal: return hannibalAI.Get();
-    case O::Ramnificant: return ramnificentAI.Get();
-    case O::GongasKang: return gongasAI.Get();
-    case O::LeonTheLord: return leonAI.Get();
-    case O::Rasputin: return rasputinAI.Get();
-    case O::StalisovTheSupreme: return stalinAI.Get();
-    case O::Voltornator: return voltAI.Get();
-    case O::Hades: return hadesAI.Get();
-    default: return DefaultAI.Get();
+    case O::BromTheBasher:
+        return bromAI.Get();
+    case O::GeneralGerard:
+        return generalGerardAI.Get();
+    case O::Hannibal:
+        return hannibalAI.Get();
+    case O::Ramnificant:
+        return ramnificentAI.Get();
+    case O::GongasKang:
+        return gongasAI.Get();
+    case O::LeonTheLord:
+        return leonAI.Get();
+    case O::Rasputin:
+        return rasputinAI.Get();
+    case O::StalisovTheSupreme:
+        return stalinAI.Get();
+    case O::Voltornator:
+        return voltAI.Get();
+    case O::Hades:
+        return hadesAI.Get();
+    default:
+        return DefaultAI.Get();
     }
 }
 
 void Opponents::Validate(const std::string& file, const std::string& path) const {
-    const std::pair<const char*, const Ref<GameObject>*> slots[] = {
-        {"DefaultAI", &DefaultAI}, {"bromAI", &bromAI},         {"generalGerardAI", &generalGerardAI},
-        {"hannibalAI", &hannibalAI}, {"ramnificentAI", &ramnificentAI}, {"gongasAI", &gongasAI},
-        {"hadesAI", &hadesAI},     {"leonAI", &leonAI},         {"rasputinAI", &rasputinAI},
-        {"stalinAI", &stalinAI},   {"voltAI", &voltAI}};
+    const std::pair<const char*, const Ref<GameObject>*> slots[] = {{"DefaultAI", &DefaultAI},
+                                                                    {"bromAI", &bromAI},
+                                                                    {"generalGerardAI", &generalGerardAI},
+                                                                    {"hannibalAI", &hannibalAI},
+                                                                    {"ramnificentAI", &ramnificentAI},
+                                                                    {"gongasAI", &gongasAI},
+                                                                    {"hadesAI", &hadesAI},
+                                                                    {"leonAI", &leonAI},
+                                                                    {"rasputinAI", &rasputinAI},
+                                                                    {"stalinAI", &stalinAI},
+                                                                    {"voltAI", &voltAI}};
     for (auto& [name, ref] : slots) {
         const GameObject* t = ref->Get();
         if (!t) throw DataError(file, path + "/" + name, "an opponent template (\"@Name\")", "none");

@@ -100,8 +100,13 @@ GameObject* SoundEffectsManager::Play(const Clip& clip, const Request& request) 
     const bool ui = request.placement == Placement::Interface;
     GameObject* original = ui ? UISoundEffect.Get() : worldSoundEffect.Get();
     if (!original) {
-        Log::Error(ui ? "SoundEffectsManager: no interface sound player template is set"
-                      : "SoundEffectsManager: no battlefield sound player template is set");
+        // A content gap, not a failure: the match goes on without the sound. Said once per kind.
+        static bool warnedUi = false, warnedWorld = false;
+        bool& warned = ui ? warnedUi : warnedWorld;
+        if (!warned)
+            Log::Warning(ui ? "SoundEffectsManager: no interface sound player template is set"
+                            : "SoundEffectsManager: no battlefield sound player template is set");
+        warned = true;
         return nullptr;
     }
     World& w = *world();

@@ -13,6 +13,9 @@
 #include "game/hud/HUDVC.h"
 #include "game/hud/PanelLinks.h"
 #include "game/hud/ScrollRectOverlay.h"
+#include "game/scenery/AgeBackgroundManager.h"
+#include "game/scenery/AgeSkyHandler.h"
+#include "game/scenery/CameraManager.h"
 #include "game/units/DoorUnit.h"
 
 namespace tf::game {
@@ -151,14 +154,12 @@ void GameManager::IncreaseStartingAge(int startingAge) {
 }
 
 void GameManager::ShowWorldAge(int age) {
-    // Typed calls once AgeBackgroundManager and AgeSkyHandler exist.
-    if (Component* scenery = ageBackgroundManager.Get()) scenery->CallOperation("NewAge", age);
-    if (Component* sky = ageSkyHandler.Get()) sky->CallOperation("NewAge", age);
+    if (AgeBackgroundManager* scenery = ageBackgroundManager.Get()) scenery->NewAge(age);
+    if (AgeSkyHandler* sky = ageSkyHandler.Get()) sky->NewAge(age);
 }
 
 void GameManager::TryCastSpellBackgroundEffect(bool isAI) {
-    if (Component* scenery = ageBackgroundManager.Get())
-        scenery->CallOperation("StartSpellBackgroundEffect", isAI);
+    if (AgeBackgroundManager* scenery = ageBackgroundManager.Get()) scenery->StartSpellBackgroundEffect(isAI);
 }
 
 std::string GameManager::ChangeWorldSpeed() {

@@ -3,8 +3,8 @@
 // into the templates to create, lets the player's requests reach the player's Team, keeps the world scenery
 // in step with the player's age, handles the back key and focus loss, and leaves the match.
 //
-// Held as plain components until their classes exist (calls skipped when unset): the battle camera, the
-// speech bubble, the scenery and sky, the achievements and the music player.
+// Held as plain components until their classes exist (calls skipped when unset): the speech bubble, the
+// achievements and the music player.
 #include <string>
 #include <vector>
 
@@ -16,6 +16,9 @@
 
 namespace tf::game {
 
+class AgeBackgroundManager;
+class AgeSkyHandler;
+class CameraManager;
 class DataHandler;
 class GameOverManager;
 class HUDVC;
@@ -37,13 +40,13 @@ public:
     Ref<HUDVC> hudVC; // the created HUD
     Ref<ScrollRectOverlay> scrollRectOverlay;
     Ref<GameObject> turretMenuWorldButton;
-    Ref<Component> cameraManager; // CameraManager
-    Ref<Component> speechBubble;  // SpeechBubble
+    Ref<CameraManager> cameraManager;
+    Ref<Component> speechBubble; // SpeechBubble
     Ref<Team> player;
     Ref<Team> AI;
-    Ref<Component> ageBackgroundManager; // AgeBackgroundManager
-    Ref<Component> ageSkyHandler;        // AgeSkyHandler
-    Ref<Component> ourAudioSource;       // the match music player
+    Ref<AgeBackgroundManager> ageBackgroundManager; // the world scenery
+    Ref<AgeSkyHandler> ageSkyHandler;
+    Ref<Component> ourAudioSource; // the match music player
 
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<GameManager>& t);

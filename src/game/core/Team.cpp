@@ -14,6 +14,8 @@
 #include "game/core/GameSettings.h"
 #include "game/core/Upgrade.h"
 #include "game/core/UpgradeManager.h"
+#include "game/scenery/AgeBackgroundManager.h"
+#include "game/scenery/CameraManager.h"
 #include "game/spells/Spell.h"
 #include "game/spells/SpellManager.h"
 #include "game/turrets/TowerBlock.h"
@@ -261,9 +263,10 @@ void Team::GeneralDeath() {
 }
 
 void Team::ShakeScreen(float duration, float magnitude) {
-    // cameraManager.Shake(duration, magnitude) as a routine of this team: wired when CameraManager exists.
-    (void)duration;
-    (void)magnitude;
+    CameraManager* camera = cameraManager.Get();
+    if (!camera)
+        if (GameManager* gm = gameManager.Get()) camera = gm->cameraManager.Get();
+    if (camera) StartRoutine(camera->Shake(duration, magnitude));
 }
 
 QueueUnitResult Team::QueueUnit(const GameObject* unitToQueue) {
@@ -305,9 +308,8 @@ void Team::UpgradeAge() {
     } else {
         DecreaseXP(ages->NextEvolution().ExpCost());
         ages->Evolve();
-        // The side's own age look and its tower follow the new age (a typed call once AgeBackgroundManager
-        // exists).
-        if (Component* look = ageBackgroundManager.Get()) look->CallOperation("NewAge", CurrentAge());
+        // The side's own age look and its tower follow the new age.
+        if (AgeBackgroundManager* look = ageBackgroundManager.Get()) look->NewAge(CurrentAge());
         if (TurretManager* towers = turretManager.Get()) towers->UpgradeAge(CurrentAge());
         result = UpgradeAgeResult::SuccessfullyUpgraded;
     }
@@ -333,8 +335,8 @@ void Team::CastSpell(Spell* spell) {
         spell->Cast();
         // The sky effect of the cast, on the world scenery.
         if (GameManager* gm = gameManager.Get())
-            if (Component* scenery = gm->ageBackgroundManager.Get())
-                scenery->CallOperation("StartSpellBackgroundEffect", isAI);
+            if (AgeBackgroundManager* scenery = gm->ageBackgroundManager.Get())
+                scenery->StartSpellBackgroundEffect(isAI);
         result = CastSpellResult::SuccessfullyCastSpell;
     }
     Log::Info(EnumName(result));

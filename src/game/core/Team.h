@@ -14,9 +14,11 @@
 
 namespace tf::game {
 
+class AgeBackgroundManager;
 class AgeManager;
 class Army;
 class BaseUnit;
+class CameraManager;
 class DoorUnit;
 class GameManager;
 class Spell;
@@ -96,11 +98,11 @@ public:
     Ref<Team> opposingTeam;
     // The side's base, where units appear; the front line when no unit lives.
     Ref<DoorUnit> spawnBase;
-    Ref<UpgradeManager> upgradeManager;  // taken from the team's own scene object
-    Ref<SpellManager> spellManager;      // the side's special spells
-    Ref<Component> ageBackgroundManager; // AgeBackgroundManager: wired when scenery exists
+    Ref<UpgradeManager> upgradeManager;             // taken from the team's own scene object
+    Ref<SpellManager> spellManager;                 // the side's special spells
+    Ref<AgeBackgroundManager> ageBackgroundManager; // the side's own scenery (optional)
     Ref<AgeManager> ageManager;
-    Ref<Component> cameraManager;     // CameraManager: wired when the battle camera exists
+    Ref<CameraManager> cameraManager; // the battle camera; the match controller's when unset
     Ref<Component> damageTextManager; // DamageTextManager: wired when damage numbers exist
     Ref<TurretManager> turretManager; // tower blocks and turrets
     Ref<Army> army;

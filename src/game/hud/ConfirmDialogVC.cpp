@@ -21,8 +21,8 @@ void ConfirmDialogVC::DeclareOperations(OpTable<ConfirmDialogVC>& t) {
     t.Add("OnDeclineButtonPressed", &ConfirmDialogVC::OnDeclineButtonPressed);
 }
 
-void ConfirmDialogVC::updateWith(const std::string& title, const std::string& prompt, const std::string& confirmText,
-                                 const std::string& declineText) {
+void ConfirmDialogVC::updateWith(const std::string& title, const std::string& prompt,
+                                 const std::string& confirmText, const std::string& declineText) {
     if (Label* l = titleLabel.Get()) l->SetText(title);
     if (Label* l = promptLabel.Get()) l->SetText(prompt);
     if (Label* l = confirmButtonText.Get()) l->SetText(confirmText);

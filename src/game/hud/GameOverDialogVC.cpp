@@ -1,6 +1,7 @@
-#include "game/core/GameManager.h"
 #include "game/hud/GameOverDialogVC.h"
+#include "game/core/GameManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/hud/HUDVC.h"
@@ -38,7 +39,8 @@ void GameOverDialogVC::PresentGameOverMenu(bool victory) {
     if (hud) hud->EnableHudShown(false);
 }
 
-void GameOverDialogVC::UpdateWith(bool victory, const std::string& retryText, const std::string& mainMenuText) {
+void GameOverDialogVC::UpdateWith(bool victory, const std::string& retryText,
+                                  const std::string& mainMenuText) {
     MenuLinks::Show(victoryImage.Get(), victory);
     MenuLinks::Show(defeatImage.Get(), !victory);
     if (Label* l = retryButtonText.Get()) l->SetText(retryText);

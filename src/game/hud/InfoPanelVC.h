@@ -66,9 +66,9 @@ public:
     Ref<Label> currentBonusValue;
     Ref<GameObject> nextBonusRow;
     Ref<Label> nextBonusValue;
-    Ref<Animator> buyMeEffectAnimator;          // trigger "flash"
-    Ref<Animator> NotEnoughGoldEffectAnimator;  // trigger "flash"
-    Upgrade* currentUpgrade = nullptr;          // the line shown (owned by the side's UpgradeManager)
+    Ref<Animator> buyMeEffectAnimator;         // trigger "flash"
+    Ref<Animator> NotEnoughGoldEffectAnimator; // trigger "flash"
+    Upgrade* currentUpgrade = nullptr;         // the line shown (owned by the side's UpgradeManager)
     BuyButtonPressedDelegate buyButtonPressedDelegate;
     std::vector<TypeColorPair> TypeColorPairs;
     std::vector<TypeIconPair> typeIcons;

@@ -28,7 +28,8 @@ void MenuLinks::PlayUISound(const AudioClipRef& clip, float volume) {
 
 void MenuLinks::PlayConstantUISound(const AudioClipRef& clip, float volume) {
     if (!clip) return;
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance()) sounds->PlayUISound(clip, volume, true);
+    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+        sounds->PlayUISound(clip, volume, true);
 }
 
 void MenuLinks::Show(const Component* c, bool show) {

@@ -1,8 +1,8 @@
 #include "game/hud/PauseButtonVC.h"
 
 #include "game/core/GameManager.h"
-#include "game/hud/ConfirmDialogVC.h"
 #include "game/core/GlobalVariables.h"
+#include "game/hud/ConfirmDialogVC.h"
 #include "game/hud/HUDVC.h"
 #include "game/hud/MenuLinks.h"
 #include "game/hud/PauseMenuVC.h"
@@ -26,8 +26,10 @@ void PauseButtonVC::DeclareOperations(OpTable<PauseButtonVC>& t) {
     t.Add("OnButtonClick", &PauseButtonVC::OnButtonClick);
     t.Add("OnBackgroundOverlayPressed", &PauseButtonVC::OnBackgroundOverlayPressed);
     t.Add("TogglePauseMenu", [](PauseButtonVC& self, const OpArg& arg) {
-        if (arg.Empty()) self.TogglePauseMenu();
-        else self.TogglePauseMenu(arg.AsBool());
+        if (arg.Empty())
+            self.TogglePauseMenu();
+        else
+            self.TogglePauseMenu(arg.AsBool());
     });
     t.Add("PresentPauseMenu", &PauseButtonVC::PresentPauseMenu);
     t.Add("PresentPauseMenuQuiet", &PauseButtonVC::PresentPauseMenuQuiet);
@@ -47,13 +49,17 @@ void PauseButtonVC::OnBackgroundOverlayPressed() {
 }
 
 void PauseButtonVC::TogglePauseMenu() {
-    if (MenuShown()) DismissPauseMenu();
-    else PresentPauseMenu();
+    if (MenuShown())
+        DismissPauseMenu();
+    else
+        PresentPauseMenu();
 }
 
 void PauseButtonVC::TogglePauseMenu(bool isActive) {
-    if (isActive) PresentPauseMenuQuiet();
-    else DismissPauseMenu();
+    if (isActive)
+        PresentPauseMenuQuiet();
+    else
+        DismissPauseMenu();
 }
 
 void PauseButtonVC::PresentPauseMenu() {

@@ -1,5 +1,6 @@
 #include "game/hud/PauseMenuVC.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -51,15 +52,16 @@ void PauseMenuVC::Awake() {
         dialog->SetActive(false);
     }
     if (ConfirmDialogVC* dialog = confirmDialogVC.Get())
-        dialog->didDismissDialogDelegate.Add(this,
-                                             [this](ConfirmDialogVC* d, bool yes) { didDismissDialogDelegate(d, yes); });
+        dialog->didDismissDialogDelegate.Add(
+            this, [this](ConfirmDialogVC* d, bool yes) { didDismissDialogDelegate(d, yes); });
 }
 
 void PauseMenuVC::Start() {
     GameSettings* settings = GameSettings::Instance();
     if (!settings) return;
     if (ToggleOptionVC* row = damageToggleOption.Get()) row->UpdateToggleState(settings->ShowDamageText());
-    if (ToggleOptionVC* row = musicToggleOption.Get()) row->UpdateToggleState(settings->PlayBackgroundMusic());
+    if (ToggleOptionVC* row = musicToggleOption.Get())
+        row->UpdateToggleState(settings->PlayBackgroundMusic());
     if (ToggleOptionVC* row = soundToggleOption.Get()) row->UpdateToggleState(settings->PlaySoundEffects());
 }
 

@@ -17,7 +17,7 @@ class ToggleOptionVC;
 class PauseMenuVC : public Component {
     TF_COMPONENT(PauseMenuVC, Component)
 public:
-    Ref<GameObject> confirmDialogPrefab; // template of the confirmation
+    Ref<GameObject> confirmDialogPrefab;  // template of the confirmation
     Ref<ConfirmDialogVC> confirmDialogVC; // created next to the menu (same parent) when the menu is created
     Ref<ToggleOptionVC> soundToggleOption;
     Ref<ToggleOptionVC> musicToggleOption;

@@ -24,14 +24,17 @@ float SlideInFromEdge::Progress(float elapsed) const {
 void SlideInFromEdge::OnEnable() {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
-    // The resting place is read once: a slide cut short by hiding must not shift it.
-    if (!homeKnown_) {
-        home_ = rect->anchoredPosition;
-        homeKnown_ = true;
-    }
+    // The resting place is where the rectangle is when shown (it may have been moved while hidden).
+    home_ = rect->anchoredPosition;
     elapsed_ = 0;
     sliding_ = true;
     Apply(0);
+}
+
+void SlideInFromEdge::OnDisable() {
+    // A slide cut short by hiding leaves the rectangle at its resting place.
+    if (sliding_) Apply(1);
+    sliding_ = false;
 }
 
 void SlideInFromEdge::Update() {

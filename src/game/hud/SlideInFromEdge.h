@@ -1,7 +1,7 @@
 #pragma once
 // SlideInFromEdge: a menu that slides in from the edge it belongs to whenever it is shown. On showing, its
 // layout rectangle starts `offset` UI units away from its place and eases back over `duration` seconds of
-// real time (menus open while the game is paused).
+// real time (menus open while the game is paused). Hidden mid-slide, it is put back at its place.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -15,6 +15,7 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // The eased share of the way travelled after `elapsed` seconds: 0 at the start, 1 from `duration` on.
@@ -24,7 +25,6 @@ public:
 private:
     void Apply(float progress);
     Vec2 home_{};
-    bool homeKnown_ = false;
     bool sliding_ = false;
     float elapsed_ = 0;
 };

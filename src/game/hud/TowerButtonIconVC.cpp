@@ -41,9 +41,12 @@ void TowerButtonIconVC::SetState(TowerButtonVC::TowerState state) {
     buyState.SetEnabled(false);
     sellState.SetEnabled(false);
     expandState.SetEnabled(false);
-    if (state == S::Expandable) expandState.SetEnabled(true);
-    else if (state == S::Empty) buyState.SetEnabled(true);
-    else if (state == S::Filled) sellState.SetEnabled(true);
+    if (state == S::Expandable)
+        expandState.SetEnabled(true);
+    else if (state == S::Empty)
+        buyState.SetEnabled(true);
+    else if (state == S::Filled)
+        sellState.SetEnabled(true);
 }
 
 void TowerButtonIconVC::SetSelected(bool selected) {

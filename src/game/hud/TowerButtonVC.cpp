@@ -84,8 +84,8 @@ void TowerButtonVC::LateUpdate() {
     const Vec3 position = block->positionForTurret();
     MenuLinks::PlaceAtWorld(marker->transform(), position);
     --needsCursorPosUpdate;
-    Log::Info("putting cursor " + std::to_string(block->towerPosition) + " at (" + ToText(position.x) + ", " + ToText(position.y) + ", " +
-              ToText(position.z) + ")");
+    Log::Info("putting cursor " + std::to_string(block->towerPosition) + " at (" + ToText(position.x) + ", " +
+              ToText(position.y) + ", " + ToText(position.z) + ")");
 }
 
 void TowerButtonVC::OnButtonClick() {

@@ -25,7 +25,7 @@ public:
     enum class TowerState : int { Inactive = 0, Expandable = 1, Empty = 2, Filled = 3 };
     using TowerButtonPressedDelegate = Event<TowerButtonVC* /*button*/, TowerState /*state*/>;
 
-    Ref<TowerButtonStateVC> cursor;  // the marker drawn on the tower block in the world
+    Ref<TowerButtonStateVC> cursor; // the marker drawn on the tower block in the world
     Ref<TowerButtonIconVC> buttonIcon;
     Ref<TowerBlock> towerBlock;
     std::vector<Ref<Image>> chevronBackings; // one per tower position; index towerPosition - 1 is used
@@ -52,4 +52,5 @@ private:
 
 } // namespace tf::game
 
-TF_ENUM_NAMES(tf::game::TowerButtonVC::TowerState, {"Inactive", 0}, {"Expandable", 1}, {"Empty", 2}, {"Filled", 3})
+TF_ENUM_NAMES(tf::game::TowerButtonVC::TowerState, {"Inactive", 0}, {"Expandable", 1}, {"Empty", 2},
+              {"Filled", 3})

@@ -8,6 +8,7 @@
 #include "game/hud/HUDVC.h"
 #include "game/hud/MenuLinks.h"
 #include "game/hud/TurretMenuVC.h"
+#include "game/scenery/CameraManager.h"
 #include "game/turrets/TowerBlock.h"
 #include "game/turrets/TurretManager.h"
 
@@ -39,8 +40,10 @@ bool TurretBarVC::MenuShown() const {
 }
 
 void TurretBarVC::ToggleTurretMenu() {
-    if (MenuShown()) DismissTurretMenu();
-    else PresentTurretMenu();
+    if (MenuShown())
+        DismissTurretMenu();
+    else
+        PresentTurretMenu();
 }
 
 void TurretBarVC::PresentTurretMenu() {
@@ -53,9 +56,8 @@ void TurretBarVC::PresentTurretMenu() {
     if (BetterToggleButton* b = turretButton.Get()) b->SetSelected(true);
     if (gm) MenuLinks::Show(gm->turretMenuWorldButton.Get(), false);
     menu->gameObject().SetActive(true);
-    // The battle camera is another panel's; it is asked only when it offers the move.
-    if (Component* camera = gm ? gm->cameraManager.Get() : nullptr; camera && camera->HasOperation("ResetToPlayerBase"))
-        camera->CallOperation("ResetToPlayerBase");
+    // The battle camera scrolls back to the player's tower.
+    if (CameraManager* camera = gm ? gm->cameraManager.Get() : nullptr) camera->ResetToPlayerBase();
     MenuLinks::PlayUISound(openSound);
 }
 
@@ -64,7 +66,8 @@ void TurretBarVC::DismissTurretMenu() {
     if (!menu || !MenuShown()) return;
     if (BetterToggleButton* b = turretButton.Get()) b->SetSelected(false);
     Team* t = team.Get();
-    if (GameManager* gm = t ? t->gameManager.Get() : nullptr) MenuLinks::Show(gm->turretMenuWorldButton.Get(), true);
+    if (GameManager* gm = t ? t->gameManager.Get() : nullptr)
+        MenuLinks::Show(gm->turretMenuWorldButton.Get(), true);
     MenuLinks::PlayUISound(closeSound);
     menu->gameObject().SetActive(false);
 }

@@ -32,7 +32,8 @@ public:
     void ToggleTurretMenu();
     void PresentTurretMenu();
     void DismissTurretMenu();
-    // First presentation only: the menu goes above the fourth tower block, half a screen-half above the camera.
+    // First presentation only: the menu goes above the fourth tower block, half a screen-half above the
+    // camera.
     void PlaceMenuInWorldOnce();
 };
 

@@ -1,5 +1,6 @@
 #include "game/hud/TurretMenuVC.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -84,10 +85,11 @@ void TurretMenuVC::Start() {
                 if (TurretInfoPanelVC* panel = slot.Get())
                     panel->turretPressedDelegate.Add(this, [this](TurretUnit* t) { TurretPressed(t); });
             RectTransform* container = sellConfirmationContainer.Get();
-            sellConfirmationPanel =
-                w.Instantiate(*first, std::nullopt, std::nullopt, container ? &container->transform() : nullptr);
+            sellConfirmationPanel = w.Instantiate(*first, std::nullopt, std::nullopt,
+                                                  container ? &container->transform() : nullptr);
             if (TurretInfoPanelVC* sell = sellConfirmationPanel.Get())
-                sell->turretPressedDelegate.Add(this, [this](TurretUnit* t) { SellTurretConfirmationPressed(t); });
+                sell->turretPressedDelegate.Add(this,
+                                                [this](TurretUnit* t) { SellTurretConfirmationPressed(t); });
         }
     if (ExpandConfirmationPanelVC* expand = expandConfirmationPanel.Get())
         expand->expandConfirmPressedDelegate.Add(this, [this] { ExpandConfirmationPressed(); });
@@ -105,7 +107,8 @@ void TurretMenuVC::UpdateTurrets() {
     for (size_t i = 0; i < 3 && i < turretInfoPanels.size(); ++i) {
         TurretInfoPanelVC* panel = turretInfoPanels[i].Get();
         if (!panel) continue;
-        TurretUnit* turret = i < templates.size() && templates[i] ? templates[i]->GetComponent<TurretUnit>() : nullptr;
+        TurretUnit* turret =
+            i < templates.size() && templates[i] ? templates[i]->GetComponent<TurretUnit>() : nullptr;
         panel->gameObject().SetActive(turret != nullptr);
         if (turret) panel->UpdateForBuy(turret);
     }
@@ -119,7 +122,8 @@ void TurretMenuVC::UpdateTowerButtons() {
 void TurretMenuVC::RebuildLeftColumn() {
     TowerButtonVC* example = towerBlockSelectionButtonExample.Get();
     Transform* column = example ? example->transform().parent() : nullptr;
-    if (auto* group = column ? column->gameObject().GetComponent<LayoutGroup>() : nullptr) group->ForceRebuild();
+    if (auto* group = column ? column->gameObject().GetComponent<LayoutGroup>() : nullptr)
+        group->ForceRebuild();
 }
 
 void TurretMenuVC::HideAllConfirmations() {

@@ -1,8 +1,8 @@
 #pragma once
 // TurretMenuVC: the turret menu beside the player's base, in the world-space UI layer. Left: one tower button
-// per tower block. Right, for the selected block: the offer of the next block, the turrets of the current age,
-// or the sale of the mounted turret. Purchases go to the player's Team; the results come back through the HUD
-// controller (DidExpandTower, DidBuyTurret, DidSellTurret and the missing-gold flashes).
+// per tower block. Right, for the selected block: the offer of the next block, the turrets of the current
+// age, or the sale of the mounted turret. Purchases go to the player's Team; the results come back through
+// the HUD controller (DidExpandTower, DidBuyTurret, DidSellTurret and the missing-gold flashes).
 #include <map>
 #include <vector>
 
@@ -31,14 +31,15 @@ class TurretMenuVC : public Component {
 public:
     using TowerState = TowerButtonVC::TowerState;
 
-    Ref<Team> team; // the player's, set by the HUD controller
+    Ref<Team> team;                                      // the player's, set by the HUD controller
     Ref<TowerButtonVC> towerBlockSelectionButtonExample; // copied once per block, then hidden
-    Ref<LayoutElement> leftLayoutGroup; // the left column's layout participation: on while the right side shows
+    Ref<LayoutElement>
+        leftLayoutGroup; // the left column's layout participation: on while the right side shows
     std::vector<Ref<TurretInfoPanelVC>> turretInfoPanels; // slot 0 from the template; the others are copies
     Ref<RectTransform> sellConfirmationContainer;
     Ref<ExpandConfirmationPanelVC> expandConfirmationPanel;
     Ref<HorizontalLayoutGroup> buyTurretListPanel;
-    Ref<TurretInfoPanelVC> sellConfirmationPanel; // a copy of slot 0, made at start-up
+    Ref<TurretInfoPanelVC> sellConfirmationPanel;  // a copy of slot 0, made at start-up
     std::vector<Ref<GameObject>> openChevronBacks; // one per tower position
     Ref<GameObject> rightMenus;
     std::map<TowerBlock*, Ref<TowerButtonVC>> towerButtons; // one button per block, made at start-up

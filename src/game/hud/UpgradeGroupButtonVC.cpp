@@ -1,5 +1,6 @@
 #include "game/hud/UpgradeGroupButtonVC.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/Upgrade.h"
 #include "game/hud/BetterToggleButton.h"

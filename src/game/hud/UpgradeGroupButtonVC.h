@@ -19,7 +19,8 @@ public:
     using ButtonPressedDelegate = Event<UpgradeGroupButtonVC* /*button*/>;
 
     bool Selected = false;
-    // The group's lines, owned by the side's UpgradeManager (which outlives the HUD's scene); none when unused.
+    // The group's lines, owned by the side's UpgradeManager (which outlives the HUD's scene); none when
+    // unused.
     Upgrade* upgradeTop = nullptr;
     Upgrade* upgradeBottom = nullptr;
     Ref<Image> fillBarTop;

@@ -1,7 +1,8 @@
-#include "game/core/GameManager.h"
 #include "game/hud/UpgradesButtonVC.h"
+#include "game/core/GameManager.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "game/hud/BetterToggleButton.h"
 #include "game/hud/HUDVC.h"
 #include "game/hud/MenuLinks.h"
@@ -38,8 +39,10 @@ bool UpgradesButtonVC::MenuShown() const {
 }
 
 void UpgradesButtonVC::OnUpgradeButtonPressed() {
-    if (MenuShown()) DismissUpgadeMenu();
-    else PresentUpgradeMenu();
+    if (MenuShown())
+        DismissUpgadeMenu();
+    else
+        PresentUpgradeMenu();
 }
 
 void UpgradesButtonVC::PresentUpgradeMenu() {

@@ -19,11 +19,11 @@ class UpgradesVC;
 class UpgradesButtonVC : public Component {
     TF_COMPONENT(UpgradesButtonVC, Component)
 public:
-    Ref<UpgradesVC> upgradesVC;           // set by the HUD controller
-    Ref<GameManager> gameManager;         // set by the HUD controller
-    Ref<GameObject> upgradeMenuHolder;    // set by the HUD controller
+    Ref<UpgradesVC> upgradesVC;                      // set by the HUD controller
+    Ref<GameManager> gameManager;                    // set by the HUD controller
+    Ref<GameObject> upgradeMenuHolder;               // set by the HUD controller
     Ref<Animator> upgradeToggleOpenMeEffectAnimator; // trigger "flash"
-    Ref<BetterToggleButton> toggleButton; // its own, looked up when created
+    Ref<BetterToggleButton> toggleButton;            // its own, looked up when created
     AudioClipRef openSound;
     AudioClipRef closeSound;
 

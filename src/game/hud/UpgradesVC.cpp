@@ -1,5 +1,6 @@
 #include "game/hud/UpgradesVC.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -184,9 +185,12 @@ void UpgradesVC::DidUpgrade(Upgrade* upgrade) {
         return;
     }
     const int level = upgrade->currentLevel;
-    if (level == 1) MenuLinks::PlayUISound(upgradelevel1Sound);
-    else if (level == 2) MenuLinks::PlayUISound(upgradelevel2Sound);
-    else if (level >= 3) MenuLinks::PlayUISound(upgradelevel3Sound);
+    if (level == 1)
+        MenuLinks::PlayUISound(upgradelevel1Sound);
+    else if (level == 2)
+        MenuLinks::PlayUISound(upgradelevel2Sound);
+    else if (level >= 3)
+        MenuLinks::PlayUISound(upgradelevel3Sound);
 }
 
 void UpgradesVC::FlashResearchUnlock() {
@@ -209,8 +213,10 @@ void UpgradesVC::FlashGoldErrorForUpgrade(Upgrade* upgrade) {
     auto shows = [upgrade](const InfoPanelVC* panel) {
         return panel && panel->gameObject().activeSelf() && panel->currentUpgrade == upgrade;
     };
-    if (shows(a)) a->FlashGoldError();
-    else if (shows(b)) b->FlashGoldError();
+    if (shows(a))
+        a->FlashGoldError();
+    else if (shows(b))
+        b->FlashGoldError();
 }
 
 } // namespace tf::game

@@ -19,8 +19,8 @@ namespace tf::game {
 class WorldButton : public Component {
     TF_COMPONENT(WorldButton, Component)
 public:
-    bool interactable = true; // false: input is ignored
-    bool onRelease = false;   // fire on the release over the button instead of on the press
+    bool interactable = true;            // false: input is ignored
+    bool onRelease = false;              // fire on the release over the button instead of on the press
     Color clickedColor = Color::White(); // tint while held (release mode)
     bool changeSortingOrder = false;     // SwapSortingOrder has a raised order to go to
     std::vector<Ref<SpriteRenderer>> childrenToChangeSortWith; // drawn just below the button when swapped

@@ -1,8 +1,8 @@
 #pragma once
 // AgeBackgroundManager: the scenery of the battlefield, one scene object per age, and the sky effect a cast
 // starts in it. Only the player's casts start effects, and the casts of the general Hades. Each age object's
-// effect is started by name ("StartSpellEffect", answered by the BackgroundSpellEffectHandler on it), so an age
-// object may carry any component that answers it.
+// effect is started by name ("StartSpellEffect", answered by the BackgroundSpellEffectHandler on it), so an
+// age object may carry any component that answers it.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

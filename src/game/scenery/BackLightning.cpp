@@ -1,9 +1,10 @@
 #include "game/scenery/BackLightning.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/scenery/CosmeticRandom.h"
 
 namespace tf::game {
 
@@ -35,7 +36,7 @@ void BackLightning::Update() {
     swapTime -= dt;
     strike->color.a -= kFadePerSecond * dt;
     if (swapTime > 0) return;
-    Random& random = Random::Current();
+    Random& random = CosmeticRandom::Current();
     if (!lightningStrikes.empty()) strike->SetSprite(random.Pick(lightningStrikes));
     const bool mirrored = random.Range(0, kMirrorChanceOutOf) >= kMirrorFrom;
     Vec3 angles = transform().localEulerAngles();

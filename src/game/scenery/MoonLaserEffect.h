@@ -1,6 +1,6 @@
 #pragma once
-// MoonLaserEffect: the future age's sky effect. A light on the moon and a relay on the earth fade in one after
-// the other, each after its own delay.
+// MoonLaserEffect: the future age's sky effect. A light on the moon and a relay on the earth fade in one
+// after the other, each after its own delay.
 #include "engine/core/Ref.h"
 #include "game/scenery/WorldSpellBackgroundEffect.h"
 

@@ -25,7 +25,8 @@ void PlaneLandEffect::PlayEffect() {
 
 void PlaneLandEffect::LaunchPlane() {
     const GameObject* original = plane.Get();
-    const Transform* at = spawnPoint.Get();
+    const GameObject* spawn = spawnPoint.Get();
+    const Transform* at = spawn ? &spawn->transform() : nullptr;
     if (!original || !at) {
         Log::Warning("PlaneLandEffect: no plane template or spawn point set; no plane launched");
         return;

@@ -12,7 +12,7 @@ class PlaneLandEffect : public WorldSpellBackgroundEffect {
 public:
     float delay = 0; // seconds from the start of the effect to the launch
     Ref<GameObject> plane;
-    Ref<Transform> spawnPoint;
+    Ref<GameObject> spawnPoint;
 
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<PlaneLandEffect>& t);

@@ -14,8 +14,8 @@ namespace tf::game {
 class SELighntingSky : public WorldSpellBackgroundEffect {
     TF_COMPONENT(SELighntingSky, WorldSpellBackgroundEffect)
 public:
-    float minColor = 0; // lowest blue, given 0-255 in the data; 0-1 once created
-    float lifeTime = 0; // seconds the sky keeps darkening
+    float minColor = 0;              // lowest blue, given 0-255 in the data; 0-1 once created
+    float lifeTime = 0;              // seconds the sky keeps darkening
     Ref<SpriteRenderer> ourRenderer; // the sky; this object's own renderer when unset
     bool isPlaying = false;
     float elapsedTime = 0;

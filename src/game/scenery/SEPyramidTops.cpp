@@ -1,5 +1,6 @@
 #include "game/scenery/SEPyramidTops.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"

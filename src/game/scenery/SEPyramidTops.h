@@ -16,7 +16,7 @@ class SEPyramidTops : public WorldSpellBackgroundEffect {
     TF_COMPONENT(SEPyramidTops, WorldSpellBackgroundEffect)
 public:
     float maxOpacity = 1;
-    float lifeTime = 0; // seconds of fading in and holding
+    float lifeTime = 0;              // seconds of fading in and holding
     Ref<SpriteRenderer> ourRenderer; // the glow; this object's own renderer when unset
     bool isPlaying = false;
     float elapsedTime = 0;

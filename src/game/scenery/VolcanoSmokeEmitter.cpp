@@ -1,9 +1,9 @@
 #include "game/scenery/VolcanoSmokeEmitter.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/scenery/CosmeticRandom.h"
 
 namespace tf::game {
 
@@ -28,13 +28,13 @@ void VolcanoSmokeEmitter::VisitFields(FieldVisitor& v) {
 }
 
 float VolcanoSmokeEmitter::NextEmissionTime() const {
-    return Random::Current().Range(averageEmissionTime - emissionTimeRange,
-                                   averageEmissionTime + emissionTimeRange * kLaterRangeShare);
+    return CosmeticRandom::Current().Range(averageEmissionTime - emissionTimeRange,
+                                           averageEmissionTime + emissionTimeRange * kLaterRangeShare);
 }
 
 void VolcanoSmokeEmitter::Awake() {
-    emissionTime = Random::Current().Range(averageEmissionTime - emissionTimeRange,
-                                           averageEmissionTime + emissionTimeRange);
+    emissionTime = CosmeticRandom::Current().Range(averageEmissionTime - emissionTimeRange,
+                                                   averageEmissionTime + emissionTimeRange);
     if (!prewarm) return;
     float seconds = kFirstPrewarmSeconds;
     for (int i = 0; i < prewarmAmount; ++i) {
@@ -51,14 +51,14 @@ void VolcanoSmokeEmitter::Update() {
     emissionTime = NextEmissionTime();
 }
 
-VolcanoSmokeParticle* VolcanoSmokeEmitter::Puff(const Transform* at) const {
+VolcanoSmokeParticle* VolcanoSmokeEmitter::Puff(const GameObject* at) const {
     const VolcanoSmokeParticle* original = smoke.Get();
     if (!original || !at) {
         Log::Warning("VolcanoSmokeEmitter: no smoke template or spawn point set; no smoke emitted");
         return nullptr;
     }
     // The puff is placed at the spawn point with the emitter's local rotation, under the emitter.
-    return world()->Instantiate(*original, at->position(), transform().localRotation(),
+    return world()->Instantiate(*original, at->transform().position(), transform().localRotation(),
                                 &transform());
 }
 

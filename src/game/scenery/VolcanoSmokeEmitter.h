@@ -1,6 +1,6 @@
 #pragma once
-// VolcanoSmokeEmitter: a volcano's smoke. Every 3 to 4.5 seconds (with the defaults; the first puff after 3 to
-// 5) it lets out a pair of puffs, one drifting left from leftSpawn and one right from rightSpawn. With
+// VolcanoSmokeEmitter: a volcano's smoke. Every 3 to 4.5 seconds (with the defaults; the first puff after 3
+// to 5) it lets out a pair of puffs, one drifting left from leftSpawn and one right from rightSpawn. With
 // `prewarm` the volcano is already smoking when the match starts.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -12,11 +12,11 @@ class VolcanoSmokeEmitter : public Component {
     TF_COMPONENT(VolcanoSmokeEmitter, Component)
 public:
     Ref<VolcanoSmokeParticle> smoke; // the puff template
-    Ref<Transform> leftSpawn;
-    Ref<Transform> rightSpawn;
-    float averageEmissionTime = 4; // seconds
-    float emissionTimeRange = 1;   // seconds
-    float emissionTime = 0;        // seconds to the next pair
+    Ref<GameObject> leftSpawn;       // where left-drifting puffs appear
+    Ref<GameObject> rightSpawn;      // where right-drifting puffs appear
+    float averageEmissionTime = 4;   // seconds
+    float emissionTimeRange = 1;     // seconds
+    float emissionTime = 0;          // seconds to the next pair
     float elapsedTime = 0;
     bool prewarm = false;
     int prewarmAmount = 0; // pairs already out at the start
@@ -30,7 +30,7 @@ public:
     void PreWarm(float seconds);
 
 private:
-    VolcanoSmokeParticle* Puff(const Transform* at) const;
+    VolcanoSmokeParticle* Puff(const GameObject* at) const;
     float NextEmissionTime() const;
 };
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/scenery/CosmeticRandom.h"
 
 namespace tf::game {
 
@@ -16,8 +16,8 @@ TF_DEFINE_COMPONENT(VolcanoSmokeParticle)
 namespace {
 constexpr float kFrameColorRange = 0.003f; // per-puff colour drift
 constexpr float kJitterRange = 0.005f;
-constexpr float kFadeStartShare = 0.8f;   // of the lifetime
-constexpr float kFadePerSecond = 0.06f;   // alpha
+constexpr float kFadeStartShare = 0.8f; // of the lifetime
+constexpr float kFadePerSecond = 0.06f; // alpha
 } // namespace
 
 void VolcanoSmokeParticle::VisitFields(FieldVisitor& v) {
@@ -49,10 +49,11 @@ void VolcanoSmokeParticle::Start() {
 
 void VolcanoSmokeParticle::Setup(Side newSide) {
     side = newSide;
-    Random& random = Random::Current();
+    Random& random = CosmeticRandom::Current();
     const std::vector<std::string>& sprites = side == Side::Left ? leftSmoke : rightSmoke;
     if (side == Side::Left) sideSpeed = -sideSpeed;
-    if (SpriteRenderer* puff = ourRenderer.Get(); puff && !sprites.empty()) puff->SetSprite(random.Pick(sprites));
+    if (SpriteRenderer* puff = ourRenderer.Get(); puff && !sprites.empty())
+        puff->SetSprite(random.Pick(sprites));
     if (const Camera* camera = Camera::Main()) {
         sideSpeed *= camera->OrthographicSize();
         upSpeed *= camera->OrthographicSize();
@@ -79,8 +80,9 @@ void VolcanoSmokeParticle::Change(float frameTime, int frames) {
     const float t = static_cast<float>(n) * frameTime;
     elapsedTime += t;
     elapsedSortingLayerChangeTime += t;
-    const float jitter =
-        frameColorChange + static_cast<float>(n) == 1.0f ? Random::Current().Range(-kJitterRange, kJitterRange) : 0;
+    const float jitter = frameColorChange + static_cast<float>(n) == 1.0f
+                             ? CosmeticRandom::Current().Range(-kJitterRange, kJitterRange)
+                             : 0;
     Transform& tr = transform();
     tr.SetLocalScale(tr.localScale() + Vec3(scaleSpeed, scaleSpeed, scaleSpeed) * t);
     tr.SetLocalPosition(tr.localPosition() + Vec3(sideSpeed, upSpeed, 0) * t);

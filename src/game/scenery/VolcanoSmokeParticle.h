@@ -1,7 +1,8 @@
 #pragma once
-// VolcanoSmokeParticle: one puff of a volcano's smoke. It drifts sideways and up (speeds scaled by the camera's
-// height), grows, darkens or brightens a little, sinks behind later puffs every sortingLayerChangeTime seconds,
-// fades over the last fifth of its life and is removed after `lifetime` seconds.
+// VolcanoSmokeParticle: one puff of a volcano's smoke. It drifts sideways and up (speeds scaled by the
+// camera's height), grows, darkens or brightens a little, sinks behind later puffs every
+// sortingLayerChangeTime seconds, fades over the last fifth of its life and is removed after `lifetime`
+// seconds.
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ class VolcanoSmokeParticle : public Component {
 public:
     enum class Side : int { Left = 0, Right = 1 };
 
-    Ref<SpriteRenderer> ourRenderer;   // this object's own renderer when unset
+    Ref<SpriteRenderer> ourRenderer;     // this object's own renderer when unset
     std::vector<std::string> leftSmoke;  // sprite names of puffs drifting left
     std::vector<std::string> rightSmoke; // sprite names of puffs drifting right
     Side side = Side::Left;

@@ -5,6 +5,7 @@
 #include "game/ai/AIHarness.h"
 #include "game/scenes/GameWorldScene.h"
 #include "game/scenes/MatchHarness.h"
+#include "game/turrets/TurretHarness.h"
 #include "game/units/ProjectileHarness.h"
 #include "game/units/UnitHarness.h"
 
@@ -18,6 +19,7 @@ void RegisterAllScenes() {
     game::ProjectileHarness::Register();
     game::UnitHarness::Register();
     game::AIHarness::Register();
+    game::TurretHarness::Register();
 }
 
 } // namespace tf

@@ -22,11 +22,11 @@
 #include "game/core/UpgradeManager.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/StatsHandler.h"
-#include "game/spells/AgeBackgroundManager.h"
+#include "game/scenery/SceneryTypes.h"
 #include "game/spells/ArrowSpellParticle.h"
 #include "game/spells/BaseSpell.h"
-#include "game/spells/BomberPlane.h"
 #include "game/spells/BombSpellParticle.h"
+#include "game/spells/BomberPlane.h"
 #include "game/spells/DeathBeam.h"
 #include "game/spells/FireballShower.h"
 #include "game/spells/GodsWraithAOE.h"
@@ -38,9 +38,9 @@
 #include "game/spells/ThunderStorm.h"
 #include "game/spells/WorldSpellHandler.h"
 #include "game/spells/WorldSpellParticle.h"
+#include "game/turrets/TurretTypes.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/ExplosionDamage.h"
-#include "game/turrets/TurretTypes.h"
 #include "game/units/ProjectileTypes.h"
 #include "game/units/Unit.h"
 #include "game/units/UnitTypes.h"
@@ -93,7 +93,8 @@ void RegisterGameTypes() {
     r.Register<LightningSpellParticle>();
     r.Register<RockSpellParticle>();
     r.Register<GodsWraithAOE>();
-    r.Register<AgeBackgroundManager>();
+    // The battle camera, the scenery of each age and its sky effects.
+    RegisterSceneryTypes();
     // AI opponents and the harness's bot.
     r.Register<AIController>();
     r.Register<BaseAISpawner>();

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameManager.h"
 #include "game/core/Team.h"
+#include "game/scenery/AgeBackgroundManager.h"
 #include "game/spells/WorldSpellParticle.h"
 
 namespace tf::game {
@@ -66,8 +67,8 @@ void BomberPlane::CheckBombs() {
 void BomberPlane::EndOfFlight() {
     const Team* team = ourTeam.Get();
     const GameManager* game = team ? team->gameManager.Get() : nullptr;
-    if (Component* scenery = game ? game->ageBackgroundManager.Get() : nullptr)
-        scenery->CallOperation("StartAge6SpellEffect", CasterIsAI());
+    if (AgeBackgroundManager* scenery = game ? game->ageBackgroundManager.Get() : nullptr)
+        scenery->StartAge6SpellEffect(CasterIsAI());
     world()->Destroy(&gameObject());
 }
 

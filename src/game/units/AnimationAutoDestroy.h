@@ -8,7 +8,7 @@ namespace tf::game {
 class AnimationAutoDestroy : public Component {
     TF_COMPONENT(AnimationAutoDestroy, Component)
 public:
-    float delay = 0;                 // seconds after the animation
+    float delay = 0;                  // seconds after the animation
     bool destroyParentObject = false; // remove the parent's object instead
 
     void VisitFields(FieldVisitor& v) override;

@@ -21,7 +21,8 @@ void AnimationRandomizerAndAutoDestroy::Start() {
     const float s = rng.Range(0.0f, sizeVariation);
     transform().SetLocalScale(transform().localScale() + Vec3{s, s, s});
     if (randomizeRotation) transform().SetEulerAngles({0, 0, rng.Range(0.0f, 360.0f)});
-    World::Current()->Destroy(&gameObject(), AnimationAutoDestroy::CurrentAnimationLength(gameObject()) + delay);
+    World::Current()->Destroy(&gameObject(),
+                              AnimationAutoDestroy::CurrentAnimationLength(gameObject()) + delay);
 }
 
 } // namespace tf::game

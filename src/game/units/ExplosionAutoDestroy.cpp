@@ -38,14 +38,16 @@ void ExplosionAutoDestroy::Start() {
     if (dynamicDivisor <= 0) dynamicDivisor = 1;
     Random& rng = Random::Current();
     float s = rng.Range(0.0f, sizeVariation);
-    s = DynamicGrowth(gameObject(), s, dynamicSize, dynamicDivisor, sortingOrderChange, kExplosionReferenceHeight);
+    s = DynamicGrowth(gameObject(), s, dynamicSize, dynamicDivisor, sortingOrderChange,
+                      kExplosionReferenceHeight);
     transform().SetLocalScale(transform().localScale() + Vec3{s, s, s});
     if (flippable) {
         Vec3 e = transform().localEulerAngles();
         e.y = rng.Range(0, 100) <= 50 ? 180.0f : 0.0f;
         transform().SetLocalEulerAngles(e);
     }
-    World::Current()->Destroy(&gameObject(), AnimationAutoDestroy::CurrentAnimationLength(gameObject()) + delay);
+    World::Current()->Destroy(&gameObject(),
+                              AnimationAutoDestroy::CurrentAnimationLength(gameObject()) + delay);
 }
 
 } // namespace tf::game

@@ -64,7 +64,8 @@ void GunUnit::HandleAttack(BaseUnit* target, float targetDistance) {
 
 void GunUnit::StartMeleeAttackAnimation() {
     attackingState = AttackingState::Attacking;
-    AnimSetFloat("attackSpeed", attackSpeed + Random::Current().Range(minAttackVariation, maxAttackVariation) / 100.0f);
+    AnimSetFloat("attackSpeed",
+                 attackSpeed + Random::Current().Range(minAttackVariation, maxAttackVariation) / 100.0f);
     AnimResetTrigger("attack");
     AnimSetTrigger("attack");
     AnimSetInteger("attackType", Random::Current().Range(0, numberOfAttacks));

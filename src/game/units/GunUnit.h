@@ -33,8 +33,8 @@ public:
     std::vector<Clip> deathSounds, heavyDeathThudSounds, lightDeathThudSounds, idleSounds, attackSounds,
         preAttackSounds;
     // Only attackSoundVolume is applied; the others are carried.
-    float deathSoundVolume = 1, heavyDeathThudSoundVolume = 1, lightDeathThudSoundVolume = 1, idleSoundVolume = 1,
-          attackSoundVolume = 1, preAttackSoundVolume = 1;
+    float deathSoundVolume = 1, heavyDeathThudSoundVolume = 1, lightDeathThudSoundVolume = 1,
+          idleSoundVolume = 1, attackSoundVolume = 1, preAttackSoundVolume = 1;
     std::vector<Ref<GameObject>> damageEffects;
     float spatterHeightDifference = 0;
     float spatterWidthDifference = 0;

@@ -38,7 +38,8 @@ void MeleeUnit::SetUnitData() {
 }
 
 void MeleeUnit::HandleAttack(BaseUnit* target, float targetDistance) {
-    if (targetDistance > 1 && targetDistance <= meleeAttackDistance && attackingState != AttackingState::Attacking) {
+    if (targetDistance > 1 && targetDistance <= meleeAttackDistance &&
+        attackingState != AttackingState::Attacking) {
         StartMeleeAttackAnimation();
         currentTarget = target;
     }
@@ -46,7 +47,8 @@ void MeleeUnit::HandleAttack(BaseUnit* target, float targetDistance) {
 
 void MeleeUnit::StartMeleeAttackAnimation() {
     attackingState = AttackingState::Attacking;
-    AnimSetFloat("attackSpeed", attackSpeed + Random::Current().Range(minAttackVariation, maxAttackVariation) / 100.0f);
+    AnimSetFloat("attackSpeed",
+                 attackSpeed + Random::Current().Range(minAttackVariation, maxAttackVariation) / 100.0f);
     AnimSetTrigger("attack");
     AnimSetInteger("attackType", Random::Current().Range(0, numberOfAttacks));
 }
@@ -56,7 +58,8 @@ void MeleeUnit::PrepareAttack() {
     GameObject* effect = preAttackEffect.Get();
     GameObject* at = preAttackEffectTransform.Get();
     if (effect && at)
-        World::Current()->Instantiate(*effect, at->transform().position(), transform().rotation(), &at->transform());
+        World::Current()->Instantiate(*effect, at->transform().position(), transform().rotation(),
+                                      &at->transform());
 }
 
 void MeleeUnit::Attack() {
@@ -83,10 +86,12 @@ void MeleeUnit::OnDeath() {
     Unit::OnDeath();
     PlaySound(deathSounds);
     if (GameObject* effect = deathEffect.Get())
-        World::Current()->Instantiate(*effect, transform().position() + Vec3{-1, 4, 0}, transform().rotation());
+        World::Current()->Instantiate(*effect, transform().position() + Vec3{-1, 4, 0},
+                                      transform().rotation());
 }
 
-void MeleeUnit::HandleWalking(Unit* friendlyInFront, float FIFDistance, float FIFStopSpace, float targetDistance) {
+void MeleeUnit::HandleWalking(Unit* friendlyInFront, float FIFDistance, float FIFStopSpace,
+                              float targetDistance) {
     if (FIFDistance > 0 || targetDistance < enemyStopDistance) {
         Unit::HandleWalking(friendlyInFront, FIFDistance, FIFStopSpace, targetDistance);
         return;

@@ -12,15 +12,15 @@ namespace tf::game {
 class MeleeUnit : public Unit {
     TF_COMPONENT(MeleeUnit, Unit)
 public:
-    int baseDamage = 0;              // lowest damage of a blow before research
-    int damageVariant = 0;           // random extra damage, 0 to damageVariant - 1
-    float meleeAttackDistance = 5;   // attack when the target distance is above 1 and at most this
-    float attackSpeed = 1;           // base value of the animation "attackSpeed"
-    float minAttackVariation = -1;   // per attack, "attackSpeed" gets a random min..max / 100 added
+    int baseDamage = 0;            // lowest damage of a blow before research
+    int damageVariant = 0;         // random extra damage, 0 to damageVariant - 1
+    float meleeAttackDistance = 5; // attack when the target distance is above 1 and at most this
+    float attackSpeed = 1;         // base value of the animation "attackSpeed"
+    float minAttackVariation = -1; // per attack, "attackSpeed" gets a random min..max / 100 added
     float maxAttackVariation = 1;
-    int numberOfAttacks = 1;         // attack animation variants; each attack picks one
-    Ref<GameObject> attackEffect;    // created at the target at the moment of the blow
-    Ref<GameObject> preAttackEffect; // created at the wind-up
+    int numberOfAttacks = 1;                  // attack animation variants; each attack picks one
+    Ref<GameObject> attackEffect;             // created at the target at the moment of the blow
+    Ref<GameObject> preAttackEffect;          // created at the wind-up
     Ref<GameObject> preAttackEffectTransform; // where the wind-up effect appears, attached to it
     std::vector<Clip> deathSounds, heavyDeathThudSounds, lightDeathThudSounds, idleSounds, meleeAttackSounds,
         preMeleeAttackSounds;

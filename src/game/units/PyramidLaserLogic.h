@@ -37,4 +37,5 @@ public:
 
 } // namespace tf::game
 
-TF_ENUM_NAMES(tf::game::PyramidLaserLogic::Status, {"Charging", 0}, {"Uncharging", 1}, {"Firing", 2}, {"Idle", 3})
+TF_ENUM_NAMES(tf::game::PyramidLaserLogic::Status, {"Charging", 0}, {"Uncharging", 1}, {"Firing", 2},
+              {"Idle", 3})

@@ -47,7 +47,8 @@ void RangedMeleeUnit::Start() {
 }
 
 void RangedMeleeUnit::HandleAttack(BaseUnit* target, float targetDistance) {
-    if (targetDistance > 1 && targetDistance <= rangedAttackDistance && attackingState != AttackingState::Attacking) {
+    if (targetDistance > 1 && targetDistance <= rangedAttackDistance &&
+        attackingState != AttackingState::Attacking) {
         if (targetDistance <= meleeAttackDistance + variableDistance)
             StartMeleeAttackAnimation();
         else
@@ -101,8 +102,8 @@ void RangedMeleeUnit::FireProjectile() {
     GameObject* muzzle = initialSpawnPoint.Get();
     if (!tmpl || !muzzle) return;
     const bool ai = isAI();
-    GameObject* shot =
-        World::Current()->Instantiate(*tmpl, muzzle->transform().position(), Quat::Euler(0, ai ? 180.0f : 0.0f, 0));
+    GameObject* shot = World::Current()->Instantiate(*tmpl, muzzle->transform().position(),
+                                                     Quat::Euler(0, ai ? 180.0f : 0.0f, 0));
     if (Projectile* p = shot->GetComponent<Projectile>())
         p->Setup(SharedDamage(baseDamage, damageVariant), this, ai, projectileSpeed);
     shot->SetLayer(ProjectileLayer(ai));

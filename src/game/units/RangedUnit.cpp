@@ -52,7 +52,8 @@ void RangedUnit::SetUnitData() {
 }
 
 void RangedUnit::HandleAttack(BaseUnit* target, float targetDistance) {
-    const float range = rangedAttackDistance * (upgradeManager ? upgradeManager->RangeBonus(ourUnitType) : 1.0f);
+    const float range =
+        rangedAttackDistance * (upgradeManager ? upgradeManager->RangeBonus(ourUnitType) : 1.0f);
     if (targetDistance > 1 && targetDistance <= range && attackingState != AttackingState::Attacking) {
         StartRangedAttackAnimation();
         currentTarget = target;
@@ -82,8 +83,8 @@ GameObject* RangedUnit::LaunchProjectile(float damage) {
     GameObject* muzzle = initialSpawnPoint.Get();
     if (!tmpl || !muzzle) return nullptr;
     const bool ai = isAI();
-    GameObject* shot =
-        World::Current()->Instantiate(*tmpl, muzzle->transform().position(), Quat::Euler(0, ai ? 180.0f : 0.0f, 0));
+    GameObject* shot = World::Current()->Instantiate(*tmpl, muzzle->transform().position(),
+                                                     Quat::Euler(0, ai ? 180.0f : 0.0f, 0));
     if (Projectile* p = shot->GetComponent<Projectile>()) p->Setup(damage, this, ai, projectileSpeed);
     shot->SetLayer(ProjectileLayer(ai));
     return shot;

@@ -25,8 +25,8 @@ public:
     std::vector<Clip> deathSounds, heavyDeathThudSounds, lightDeathThudSounds, idleSounds, rangedAttackSounds,
         preRangedAttackSounds;
     // Only rangedSoundVolume is applied; the others are carried.
-    float deathSoundVolume = 1, heavyDeathThudSoundVolume = 1, lightDeathThudSoundVolume = 1, idleSoundVolume = 1,
-          rangedSoundVolume = 1, preRangedSoundVolume = 1;
+    float deathSoundVolume = 1, heavyDeathThudSoundVolume = 1, lightDeathThudSoundVolume = 1,
+          idleSoundVolume = 1, rangedSoundVolume = 1, preRangedSoundVolume = 1;
     std::vector<Ref<GameObject>> damageEffects;
     float spatterHeightDifference = 0;
     float spatterWidthDifference = 0;

@@ -43,11 +43,13 @@ void SpecialUnit::Attack() {
     if (!laser) return;
     World* world = World::Current();
     if (GameObject* at = lazerSpawnPoint.Get())
-        world->Instantiate(*laser, at->transform().position(), Quat::Euler(0, 0, lazerAngle), &at->transform());
+        world->Instantiate(*laser, at->transform().position(), Quat::Euler(0, 0, lazerAngle),
+                           &at->transform());
     GameObject* blastTemplate = explosionEffect.Get();
     GameObject* blastAt = explosionSpawnPoint.Get();
     if (!blastTemplate || !blastAt) return;
-    GameObject* blast = world->Instantiate(*blastTemplate, blastAt->transform().position(), transform().rotation());
+    GameObject* blast =
+        world->Instantiate(*blastTemplate, blastAt->transform().position(), transform().rotation());
     if (GodsWraithAOE* aoe = blast->GetComponent<GodsWraithAOE>())
         aoe->Setup(EnemyUnitLayer(isAI()), damage, this, false);
 }

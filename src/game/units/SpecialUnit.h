@@ -17,7 +17,7 @@ public:
     static constexpr int kExtraHealthBelowInsane = 1000;
     static constexpr int kExtraDamageVariantOnInsane = 800;
 
-    Ref<GameObject> explosionEffect;    // template carrying a GodsWraithAOE
+    Ref<GameObject> explosionEffect;     // template carrying a GodsWraithAOE
     Ref<GameObject> lazerSpawnPoint;     // the laser appears here, attached to it
     Ref<GameObject> explosionSpawnPoint; // the area blow appears here
     float lazerAngle = 45;               // degrees about the view axis

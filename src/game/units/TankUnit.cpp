@@ -44,7 +44,8 @@ void TankUnit::Attack(BaseUnit* target) {
     GameObject* effect = meleeAttackEffect.Get();
     GameObject* at = meleeAESpawnPoint.Get();
     if (effect && at)
-        World::Current()->Instantiate(*effect, at->transform().position(), at->transform().rotation(), &at->transform());
+        World::Current()->Instantiate(*effect, at->transform().position(), at->transform().rotation(),
+                                      &at->transform());
 }
 
 void TankUnit::MuteEngine(bool mute) {
@@ -69,7 +70,8 @@ void TankUnit::OnDeath() {
     GameObject* effect = deathEffect.Get();
     GameObject* at = deathEffectSpawnTransform.Get();
     if (effect && at)
-        World::Current()->Instantiate(*effect, at->transform().position(), at->transform().rotation(), &at->transform());
+        World::Current()->Instantiate(*effect, at->transform().position(), at->transform().rotation(),
+                                      &at->transform());
 }
 
 } // namespace tf::game

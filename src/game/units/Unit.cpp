@@ -136,7 +136,8 @@ void Unit::Start() {
     if (GameObject* prefab = healthPrefab.Get()) {
         GameObject* bar = World::Current()->Instantiate(*prefab, barPosition, Quat::Identity(), &transform());
         healthBarObject_ = bar;
-        if (const TypeInfo* type = TypeRegistry::Instance().Find("HealthBar")) healthBar = bar->GetComponent(*type);
+        if (const TypeInfo* type = TypeRegistry::Instance().Find("HealthBar"))
+            healthBar = bar->GetComponent(*type);
     }
     healthBarLocation = barPosition;
 
@@ -144,14 +145,16 @@ void Unit::Start() {
     StartIdling(false);
 
     if (isAI()) {
-        startingHealth = static_cast<int>(static_cast<float>(startingHealth) * GlobalVariables::difficultyBonus);
+        startingHealth =
+            static_cast<int>(static_cast<float>(startingHealth) * GlobalVariables::difficultyBonus);
         health = startingHealth;
     } else {
         health = startingHealth;
     }
     startingHeight = transform().position().y;
     if (isAI() && !aiSkin.empty())
-        if (SkeletonRenderer* rig = gameObject().GetComponentInChildren<SkeletonRenderer>(true)) rig->SetSkin(aiSkin);
+        if (SkeletonRenderer* rig = gameObject().GetComponentInChildren<SkeletonRenderer>(true))
+            rig->SetSkin(aiSkin);
     ApplyGhostLook();
 }
 
@@ -165,8 +168,8 @@ void Unit::ApplyGhostLook() {
     if (skeleton) skeleton->SetColor(kGhostColor);
     GameObject* smokeTemplate = t->GhostSmoke.Get();
     if (!smokeTemplate) return;
-    GameObject* smoke =
-        World::Current()->Instantiate(*smokeTemplate, transform().position(), transform().rotation(), &transform());
+    GameObject* smoke = World::Current()->Instantiate(*smokeTemplate, transform().position(),
+                                                      transform().rotation(), &transform());
     ParticleSystem* particles = smoke->GetComponentInChildren<ParticleSystem>(true);
     if (!particles) return;
     // The smoke rises from the rig's outline: a random point inside a random drawn part.
@@ -246,9 +249,9 @@ void Unit::ShowDamageNumber(int damage, bool isCritStrike, bool fromTurret) {
 
 void Unit::UpdateHealthBar() {
     if (Component* bar = healthBar.Get())
-        bar->CallOperation("DecreaseHealth",
-                           startingHealth != 0 ? static_cast<float>(health) / static_cast<float>(startingHealth)
-                                               : 0.0f);
+        bar->CallOperation("DecreaseHealth", startingHealth != 0 ? static_cast<float>(health) /
+                                                                       static_cast<float>(startingHealth)
+                                                                 : 0.0f);
 }
 
 void Unit::Death(BaseUnit* killerUnit) {
@@ -337,9 +340,11 @@ void Unit::ActionUpdate(Unit* friendlyInFront, BaseUnit* target) {
     const float x = transform().position().x;
     const float targetDistance =
         target ? std::fabs(target->transform().position().x - x) - target->ExtraFrontSpace() : 1.0f;
-    const float FIFDistance = friendlyInFront ? std::fabs(friendlyInFront->transform().position().x - x) : 0.0f;
+    const float FIFDistance =
+        friendlyInFront ? std::fabs(friendlyInFront->transform().position().x - x) : 0.0f;
     const float FIFStopSpace =
-        friendlyInFront ? friendlyStopDistance + friendlyInFront->ExtraFollowSpace() + ourExtraFrontSpace : 1.0f;
+        friendlyInFront ? friendlyStopDistance + friendlyInFront->ExtraFollowSpace() + ourExtraFrontSpace
+                        : 1.0f;
     HandleAttack(target, targetDistance);
     HandleWalking(friendlyInFront, FIFDistance, FIFStopSpace, targetDistance);
 }
@@ -411,7 +416,8 @@ std::string Unit::DamageRangeText(int baseDamage, int damageVariant) {
 
 void Unit::SpawnHitReaction(const std::vector<Ref<GameObject>>& effects, Vec3 position) {
     if (effects.empty()) return;
-    const Ref<GameObject>& pick = effects[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(effects.size())))];
+    const Ref<GameObject>& pick =
+        effects[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(effects.size())))];
     if (GameObject* effect = pick.Get())
         World::Current()->Instantiate(*effect, position, transform().rotation(), &transform());
 }
@@ -481,7 +487,8 @@ void Unit::StunStep(float dt) {
 
 std::string Unit::DPS(float baseDamage, float damageVariant, float attackSpeed) {
     Animator* a = OurAnimator();
-    if (attackAnimationClip.empty() || !a || !a->Controller() || !a->Controller()->FindClip(attackAnimationClip))
+    if (attackAnimationClip.empty() || !a || !a->Controller() ||
+        !a->Controller()->FindClip(attackAnimationClip))
         return "UNKNOWN";
     const float length = a->ClipLength(attackAnimationClip);
     const float value = (baseDamage + damageVariant + baseDamage) * 0.5f / (length / attackSpeed);

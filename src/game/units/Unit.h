@@ -58,7 +58,7 @@ public:
     int numberOfIdleAnimations = 1;
     int numberOfDeathAnimations = 1;
     std::string attackAnimationClip; // clip name in the unit's controller; only GetDPS reads its length
-    std::string aiSkin; // skin of the rig on the AI's side ("" keeps the template's)
+    std::string aiSkin;              // skin of the rig on the AI's side ("" keeps the template's)
     // Attachment shown in "u01_masse" by a ghostly Clubman on a 1-in-100 draw (asset data).
     std::string ghostClubAttachment;
 
@@ -70,7 +70,7 @@ public:
     UnitData ourData;            // starts empty (SetUnitData is an authoring operation)
     Ref<UpgradeManager> upgradeManager;
     float friendlyStopDistance = 5.3f;
-    bool isDead = false; // set once, never cleared
+    bool isDead = false;      // set once, never cleared
     Ref<Component> healthBar; // the unit's own HealthBar (in-game interface)
     Status status = Status::Sober;
     AttackingState attackingState = AttackingState::Idle;

@@ -1,5 +1,6 @@
 #pragma once
-// UnitAttackPicker: a state hook that sets the int parameter named animationType to a weighted pick (UnitSetup) of its weights when its state is entered.
+// UnitAttackPicker: a state hook that sets the int parameter named animationType to a weighted pick
+// (UnitSetup) of its weights when its state is entered.
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace tf::game {
 
 class UnitAttackPicker : public StateHook {
 public:
-    std::string animationType = "idleType"; // the int parameter set
+    std::string animationType = "idleType";     // the int parameter set
     std::vector<int> idleAnimationsProbability; // weights
 
     void VisitFields(FieldVisitor& v) override;

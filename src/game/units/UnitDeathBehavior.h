@@ -1,5 +1,6 @@
 #pragma once
-// UnitDeathBehavior: a state hook that sets the int "deathType" to a weighted pick (UnitSetup) when its state is entered.
+// UnitDeathBehavior: a state hook that sets the int "deathType" to a weighted pick (UnitSetup) when its state
+// is entered.
 #include <string>
 #include <vector>
 

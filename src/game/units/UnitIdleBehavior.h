@@ -1,5 +1,6 @@
 #pragma once
-// UnitIdleBehavior: a state hook that sets the int "idleType" to a weighted pick (UnitSetup) when its state is entered; nothing on leaving.
+// UnitIdleBehavior: a state hook that sets the int "idleType" to a weighted pick (UnitSetup) when its state
+// is entered; nothing on leaving.
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // UnitSetup: a state hook that picks, when its state is entered, which death animation the unit will play
-// (int "deathType", a weighted pick), and optionally a death playback speed (float "deathSpeed" = 1 + u / 100,
-// u from -11 to 11).
+// (int "deathType", a weighted pick), and optionally a death playback speed (float "deathSpeed" = 1 + u /
+// 100, u from -11 to 11).
 //
 // The weighted pick serves every picking hook: r = a random integer from 0 to 99; walking the weights in
 // order with a running sum, the answer is the first index whose running sum is at least r; the number of

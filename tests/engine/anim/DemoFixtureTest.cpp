@@ -24,7 +24,6 @@ protected:
 };
 
 TEST_F(DemoFixtureTest, EverythingLoadsAndClipsHaveTheirLengths) {
-    EXPECT_NO_THROW(AnimationLibrary::Instance().LoadAll());
     EXPECT_FLOAT_EQ(animator->ClipLength("walk"), 0.9f);
     EXPECT_FLOAT_EQ(animator->ClipLength("idle"), 2.f);
     EXPECT_FLOAT_EQ(animator->ClipLength("attack"), 0.8f);

@@ -21,7 +21,8 @@ TEST_F(SimRunnerHooksTest, AStopCheckEndsTheRunAndIsNamedInTheEndLine) {
         ++sceneHooks;
         framesAtHook = w.time().frameCount;
     });
-    SimRunner::RegisterStopCheck("stopAt", [](World& w, const Scenario&) { return w.time().frameCount >= 30; });
+    SimRunner::RegisterStopCheck("stopAt",
+                                 [](World& w, const Scenario&) { return w.time().frameCount >= 30; });
     auto lines = RunScenario(R"({"scene": "_Test/Probes", "seed": 1, "seconds": 10})");
     EXPECT_EQ(sceneHooks, 1);
     EXPECT_EQ(framesAtHook, 0);
@@ -41,8 +42,8 @@ TEST_F(SimRunnerHooksTest, EndLineProvidersAddTheirEntriesWhileTheWorldExists) {
     SimRunner::RegisterEndLineProvider("count", [](World& w, const Scenario& s) {
         return nlohmann::json{{"objects", w.ObjectCount()}, {"seed", s.seed}};
     });
-    SimRunner::RegisterEndLineProvider("broken",
-                                       [](World&, const Scenario&) -> nlohmann::json { throw std::runtime_error("no"); });
+    SimRunner::RegisterEndLineProvider(
+        "broken", [](World&, const Scenario&) -> nlohmann::json { throw std::runtime_error("no"); });
     SimRunner::RegisterEndLineProvider("quiet", [](World&, const Scenario&) { return nlohmann::json(); });
     auto lines = RunScenario(R"({"scene": "_Test/Probes", "seed": 5, "seconds": 0.1})");
     const auto& end = lines.back()["end"];
@@ -55,7 +56,8 @@ TEST_F(SimRunnerHooksTest, EndLineProvidersAddTheirEntriesWhileTheWorldExists) {
 
 TEST_F(SimRunnerHooksTest, TheEndLinesOwnKeysCannotBeTaken) {
     for (const char* name : {"frames", "gameTime", "wallSeconds", "stoppedBy"})
-        EXPECT_THROW(SimRunner::RegisterEndLineProvider(name, [](World&, const Scenario&) { return nlohmann::json(); }),
+        EXPECT_THROW(SimRunner::RegisterEndLineProvider(
+                         name, [](World&, const Scenario&) { return nlohmann::json(); }),
                      std::invalid_argument)
             << name;
 }

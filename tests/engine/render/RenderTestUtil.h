@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the renderer tests: an offscreen device fixture and pixel checks.
+#include <unistd.h>
 #include "engine/core/Log.h"
 #include "engine/render/Color.h"
 #include "engine/render/PixelBuffer.h"
@@ -35,7 +36,7 @@ inline int CountDiffering(const PixelBuffer& img, Color8 background) {
 
 // A fresh folder for files a test writes.
 inline std::filesystem::path TestOutputDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "tf_render_tests" / name;
+    auto dir = std::filesystem::temp_directory_path() / ("tf_render_tests_" + std::to_string(::getpid())) / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

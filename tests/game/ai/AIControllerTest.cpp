@@ -34,9 +34,9 @@ TEST(OpponentsTest, EachOpponentGetsItsTemplate) {
     };
     for (Slot s : {Slot{&o.DefaultAI, "DefaultAI"}, Slot{&o.bromAI, "bromAI"},
                    Slot{&o.generalGerardAI, "generalGerardAI"}, Slot{&o.hannibalAI, "hannibalAI"},
-                   Slot{&o.ramnificentAI, "ramnificentAI"}, Slot{&o.gongasAI, "gongasAI"}, Slot{&o.hadesAI, "hadesAI"},
-                   Slot{&o.leonAI, "leonAI"}, Slot{&o.rasputinAI, "rasputinAI"}, Slot{&o.stalinAI, "stalinAI"},
-                   Slot{&o.voltAI, "voltAI"}})
+                   Slot{&o.ramnificentAI, "ramnificentAI"}, Slot{&o.gongasAI, "gongasAI"},
+                   Slot{&o.hadesAI, "hadesAI"}, Slot{&o.leonAI, "leonAI"}, Slot{&o.rasputinAI, "rasputinAI"},
+                   Slot{&o.stalinAI, "stalinAI"}, Slot{&o.voltAI, "voltAI"}})
         *s.ref = world.CreateTemplate(s.name);
     struct Case {
         int opponent;

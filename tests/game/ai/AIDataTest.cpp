@@ -14,9 +14,18 @@
 #include "game/ai/AIDataLoader.h"
 #include "game/ai/BotPlayer.h"
 #include "game/ai/DefaultAI.h"
+#include "game/turrets/TurretGunUnit.h"
+#include "game/turrets/TurretUnit.h"
+#include "game/turrets/TurretUnitMultiBarrel.h"
 
 namespace tf::game {
 namespace {
+
+// The shipped AI data (data/ai beside tests/).
+const std::filesystem::path& ShippedAIData() {
+    static const std::filesystem::path dir = std::filesystem::path(TF_TEST_DIR).parent_path() / "data" / "ai";
+    return dir;
+}
 
 void RegisterAITypes() {
     TypeRegistry& r = TypeRegistry::Instance();
@@ -24,6 +33,9 @@ void RegisterAITypes() {
     r.Register<BaseAISpawner>();
     r.Register<DefaultAI>();
     r.Register<BotPlayer>();
+    r.Register<TurretUnit>();
+    r.Register<TurretGunUnit>();
+    r.Register<TurretUnitMultiBarrel>();
 }
 
 class AIDataTest : public ::testing::Test {
@@ -31,15 +43,23 @@ protected:
     void SetUp() override {
         RegisterAITypes();
         Log::SetStderrLevel(LogLevel::Error);
+        NewWorld();
+    }
+    // A World with the turret templates the scripts mount (the match loads them from data/templates).
+    void NewWorld() {
         world = std::make_unique<World>(1);
         world->MakeCurrent();
+        world->CreateTemplate("RockCatapult")->AddComponent<TurretUnit>();
+        world->CreateTemplate("Cannon")->AddComponent<TurretUnit>();
+        world->CreateTemplate("MachineGun")->AddComponent<TurretGunUnit>();
+        world->CreateTemplate("RocketBattery")->AddComponent<TurretUnitMultiBarrel>();
     }
     // A scratch copy of the shipped AI data with one file replaced.
     std::string CopyWith(const std::string& file, const std::string& text) {
         std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "tf_ai_data";
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        for (const auto& e : std::filesystem::directory_iterator(std::string(TF_TEST_DIR) + "/../data/ai"))
+        for (const auto& e : std::filesystem::directory_iterator(ShippedAIData()))
             std::filesystem::copy_file(e.path(), dir / e.path().filename());
         std::ofstream(dir / file) << text;
         return dir.string();
@@ -48,7 +68,7 @@ protected:
 };
 
 TEST_F(AIDataTest, TheShippedScriptsKeepTheirRules) {
-    auto files = AIDataLoader::Load(*world, std::string(TF_TEST_DIR) + "/../data/ai");
+    auto files = AIDataLoader::Load(*world, ShippedAIData().string());
     const GameObject* setup = world->FindTemplate(AIDataLoader::kControllerTemplate);
     ASSERT_NE(setup, nullptr);
     const Opponents& table = setup->GetComponent<AIController>()->opponentAI;
@@ -67,7 +87,8 @@ TEST_F(AIDataTest, TheShippedScriptsKeepTheirRules) {
             }
     }
     for (const char* profile : {"balanced", "rush", "turtle"})
-        EXPECT_NE(world->FindTemplate(std::string(AIDataLoader::kBotTemplatePrefix) + profile), nullptr) << profile;
+        EXPECT_NE(world->FindTemplate(std::string(AIDataLoader::kBotTemplatePrefix) + profile), nullptr)
+            << profile;
 }
 
 TEST_F(AIDataTest, BadDataNamesTheFileAndTheField) {
@@ -98,15 +119,15 @@ TEST_F(AIDataTest, BadDataNamesTheFileAndTheField) {
                   {"events": []}, {"events": []}, {"events": []}, {"events": []}, {"events": []},
                   {"events": []}]}]})",
               "/DefaultAI/DefaultAI/ages/0/events/0/spawnableUnits"},
-             {"bots.json", R"({"name": "BotPlayer.balanced", "components": [{"type": "BotPlayer", "mix": [1, 1]}]})",
+             {"bots.json",
+              R"({"name": "BotPlayer.balanced", "components": [{"type": "BotPlayer", "mix": [1, 1]}]})",
               "/BotPlayer.balanced/BotPlayer/mix"},
              {"bots.json",
               R"({"name": "BotPlayer.balanced", "components": [{"type": "BotPlayer",
                   "researchOrder": ["income", "moreGold"]}]})",
               "/BotPlayer.balanced/BotPlayer/researchOrder/1"}}) {
         SCOPED_TRACE(c.path);
-        world = std::make_unique<World>(1);
-        world->MakeCurrent();
+        NewWorld();
         std::string dir = CopyWith(c.file, c.text);
         try {
             auto files = AIDataLoader::Load(*world, dir);

@@ -118,8 +118,9 @@ protected:
         ai->gameManager = gm;
         controller = ai->gameObject().AddComponent<AIController>();
         Opponents& o = controller->opponentAI;
-        for (Ref<GameObject>* slot : {&o.DefaultAI, &o.bromAI, &o.generalGerardAI, &o.hannibalAI, &o.ramnificentAI,
-                                      &o.gongasAI, &o.hadesAI, &o.leonAI, &o.rasputinAI, &o.stalinAI, &o.voltAI})
+        for (Ref<GameObject>* slot :
+             {&o.DefaultAI, &o.bromAI, &o.generalGerardAI, &o.hannibalAI, &o.ramnificentAI, &o.gongasAI,
+              &o.hadesAI, &o.leonAI, &o.rasputinAI, &o.stalinAI, &o.voltAI})
             *slot = scriptTemplate;
         ai->aiController = controller;
         if (configure) configure(*controller);
@@ -174,7 +175,8 @@ protected:
         GameObject* lookRoot = world->CreateTemplate(name + "TowerLook");
         auto* look = lookRoot->AddComponent<AgeTurretManager>();
         for (int i = 0; i < kBlocks; ++i) {
-            GameObject* style = world->CreateTemplateChild("Block" + std::to_string(i + 1), &lookRoot->transform());
+            GameObject* style =
+                world->CreateTemplateChild("Block" + std::to_string(i + 1), &lookRoot->transform());
             look->towers.push_back(style->AddComponent<TowerBlock>());
             auto* block = world->CreateObject("Block" + std::to_string(i + 1), &column->transform())
                               ->AddComponent<TowerBlock>();

@@ -1,7 +1,7 @@
 // The harness's bot: its choice of unit against what the enemy fields, and its play through the team's
 // actions (queueing, unlock research, evolving, casting, tower blocks and turrets).
-#include "AIFixture.h"
 #include "game/ai/BotPlayer.h"
+#include "AIFixture.h"
 
 namespace tf::game::testing {
 namespace {
@@ -27,7 +27,13 @@ TEST(BotChoiceTest, FollowsTheMixAndLeansTowardsTheCounters) {
              {"support is met by infantry", even, 5, {1, 1, 1, 1, 0}, {6, 0, 0, 0, 0}, kAll, 1},
              {"infantry is met by armour", even, 5, {1, 1, 1, 1, 0}, {0, 6, 0, 0, 0}, kAll, 3},
              {"anti-armour is met by support", even, 5, {1, 1, 1, 1, 0}, {0, 0, 6, 0, 0}, kAll, 0},
-             {"a countered type not in the mix", {0, 1, 0, 0, 0}, 5, {0, 3, 0, 0, 0}, {0, 0, 0, 9, 0}, kAll, 2},
+             {"a countered type not in the mix",
+              {0, 1, 0, 0, 0},
+              5,
+              {0, 3, 0, 0, 0},
+              {0, 0, 0, 9, 0},
+              kAll,
+              2},
              {"a locked type is skipped", {0, 0, 0, 0, 1}, 0, {}, {}, {true, true, true, true, false}, -1},
              {"nothing allowed", even, 1, {}, {1, 1, 1, 1, 0}, {}, -1}}) {
         SCOPED_TRACE(c.what);

@@ -41,17 +41,18 @@ TEST_F(DefaultAITest, EventsLastTheirDurationPlusTheDifficultyDelay) {
 TEST_F(DefaultAITest, ALongFrameMovesOnByOneEventAndCarriesTheSurplus) {
     GlobalVariables::SetDifficulty(Difficulty::Insane);
     Build(SameEveryAge({Event(1, 50, 50), Event(1, 50, 50), Event(1, 50, 50), Event(1, 50, 50)}));
-    Step();
+    Step(); // the match starts (and resets the time scale): 1/60 s on the script clock
+    const double first = 1.0 / 60;
     Time::SetTimeScale(150); // 2.5 s per frame
     Step();
     EXPECT_EQ(Script()->currentEvent, 1);
-    EXPECT_NEAR(Script()->elapsedTime, 1.5, 1e-3);
+    EXPECT_NEAR(Script()->elapsedTime, first + 1.5, 1e-3);
     Step();
     EXPECT_EQ(Script()->currentEvent, 2);
-    EXPECT_NEAR(Script()->elapsedTime, 3.0, 1e-3);
+    EXPECT_NEAR(Script()->elapsedTime, first + 3.0, 1e-3);
     Step();
     EXPECT_EQ(Script()->currentEvent, 3);
-    EXPECT_NEAR(Script()->elapsedTime, 4.5, 1e-3);
+    EXPECT_NEAR(Script()->elapsedTime, first + 4.5, 1e-3);
 }
 
 TEST_F(DefaultAITest, TheDrawFollowsTheCumulativeWeightsAndTheScriptsAge) {
@@ -102,11 +103,11 @@ TEST_F(DefaultAITest, SalesComeBeforePurchasesAndABuyAddsOneBlockAtMost) {
     TurretUnit* first = TurretTemplate("FirstGun");
     TurretUnit* second = TurretTemplate("SecondGun");
     using A = AITurret::Action;
-    // Event 0 (at set-up): guns on blocks 1 and 2. Event 1 lists the replacement's purchase before the sale of
-    // block 1, and a gun for block 3 while two blocks stand.
-    Build(SameEveryAge({Event(1, 50, 50, {}, false, {{1, first, A::Buy}, {2, first, A::Buy}}),
-                        Event(100, 50, 50, {}, false,
-                              {{1, second, A::Buy}, {1, nullptr, A::Sell}, {3, second, A::Buy}})}));
+    // Event 0 (at set-up): guns on blocks 1 and 2. Event 1 lists the replacement's purchase before the sale
+    // of block 1, and a gun for block 3 while two blocks stand.
+    Build(SameEveryAge(
+        {Event(1, 50, 50, {}, false, {{1, first, A::Buy}, {2, first, A::Buy}}),
+         Event(100, 50, 50, {}, false, {{1, second, A::Buy}, {1, nullptr, A::Sell}, {3, second, A::Buy}})}));
     GlobalVariables::SetDifficulty(Difficulty::Insane);
     TurretManager& towers = *ai->turretManager;
     Step();
@@ -157,7 +158,7 @@ TEST_F(DefaultAITest, AfterTheSeventhAgeItsLastEventRepeatsWithItsSpell) {
     int lines = 0;
     for (const LogLine& l : Log::Lines())
         lines += l.text == DefaultAI::kCastLine ? 1 : 0;
-    EXPECT_EQ(lines, 4); // entering the last event, then three repetitions
+    EXPECT_EQ(lines, 4);              // entering the last event, then three repetitions
     EXPECT_EQ(evolutions.size(), 6u); // no evolution is asked for past the seventh age
 }
 
@@ -180,8 +181,8 @@ TEST_F(DefaultAITest, CastsAndEvolvesThroughTheTeamWhichMayRefuse) {
     EXPECT_EQ(casts[1], CastSpellResult::SpellOnCooldown);
     ASSERT_GE(evolutions.size(), 1u);
     EXPECT_EQ(evolutions[0], UpgradeAgeResult::SuccessfullyUpgraded);
-    // Age 2: at 4 s the cooldown still runs, the cast at 5 s succeeds (100 XP left, the spell costs 50); the age ends at 6 s and the
-    // evolution is refused, yet the script moves on to age 3 and spawns age-3 units.
+    // Age 2: at 4 s the cooldown still runs, the cast at 5 s succeeds (100 XP left, the spell costs 50); the
+    // age ends at 6 s and the evolution is refused, yet the script moves on to age 3 and spawns age-3 units.
     ASSERT_EQ(casts.size(), 4u);
     EXPECT_EQ(casts[3], CastSpellResult::SuccessfullyCastSpell);
     ASSERT_EQ(evolutions.size(), 2u);
@@ -195,7 +196,8 @@ TEST_F(DefaultAITest, CastsAndEvolvesThroughTheTeamWhichMayRefuse) {
 TEST_F(DefaultAITest, WithoutSpawningTheClocksRunButNothingIsPlacedOrCast) {
     GlobalVariables::SetDifficulty(Difficulty::Insane);
     TurretUnit* gun = TurretTemplate("Gun");
-    Build(SameEveryAge({Event(1, 0.1f, 0.1f, {{UnitType::Infantry, 1}}, true, {{1, gun, AITurret::Action::Buy}})}),
+    Build(SameEveryAge(
+              {Event(1, 0.1f, 0.1f, {{UnitType::Infantry, 1}}, true, {{1, gun, AITurret::Action::Buy}})}),
           0);
     controller->spawnUnits = false;
     int casts = 0;

@@ -4,6 +4,7 @@
 #include "game/core/DataHandler.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameOverManager.h"
+#include "game/scenery/AgeBackgroundManager.h"
 
 namespace tf::game::testing {
 namespace {
@@ -127,13 +128,15 @@ TEST_F(Research, AIHealthScalesWithTheDifficulty) {
     }
 }
 
-// Counts NewAge calls of the world scenery.
+// On each age object of the world scenery: records the age whenever its scenery is shown.
 class SceneryProbe : public Component {
     TF_COMPONENT(SceneryProbe, Component)
 public:
-    std::vector<int> ages;
-    void NewAge(int age) { ages.push_back(age); }
-    static void DeclareOperations(OpTable<SceneryProbe>& t) { t.Add("NewAge", &SceneryProbe::NewAge); }
+    int age = 0;
+    std::vector<int>* shown = nullptr;
+    void OnEnable() override {
+        if (shown) shown->push_back(age);
+    }
 };
 TF_DEFINE_COMPONENT(SceneryProbe)
 
@@ -149,7 +152,20 @@ protected:
         gm = gmObject->AddComponent<GameManager>();
         gm->player = player;
         gm->AI = ai;
-        scenery = world->CreateObject("Scenery")->AddComponent<SceneryProbe>();
+        shownAges.clear();
+        GameObject* sceneryObject = world->CreateObject("Scenery");
+        scenery = sceneryObject->AddComponent<AgeBackgroundManager>();
+        Ref<GameObject>* ages[] = {&scenery->Age1, &scenery->Age2, &scenery->Age3, &scenery->Age4,
+                                   &scenery->Age5, &scenery->Age6, &scenery->Age7};
+        for (int a = 0; a < 7; ++a) {
+            GameObject* look =
+                world->CreateObject("Age" + std::to_string(a + 1), &sceneryObject->transform());
+            look->SetActive(false);
+            SceneryProbe* probe = look->AddComponent<SceneryProbe>();
+            probe->age = a + 1;
+            probe->shown = &shownAges;
+            *ages[a] = look;
+        }
         gm->ageBackgroundManager = scenery;
         world->EndSceneBuild();
         player->opposingTeam = ai;
@@ -160,7 +176,8 @@ protected:
     DataHandler* data = nullptr;
     GameOverManager* over = nullptr;
     GameManager* gm = nullptr;
-    SceneryProbe* scenery = nullptr;
+    AgeBackgroundManager* scenery = nullptr;
+    std::vector<int> shownAges; // ages whose scenery was shown, in order
 };
 
 TEST_F(Rules, SpawnUnitOfArmorQueuesTheAgesArmoredTemplate) {
@@ -190,7 +207,7 @@ TEST_F(Rules, WorldAgeFollowsThePlayerOnlyAndHadesKeepsTheScenery) {
     player->UpgradeAge();
     player->UpgradeAge();
     EXPECT_EQ(gm->worldAge, 3);
-    EXPECT_EQ(scenery->ages, (std::vector<int>{2, 3}));
+    EXPECT_EQ(shownAges, (std::vector<int>{2, 3}));
     player->currentXP = 0;
     player->UpgradeAge(); // refused: nothing changes
     EXPECT_EQ(gm->worldAge, 3);
@@ -202,9 +219,9 @@ TEST_F(Rules, WorldAgeFollowsThePlayerOnlyAndHadesKeepsTheScenery) {
     player->currentXP = 1000;
     player->UpgradeAge();
     EXPECT_EQ(gm->worldAge, 2);
-    EXPECT_TRUE(scenery->ages.empty());
+    EXPECT_TRUE(shownAges.empty());
     gm->IncreaseStartingAge(3); // a general's later start moves the scenery even against Hades
-    EXPECT_EQ(scenery->ages, std::vector<int>{3});
+    EXPECT_EQ(shownAges, std::vector<int>{3});
 }
 
 TEST_F(Rules, ChangeWorldSpeedCyclesAndAnswersTheScaleAsText) {

@@ -1,13 +1,13 @@
 // The HUD's own small controls: world speed, the back key and focus loss reaching the pause button, the
 // tutorial overlay, the debug panel, the toggle button and the battlefield scroll overlay.
 #include "HudFixture.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "game/hud/BetterButtonToggleIcon.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/hud/BetterButtonToggleIcon.h"
 #include "game/hud/ScrollRectOverlay.h"
 #include "game/hud/TurnOffHUD.h"
 

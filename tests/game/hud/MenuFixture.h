@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -25,9 +26,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Label.h"
-#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/SoundEffectsManager.h"
 #include "game/core/AgeManager.h"
@@ -158,7 +158,8 @@ protected:
         auto* research = root->AddComponent<UpgradeManager>();
         using T = Upgrade::CosmeticUpgradeType;
         research->income = Ladder("Income", T::Gold, {{0, 1.0f}, {250, 1.2f}, {700, 1.5f}, {1800, 2.0f}});
-        research->infantryDamge = Ladder("Infantry damage", T::Damage, {{0, 1.0f}, {300, 1.15f}, {800, 1.3f}, {2000, 1.5f}, {4000, 1.75f}});
+        research->infantryDamge = Ladder("Infantry damage", T::Damage,
+                                         {{0, 1.0f}, {300, 1.15f}, {800, 1.3f}, {2000, 1.5f}, {4000, 1.75f}});
         research->infantryArmor = Ladder("Infantry armour", T::Armor, {{0, 1.0f}, {300, 1.15f}});
         research->supportDamage = Ladder("Support damage", T::Damage, {{0, 1.0f}, {300, 1.15f}});
         research->supportRange = Ladder("Support range", T::Range, {{0, 1.0f}, {400, 1.1f}});
@@ -169,8 +170,8 @@ protected:
         research->turretDamage = Ladder("Turret damage", T::Damage, {{0, 1.0f}, {300, 1.15f}});
         research->turretRange = Ladder("Turret range", T::Range, {{0, 1.0f}, {400, 1.1f}});
         for (int age = 1; age <= kAges; ++age)
-            research->unitAgeUnlockUpgrades.push_back(
-                Ladder("Unlock " + std::to_string(age), T::Unlock, {{0, 1.0f}, {500, 1.0f}}, UnitType::Special));
+            research->unitAgeUnlockUpgrades.push_back(Ladder("Unlock " + std::to_string(age), T::Unlock,
+                                                             {{0, 1.0f}, {500, 1.0f}}, UnitType::Special));
         auto* army = world->CreateObject("Army", &root->transform())->AddComponent<Army>();
         army->maxPopulation = 10;
         auto* ages = world->CreateObject("Ages", &root->transform())->AddComponent<AgeManager>();
@@ -196,8 +197,9 @@ protected:
         for (int age = 1; age <= kAges; ++age)
             towers->ageTurrets.push_back(AgeLook(name, age));
         for (int i = 0; i < kBlocks; ++i)
-            towers->towerExpansions.push_back(
-                TowerExpansion{"hud/menus/block_plus", "塔楼第" + std::to_string(i + 1) + "层", "可以安装一座炮塔", 100 * (i + 1)});
+            towers->towerExpansions.push_back(TowerExpansion{"hud/menus/block_plus",
+                                                             "塔楼第" + std::to_string(i + 1) + "层",
+                                                             "可以安装一座炮塔", 100 * (i + 1)});
 
         auto* team = root->AddComponent<Team>();
         team->army = army;
@@ -292,7 +294,8 @@ protected:
         auto hudButton = [&](const std::string& name) {
             GameObject* b = world->CreateObject(name, &screen->transform());
             b->AddComponent<RectTransform>()->sizeDelta = {88, 88};
-            b->AddComponent<Image>();
+            b->AddComponent<Image>()->color =
+                Color{1, 1, 1, 0}; // the HUD's own look is not part of the menus
             b->AddComponent<BetterToggleButton>();
             return b;
         };
@@ -304,8 +307,11 @@ protected:
         pauseButton->pauseSound = AudioClipRef::Named("click");
         pauseButton->resumeSound = AudioClipRef::Named("ready_chime");
 
+        // The HUD controller starts first (it hands out nothing here: the fixture does that below), then it
+        // is given the buttons it closes and hides.
         GameObject* hudObject = world->CreateObject("HUD");
         hud = hudObject->AddComponent<HUDVC>();
+        Step();
         hud->turretBarVC = turretBar;
         hud->upgradeButtonVC = upgradesButton;
         hud->pauseButtonVC = pauseButton;
@@ -316,11 +322,13 @@ protected:
         GameObject* u = world->Instantiate(*world->FindTemplate("UpgradesMenu"), Vec3{}, Quat::Identity());
         u->transform().SetParent(&upgradeHolder->transform(), false);
         upgrades = u->GetComponent<UpgradesVC>();
-        pauseMenu = world->Instantiate(*world->FindTemplate("PauseMenu"), std::nullopt, std::nullopt,
-                                       &pauseHolder->transform())
+        pauseMenu = world
+                        ->Instantiate(*world->FindTemplate("PauseMenu"), std::nullopt, std::nullopt,
+                                      &pauseHolder->transform())
                         ->GetComponent<PauseMenuVC>();
-        gameOver = world->Instantiate(*world->FindTemplate("GameOverDialog"), std::nullopt, std::nullopt,
-                                      &gameOverHolder->transform())
+        gameOver = world
+                       ->Instantiate(*world->FindTemplate("GameOverDialog"), std::nullopt, std::nullopt,
+                                     &gameOverHolder->transform())
                        ->GetComponent<GameOverDialogVC>();
         GameObject* t = world->Instantiate(*world->FindTemplate("TurretMenu"), Vec3{}, Quat::Identity());
         t->transform().SetParent(&worldLayer->transform(), false);
@@ -356,24 +364,28 @@ protected:
             [this](bool s) { pauseMenu->soundToggleOption->UpdateToggleState(s); });
         player->didAttemptBuyTowerDelegate.Add([this](BuyTowerBlockResult r, Team*) {
             towerResults.push_back(r);
-            if (r == BuyTowerBlockResult::InsufficientGold) turretMenu->expandConfirmationPanel->FlashMissingGold();
+            if (r == BuyTowerBlockResult::InsufficientGold)
+                turretMenu->expandConfirmationPanel->FlashMissingGold();
             if (r == BuyTowerBlockResult::SuccessfullyExpanded) turretMenu->DidExpandTower();
         });
-        player->didAttemptBuyTurretDelegate.Add([this](BuyTurretResult r, Team*, TurretUnit* turret, TowerBlock*) {
-            turretResults.push_back(r);
-            if (r == BuyTurretResult::SuccessfullyBought) turretMenu->DidBuyTurret(turret);
-            if (r == BuyTurretResult::InsufficientGold)
-                if (TurretInfoPanelVC* panel = turretMenu->TurretPanelFor(turret)) panel->FlashTurretMissingGold();
-        });
+        player->didAttemptBuyTurretDelegate.Add(
+            [this](BuyTurretResult r, Team*, TurretUnit* turret, TowerBlock*) {
+                turretResults.push_back(r);
+                if (r == BuyTurretResult::SuccessfullyBought) turretMenu->DidBuyTurret(turret);
+                if (r == BuyTurretResult::InsufficientGold)
+                    if (TurretInfoPanelVC* panel = turretMenu->TurretPanelFor(turret))
+                        panel->FlashTurretMissingGold();
+            });
         player->didAttemptSellTurretDelegate.Add([this](SellTurretResult r, Team*, TurretUnit*) {
             sellResults.push_back(r);
             if (r == SellTurretResult::SuccessfullySold) turretMenu->DidSellTurret();
         });
-        player->didAttemptPerformResearchDelegate.Add([this](PerformResearchResult r, Team*, Upgrade* upgrade) {
-            researchResults.push_back(r);
-            if (r == PerformResearchResult::InsufficientGold) upgrades->FlashGoldErrorForUpgrade(upgrade);
-            if (r == PerformResearchResult::SuccessfullyResearched) upgrades->DidUpgrade(upgrade);
-        });
+        player->didAttemptPerformResearchDelegate.Add(
+            [this](PerformResearchResult r, Team*, Upgrade* upgrade) {
+                researchResults.push_back(r);
+                if (r == PerformResearchResult::InsufficientGold) upgrades->FlashGoldErrorForUpgrade(upgrade);
+                if (r == PerformResearchResult::SuccessfullyResearched) upgrades->DidUpgrade(upgrade);
+            });
     }
 
     // An error-flash effect under `parent` (its trigger stays set until the animation system consumes it).

@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "game/hud/TowerButtonIconVC.h"
 #include "game/hud/TowerButtonStateVC.h"
@@ -39,7 +40,8 @@ TEST_F(TurretMenu, StartsHiddenWithOneButtonPerBlockInReverseOrder) {
     // The example first, then the copies from the last block to the first.
     ASSERT_EQ(column->childCount(), 5);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(column->GetChild(i + 1)->gameObject().GetComponent<TowerButtonVC>()->towerBlock.Get(), Block(4 - i));
+        EXPECT_EQ(column->GetChild(i + 1)->gameObject().GetComponent<TowerButtonVC>()->towerBlock.Get(),
+                  Block(4 - i));
     // Three buy panels: the template's and two copies beside it; a sell panel of its own.
     ASSERT_EQ(turretMenu->turretInfoPanels.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
@@ -261,7 +263,9 @@ TEST_F(WorldButtonTest, ReleaseModeFiresOnlyForAPressAndReleaseOverIt) {
         const bool before = turretMenu->gameObject().activeSelf();
         Input::PointerDown(c.pressOver ? Over() : Away());
         Step();
-        if (c.pressOver) EXPECT_EQ(button->spriteRenderer->color, button->clickedColor);
+        if (c.pressOver) {
+            EXPECT_EQ(button->spriteRenderer->color, button->clickedColor);
+        }
         Input::PointerMove(c.releaseOver ? Over() : Away());
         Step();
         Input::PointerUp(c.releaseOver ? Over() : Away());

@@ -26,7 +26,7 @@
 #include "game/core/Team.h"
 #include "game/core/UpgradeManager.h"
 #include "game/persistence/SaveManager.h"
-#include "game/spells/AgeBackgroundManager.h"
+#include "game/scenery/AgeBackgroundManager.h"
 #include "game/spells/BaseSpell.h"
 #include "game/spells/SpellManager.h"
 #include "game/spells/WorldSpellHandler.h"

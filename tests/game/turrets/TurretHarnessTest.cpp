@@ -29,15 +29,15 @@ protected:
         player->currentGold = 250;
     }
     std::string Do(const std::string& name, json args = json::object()) {
-        const auto* spec = ActionRegistry::Instance().Find(name);
-        if (!spec) return "no such action";
+        const auto* action = ActionRegistry::Instance().Find(name);
+        if (!action) return "no such action";
         args["do"] = name;
         ActionRequest request;
         request.name = name;
         request.args = args;
         std::vector<std::function<void()>> later;
         ActionContext ctx{*world, scenario, request, later};
-        return spec->handler(args, ctx);
+        return action->handler(args, ctx);
     }
     Scenario scenario;
 };

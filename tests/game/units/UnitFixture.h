@@ -1,6 +1,6 @@
 #pragma once
-// A small battlefield built in code for the unit tests: two teams (player left at x = -60, AI right at x = 60)
-// with research, armies and bases, and units of any kind placed on it directly (as a team spawns them).
+// A small battlefield built in code for the unit tests: two teams (player left at x = -60, AI right at x =
+// 60) with research, armies and bases, and units of any kind placed on it directly (as a team spawns them).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -109,6 +109,7 @@ protected:
         u->ourUnitType = type;
         u->startingHealth = health;
         u->unitName = "unit";
+        u->walkAnimationSpeed = 1; // the Animator's playback speed once the unit starts
         u->Setup(team, team->upgradeManager.Get(), nullptr);
         o->SetLayer(team->isAI ? Team::kAIUnitLayer : Team::kPlayerUnitLayer);
         if (!team->isAI) o->transform().SetEulerAngles({0, 180, 0});

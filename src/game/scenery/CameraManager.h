@@ -1,0 +1,102 @@
+#pragma once
+// CameraManager: the battle camera (on the camera's object). The battlefield scroll view's position, 0 at the
+// player's base and 1 at the enemy's, is the single source of the camera's position: every change of it
+// moves the camera sideways (and the parallax scenery with it). The camera is fitted to the height of the
+// battlefield picture; automatic scrolls move the scroll view towards a set point at a chosen speed on the
+// game clock; the camera can be locked against the player's own scrolling; heavy impacts shake it vertically.
+//
+// The fit is taken again whenever the screen's aspect changes (a resized window), keeping the scroll
+// position.
+#include "engine/core/Component.h"
+#include "engine/core/Enum.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace tf {
+class Camera;
+class ScrollRect;
+} // namespace tf
+
+namespace tf::game {
+
+class GameManager;
+class ParallaxWorld;
+class ScrollRectOverlay;
+
+class CameraManager : public Component {
+    TF_COMPONENT(CameraManager, Component)
+public:
+    enum class AutoScrollingState : int { ScrollingLeft = 0, ScrollingRight = 1, Idle = 2 };
+
+    Ref<GameManager> gameManager;
+    Ref<GameObject> gameSpace; // the battlefield picture; its sprite bounds are the playing field
+    // The battlefield scroll view; the match controller's overlay (in the HUD) when unset.
+    Ref<ScrollRect> scrollRect;
+    Ref<ScrollRectOverlay> scrollRectOverlay; // the scroll view's touch overlay; scrollRect's when unset
+    Ref<ParallaxWorld> parallax;
+    int scrollableCenterOffsetFudge = 1; // world units added to the picture's centre x
+    int scrollableWidthShrinkFudge = 50; // world units taken off the scrollable width
+    float autoScrollSpeed = 3;           // base speed of the scroll back to the player's tower
+    float distanceAwaySpeed = 0;         // speed of the running automatic scroll, scroll position per second
+    float turretMenuPosition = 0;        // scroll position that shows the player's tower with the turret menu
+    float scrollToPosition = 0;          // target of the running automatic scroll
+    float turretMenuWidth = 480;         // interface units
+    float aspectDifference = 0;          // not read
+    float gameSpaceScrollableWidth = 0;  // world width the camera centre travels over
+    float gamespaceCenter = 0;           // world x of the camera centre at scroll position 0.5
+    bool cameraLocked = false;           // the player's own scrolling is ignored
+    AutoScrollingState autoScrollingState = AutoScrollingState::Idle;
+    Vec3 previousPosition; // camera position after the last scroll, for the parallax step
+    // Size (world units) of the battlefield picture when its sprite cannot be measured (no sprite library,
+    // as in headless runs). Keep it equal to the picture's drawn size.
+    Vec2 gameSpaceSize;
+
+    void VisitFields(FieldVisitor& v) override;
+    static void DeclareOperations(OpTable<CameraManager>& t);
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    // The scroll view reports a change of its position (x is used).
+    void didScroll(Vec2 scrollPosition);
+    // A routine that shakes the camera vertically for `duration` seconds; the caller runs it.
+    Routine Shake(float duration, float magnitude);
+    void ResetToPlayerBase();
+    void ScrollToPlayerStartBase(float speed);
+    // Scrolls to the position that shows world x `newPosition`.
+    void ScrollToSetPoint(float speed, float newPosition);
+    void ScrollToEnemyBase(float speed);
+    void DidTouchBackground();
+    void LockCamera() { cameraLocked = true; }
+    void UnlockCamera() { cameraLocked = false; }
+
+    // The scroll view's position (this manager's own when there is no scroll view).
+    float ScrollPosition() const;
+    // The camera x that a scroll position shows.
+    float CameraXAt(float scrollPosition) const;
+    // The scroll position that shows world x `worldX` at the left part of the screen (ScrollToSetPoint's
+    // target), at least 0.
+    float PositionShowing(float worldX) const;
+    Camera* TheCamera() const;
+
+private:
+    friend struct ShakeGuard;
+    bool Fit();
+    // turretMenuPosition from the player's fourth tower block; false while the tower has fewer blocks.
+    bool UpdateTurretMenuPosition();
+    void SetScrollPosition(float position);
+    void MoveCamera(float scrollPosition);
+    void StartAutoScroll(float target, float speed);
+    ScrollRectOverlay* Overlay() const;
+
+    float ownPosition_ = 0;  // the position when no scroll view exists
+    float fittedAspect_ = 0; // 0: not fitted
+    int activeShakes_ = 0;   // shakes running now; the first one's starting height is the rest height
+    float shakeRestY_ = 0;
+    bool turretMenuKnown_ = false;
+};
+
+} // namespace tf::game
+
+TF_ENUM_NAMES(tf::game::CameraManager::AutoScrollingState, {"ScrollingLeft", 0}, {"ScrollingRight", 1},
+              {"Idle", 2})
