@@ -12,3 +12,10 @@ if(TARGET timefront)
                    ${CMAKE_BINARY_DIR}/headless_smoke --headless)
   set_tests_properties(timefront_headless_frames PROPERTIES TIMEOUT 120 LABELS window)
 endif()
+# The display drivers loaded for a real window keep allocations to process exit; leak checking of a sanitizer
+# build would report them as ours.
+foreach(t timefront_window_xvfb timefront_headless_frames)
+  if(TEST ${t})
+    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+endforeach()

@@ -2,6 +2,8 @@
 // with the recount, achievement completion and the damage totals.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,8 +85,8 @@ TEST_F(SaveManagerTest, FreshInstallReadsEveryKeyAsItsDefault) {
 TEST_F(SaveManagerTest, SettingsAreStoredAsOneOrZero) {
     struct Case {
         const char* key;
-        void (SaveManager::*write)(bool);
-        bool (SaveManager::*read)() const;
+        std::function<void(SaveManager&, bool)> write;
+        std::function<bool(const SaveManager&)> read;
     };
     const Case cases[] = {
         {"ShouldShowDamageText", &SaveManager::SetShowDamageText, &SaveManager::ShowDamageText},
@@ -94,15 +96,15 @@ TEST_F(SaveManagerTest, SettingsAreStoredAsOneOrZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        (save_->*c.write)(false);
+        c.write(*save_, false);
         EXPECT_EQ(store().GetInt(c.key, -1), 0);
-        EXPECT_FALSE((save_->*c.read)());
-        (save_->*c.write)(true);
+        EXPECT_FALSE(c.read(*save_));
+        c.write(*save_, true);
         EXPECT_EQ(store().GetInt(c.key, -1), 1);
-        EXPECT_TRUE((save_->*c.read)());
+        EXPECT_TRUE(c.read(*save_));
         // Any value other than 0 reads as on.
         store().SetInt(c.key, 7);
-        EXPECT_TRUE((save_->*c.read)());
+        EXPECT_TRUE(c.read(*save_));
     }
 }
 
