@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/MathFunctions.h"
+#include "engine/physics/Collider2D.h"
+#include "game/core/Team.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/DoorUnit.h"
 
 namespace tf::game {
 
@@ -35,6 +38,15 @@ void TurretProjectile::Setup(float _damage, BaseUnit* newSender, bool isAI, floa
     velocity = {v.x, v.y, 0};
     enemyLayer = EnemyUnitLayer(isAI);
     transform().SetPosition(transform().position() + velocity * (Time::DeltaTime() * kHeadStartFrames));
+}
+
+void TurretProjectile::OnTriggerEnter2D(Collider2D& col) {
+    if (col.gameObject().layer() == baseLayer) {
+        BaseUnit* shooter = sender.Get();
+        Team* own = shooter ? shooter->team.Get() : nullptr;
+        if (own && own->spawnBase.Get() == col.gameObject().GetComponent<DoorUnit>()) return;
+    }
+    Projectile::OnTriggerEnter2D(col);
 }
 
 GameObject* TurretProjectile::SpawnImpactEffect(bool attached) {

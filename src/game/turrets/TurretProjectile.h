@@ -25,6 +25,9 @@ public:
 
     void HitObject(Transform& objectHit) override;
     void HitGround(Transform& objectHit) override;
+    // The tower stands on its own base and its shots leave from inside that base's collider: a shot passes
+    // through its own side's base; everything else routes as for any projectile.
+    void OnTriggerEnter2D(Collider2D& col) override;
 
 protected:
     // The impact effect at the shot (attached or not); null without one.

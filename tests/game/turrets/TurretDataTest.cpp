@@ -165,5 +165,37 @@ TEST_F(TurretData, AMountedCannonShellHitsTheEnemyFrontUnit) {
     EXPECT_EQ(enemy->health, 500 - damage);
 }
 
+TEST_F(TurretData, ATowerShotPassesItsOwnBaseAndDamagesTheEnemyBase) {
+    PhysicsWorld physics(*world);
+    BuildTeams();
+    // Both bases get their match collider on the bases' layer; the player's wraps the whole tower, so its
+    // catapult's stones start inside it.
+    for (Team* side : {player, ai}) {
+        GameObject& base = side->spawnBase->gameObject();
+        base.SetLayer(12);
+        auto* box = base.AddComponent<BoxCollider2D>();
+        box->size = {8, 40};
+        box->offset = {0, 20};
+        side->spawnBase->maxHpPerAge = {1000};
+    }
+    Step();
+    player->currentGold = 1000;
+    player->BuyTowerBlock();
+    player->BuyTurret(Turret("RockCatapult"), &Block(player, 1));
+    TurretUnit* catapult = Block(player, 1).turret.Get();
+    ASSERT_NE(catapult, nullptr);
+    DoorUnit& own = *player->spawnBase;
+    DoorUnit& enemy = *ai->spawnBase;
+    Step();
+    // Aim at the enemy base's wall, straight across: the stone crosses its own base first.
+    catapult->attackDistance = 200;
+    catapult->targetLocation = enemy.transform().position() + Vec3{0, 10, 0};
+    catapult->FireProjectile();
+    for (int i = 0; i < 600 && enemy.currentHealthDeficit == 0; ++i)
+        Step();
+    EXPECT_EQ(own.currentHealthDeficit, 0);
+    EXPECT_GT(enemy.currentHealthDeficit, 0);
+}
+
 } // namespace
 } // namespace tf::game::testing
