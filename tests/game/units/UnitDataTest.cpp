@@ -33,7 +33,7 @@ protected:
         ObjectLoader loader(*world);
         loader.LoadFolder(std::string(TF_DATA_DIR) + "/templates/effects");
         loader.LoadFolder(std::string(TF_DATA_DIR) + "/templates/projectiles");
-        loader.LoadFile(std::string(TF_DATA_DIR) + "/templates/units.json");
+        loader.LoadFolder(std::string(TF_DATA_DIR) + "/templates/units");
         loader.Finish();
         // Sounds play through a sound player, as in the match scene.
         GameObject* sound = world->CreateTemplate("SoundPlayer");
