@@ -84,4 +84,24 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     ctx.batch.DrawSprite(*f, m, color);
 }
 
+bool SpriteRenderer::SetAnimatedFloat(const std::string& name, float value) {
+    if (name == "alpha" || name == "color.a")
+        color.a = value;
+    else if (name == "color.r")
+        color.r = value;
+    else if (name == "color.g")
+        color.g = value;
+    else if (name == "color.b")
+        color.b = value;
+    else
+        return false;
+    return true;
+}
+
+bool SpriteRenderer::SetAnimatedColor(const std::string& name, Color value) {
+    if (name != "color") return false;
+    color = value;
+    return true;
+}
+
 } // namespace tf

@@ -1,15 +1,16 @@
 #pragma once
 // SpriteRenderer: draws one sprite frame at its object's full world transform, tinted by `color`.
-// The colour is unclamped (a fade may push alpha to 2 and back); only the drawn vertices are clamped.
+// Effect clips drive its colour (see SetAnimatedFloat). The colour is unclamped (a fade may push alpha to 2 and back); only the drawn vertices are clamped.
 #include <string>
 
+#include "engine/anim/AnimatableProperties.h"
 #include "engine/scene2d/Bounds.h"
 #include "engine/scene2d/Renderer.h"
 #include "engine/scene2d/SpriteLibrary.h"
 
 namespace tf {
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public AnimatableProperties {
     TF_COMPONENT(SpriteRenderer, Renderer)
 public:
     // "atlasName/frameName" (see SpriteLibrary). Writing the field directly is fine: it is looked up again
@@ -22,6 +23,10 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
     void Draw(RenderContext& ctx) override;
+
+    // Clips fade and tint a sprite through "alpha", "color" and "color.r/g/b/a".
+    bool SetAnimatedFloat(const std::string& name, float value) override;
+    bool SetAnimatedColor(const std::string& name, Color value) override;
 
     // Swaps the sprite by name (resolved now when a sprite library exists, else at the next draw).
     void SetSprite(const std::string& fullName);
