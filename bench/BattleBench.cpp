@@ -108,10 +108,9 @@ std::unique_ptr<Battle> Build(int perSide) {
     AnimationLibrary::Instance().SetRoot(AnimationLibrary::DefaultRoot());
     const std::string data = TF_DATA_DIR;
     ObjectLoader loader(*b->world);
-    for (const char* folder :
-         {"/templates/effects", "/templates/projectiles", "/templates/bases", "/templates/turrets"})
+    for (const char* folder : {"/templates/effects", "/templates/projectiles", "/templates/bases",
+                               "/templates/turrets", "/templates/units"})
         loader.LoadFolder(data + folder);
-    loader.LoadFile(data + "/templates/units.json");
     loader.Finish();
 
     World& w = *b->world;
