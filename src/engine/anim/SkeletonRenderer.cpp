@@ -35,6 +35,7 @@ void SkeletonRenderer::VisitFields(FieldVisitor& v) {
     v("skeleton", skeleton);
     v("skin", skin);
     v("color", color);
+    v("flipX", flipX);
 }
 
 void SkeletonRenderer::Awake() {
@@ -156,7 +157,7 @@ void SkeletonRenderer::UpdateWorld() const {
 
 Mat4 SkeletonRenderer::BoneWorldMatrix(int bone) const {
     UpdateWorld();
-    const Mat4 object = HasGameObject() ? transform().LocalToWorld() : Mat4{};
+    const Mat4 object = ObjectMatrix();
     if (bone < 0 || bone >= static_cast<int>(boneWorld_.size())) return object;
     return object * boneWorld_[bone];
 }
@@ -175,10 +176,16 @@ void SkeletonRenderer::DrawOrder(std::vector<int>& order) const {
                      [this](int a, int b) { return slots_[a].order < slots_[b].order; });
 }
 
+Mat4 SkeletonRenderer::ObjectMatrix() const {
+    const Mat4 object = HasGameObject() ? transform().LocalToWorld() : Mat4{};
+    if (!flipX) return object;
+    return object * Mat4::TRS(Vec3{}, Quat{}, Vec3{-1, 1, 1});
+}
+
 void SkeletonRenderer::CollectDrawItems(std::vector<RigDrawItem>& out) const {
     if (!data_) return;
     UpdateWorld();
-    const Mat4 object = HasGameObject() ? transform().LocalToWorld() : Mat4{};
+    const Mat4 object = ObjectMatrix();
     std::vector<int> order;
     DrawOrder(order);
     const auto& slots = data_->Slots();
@@ -199,7 +206,7 @@ void SkeletonRenderer::CollectDrawItems(std::vector<RigDrawItem>& out) const {
 void SkeletonRenderer::CollectOutline(std::vector<Vec3>& out) const {
     if (!data_) return;
     UpdateWorld();
-    const Mat4 object = HasGameObject() ? transform().LocalToWorld() : Mat4{};
+    const Mat4 object = ObjectMatrix();
     std::vector<int> order;
     DrawOrder(order);
     const auto& slots = data_->Slots();

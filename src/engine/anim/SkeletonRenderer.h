@@ -22,6 +22,9 @@ public:
     std::string skeleton; // name in the AnimationLibrary ("demo/figure")
     std::string skin = "default";
     Color color = Color::White(); // tint of the whole rig (multiplies every slot colour)
+    // Mirrors the rig about its root's vertical axis, inside the object's transform: rigs are drawn facing
+    // +x, and an object whose forward is -x (a battle unit) shows them turned towards its forward.
+    bool flipX = false;
 
     void VisitFields(FieldVisitor& v) override;
     void Awake() override;
@@ -76,6 +79,8 @@ public:
     int SkinIndex() const { return skinIndex_; }
 
 private:
+    // The object's transform, mirrored about the root when flipX is set.
+    Mat4 ObjectMatrix() const;
     void UpdateWorld() const;
     void DrawOrder(std::vector<int>& slots) const;
     std::shared_ptr<const Skeleton> data_;

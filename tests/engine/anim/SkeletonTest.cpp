@@ -133,6 +133,20 @@ TEST_F(SkeletonTest, MirroredObjectMirrorsDrawItemsAndOutline) {
     ExpectNear(outline[2], {-2, 0.5f, 0});
 }
 
+TEST_F(SkeletonTest, FlipXMirrorsTheRigInsideTheObjectTransform) {
+    SkeletonRenderer* r = MakeRig();
+    r->transform().SetPosition({10, 0, 0});
+    r->flipX = true;
+    ExpectNear(r->BoneWorldPosition("hand"), {8, 0, 0}); // the hand 2 units the other way from the root
+    for (const RigDrawItem& item : Items(*r)) {
+        const float det2d = item.world.m[0] * item.world.m[5] - item.world.m[1] * item.world.m[4];
+        EXPECT_LT(det2d, 0) << item.frame;
+    }
+    // A flipped rig on an object turned half round faces +x again.
+    r->transform().SetEulerAngles({0, 180, 0});
+    ExpectNear(r->BoneWorldPosition("hand"), {12, 0, 0});
+}
+
 TEST_F(SkeletonTest, SkeletonErrorsNameFileAndField) {
     struct Bad {
         const char* text;
