@@ -32,7 +32,9 @@ using namespace tf;
 
 namespace {
 
-enum class Kind { Melee, Ranged, Throw, Special, RangedMelee, Siege };
+// Gun: shoots like a ranged unit, but a clip may fire a burst (one Attack per round); a siege machine may
+// too.
+enum class Kind { Melee, Ranged, Throw, Special, RangedMelee, Siege, Gun };
 
 struct Unit {
     const char* name;
@@ -41,16 +43,44 @@ struct Unit {
     float cell; // contact-sheet cell width in world units (rig scale 1)
 };
 
-// The roster of ages 1-3 and how each attacks (which decides the attack clips' events and timing).
+// The roster of the seven ages and how each attacks (which decides the attack clips' events and timing);
+// GunUnits shoot like ranged units, TankUnits like the siege cart.
 const std::vector<Unit> kUnits = {
-    {"slinger", "age1", Kind::Ranged, 12},      {"clubman", "age1", Kind::Melee, 12},
-    {"spear_thrower", "age1", Kind::Throw, 12}, {"dino_rider", "age1", Kind::Melee, 18},
-    {"mammoth", "age1", Kind::Special, 28},     {"archer", "age2", Kind::Ranged, 12},
-    {"hoplite", "age2", Kind::Melee, 12},       {"javelineer", "age2", Kind::Throw, 12},
-    {"chariot", "age2", Kind::RangedMelee, 28}, {"war_elephant", "age2", Kind::Special, 28},
-    {"crossbowman", "age3", Kind::Ranged, 12},  {"man_at_arms", "age3", Kind::Melee, 12},
-    {"axe_thrower", "age3", Kind::Throw, 12},   {"trebuchet_cart", "age3", Kind::Siege, 24},
+    {"slinger", "age1", Kind::Ranged, 12},
+    {"clubman", "age1", Kind::Melee, 12},
+    {"spear_thrower", "age1", Kind::Throw, 12},
+    {"dino_rider", "age1", Kind::Melee, 18},
+    {"mammoth", "age1", Kind::Special, 28},
+    {"archer", "age2", Kind::Ranged, 12},
+    {"hoplite", "age2", Kind::Melee, 12},
+    {"javelineer", "age2", Kind::Throw, 12},
+    {"chariot", "age2", Kind::RangedMelee, 28},
+    {"war_elephant", "age2", Kind::Special, 28},
+    {"crossbowman", "age3", Kind::Ranged, 12},
+    {"man_at_arms", "age3", Kind::Melee, 12},
+    {"axe_thrower", "age3", Kind::Throw, 12},
+    {"trebuchet_cart", "age3", Kind::Siege, 24},
     {"dragon", "age3", Kind::Special, 28},
+    {"musketeer", "age4", Kind::Gun, 12},
+    {"grenadier", "age4", Kind::Throw, 12},
+    {"cannoneer", "age4", Kind::Ranged, 16},
+    {"dragoon", "age4", Kind::RangedMelee, 22},
+    {"ironclad", "age4", Kind::Special, 26},
+    {"sniper", "age5", Kind::Gun, 12},
+    {"rifleman", "age5", Kind::Gun, 12},
+    {"rocket_trooper", "age5", Kind::Ranged, 12},
+    {"tank", "age5", Kind::Siege, 28},
+    {"walker", "age5", Kind::Special, 28},
+    {"marksman", "age6", Kind::Ranged, 14},
+    {"trooper", "age6", Kind::Ranged, 14},
+    {"lancer", "age6", Kind::Ranged, 16},
+    {"hovertank", "age6", Kind::Siege, 28},
+    {"colossus", "age6", Kind::Special, 28},
+    {"seer", "age7", Kind::Ranged, 14},
+    {"sentinel", "age7", Kind::Melee, 12},
+    {"voidlancer", "age7", Kind::RangedMelee, 16},
+    {"juggernaut", "age7", Kind::Siege, 28},
+    {"titan", "age7", Kind::Special, 32},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {
@@ -161,7 +191,10 @@ TEST_P(UnitArtTest, ControllerDrivesEveryStateWithTheEventsTheUnitClassesExpect)
         const auto prepare = EventTimes(*a, "PrepareAttack");
         const auto hit = EventTimes(*a, "Attack");
         ASSERT_EQ(prepare.size(), 1u);
-        ASSERT_EQ(hit.size(), 1u);
+        if (kind == Kind::Gun || kind == Kind::Siege)
+            ASSERT_GE(hit.size(), 1u);
+        else
+            ASSERT_EQ(hit.size(), 1u);
         EXPECT_LT(prepare[0], hit[0]);
         const float at = hit[0] / a->Length();
         const bool melee =
