@@ -3,11 +3,11 @@
 //   timefront [--fullscreen] [--size WxH] [--scene NAME] [--frames N] [--headless-frames N]
 //             [--screenshot FILE]
 //
-// Opens the window from data/app/settings.json, gives the World the engine's systems (EngineSystems: physics,
-// animation, audio through the sound card, the renderer on the window), loads the first registered scene
-// (or --scene) and runs until quit. --frames N stops after N frames in the window; --headless-frames N runs
-// N frames offscreen (one 60 Hz step each) with dummy audio; --screenshot FILE saves the last of those frames
-// as PNG.
+// Opens the window from data/app/settings.json (title, size, steps per frame, the first scene), gives the
+// World the engine's systems (EngineSystems: physics, animation, audio through the sound card, the renderer
+// on the window), loads --scene, else the settings' "firstScene", else the first registered scene, and runs
+// until quit. --frames N stops after N frames in the window; --headless-frames N runs N frames offscreen (one
+// 60 Hz step each) with dummy audio; --screenshot FILE saves the last of those frames as PNG.
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -34,6 +34,7 @@ struct Settings {
     int width = 0;
     int height = 0;
     int maxStepsPerFrame = 0;
+    std::string firstScene; // empty: the scene with build index 0
 };
 
 int PositiveInt(const nlohmann::json& doc, const char* key, const std::string& file) {
@@ -66,6 +67,11 @@ Settings LoadSettings(const std::string& file) {
     s.width = (*size)[0].get<int>();
     s.height = (*size)[1].get<int>();
     s.maxStepsPerFrame = PositiveInt(doc, "maxStepsPerFrame", file);
+    if (auto it = doc.find("firstScene"); it != doc.end()) {
+        if (!it->is_string() || it->get<std::string>().empty())
+            throw tf::DataError(file, "firstScene", "a scene name", it->dump());
+        s.firstScene = it->get<std::string>();
+    }
     return s;
 }
 
@@ -133,6 +139,7 @@ int main(int argc, char** argv) {
         world.MakeCurrent();
         tf::SceneManager scenes(world);
         tf::EngineSystems engine(world, headless, &platform.Device());
+        if (scene.empty()) scene = settings.firstScene;
         const bool loaded = scene.empty() ? scenes.LoadScene(0) : scenes.LoadScene(scene);
         if (!loaded) {
             std::fprintf(stderr, "timefront: no scene named \"%s\" is registered\n", scene.c_str());

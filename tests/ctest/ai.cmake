@@ -1,4 +1,4 @@
-# A whole match through timefront-sim: the balanced bot against the standard AI on Easy, seed 1, until the
+# A whole match through timefront-sim: the balanced bot against the standard AI on Easy, seed 3, until the
 # match ends (tests/game/ai/scenarios/bot_vs_default_easy.json, checked by tests/game/ai/CheckMatch.cmake).
 # A match can only end once units fight: the run is registered when the unit kinds are part of the build.
 if(TARGET timefront-sim AND EXISTS ${CMAKE_SOURCE_DIR}/src/game/units/MeleeUnit.cpp)

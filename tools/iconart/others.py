@@ -79,6 +79,130 @@ def rocket_battery():
 TURRETS = [("RockCatapult", rock_catapult), ("Cannon", cannon_turret), ("MachineGun", machine_gun),
            ("RocketBattery", rocket_battery)]
 
+
+# The turrets of the arsenal (data/templates/turrets/arsenal.json), each in its age's materials.
+TIMBER = ("#8a7052", "#6e573e", "#a88a66")
+STEEL_GREY = ("#7d858c", "#5d646b", "#a3abb2")
+
+
+def spike_ballista():
+    c = tower_top()
+    c += [poly([(24, 80), (44, 54), (50, 56), (32, 80)], WOOD[2]), poly([(70, 80), (50, 54), (44, 56), (62, 80)], WOOD[0]),
+          rect(40, 56, 12, 7, "#d2b27a", IW)]
+    bow = [rect(14, 46, 66, 8, WOOD[0], OW, rx=3), line(18, 51, 76, 51, WOOD[1], 2.4),
+           path("M 62 22 L 28 50 L 62 78", "none", 1.4, LINEN[0]),
+           path("M 60 20 Q 84 50 60 80", "none", 8, OL), path("M 60 20 Q 84 50 60 80", "none", 4.4, WOOD[2]),
+           rect(22, 42, 56, 4, WOOD[2], IW), poly([(78, 40), (90, 44), (78, 48)], FLINT[0], IW)]
+    c += [rot(bow, -14, 46, 54)]
+    return icon(turret_badge(), c, shape="square")
+
+
+def bronze_ballista():
+    c = tower_top()
+    c += [poly([(26, 80), (70, 80), (62, 68), (34, 68)], "#6b4a2e"), rect(42, 54, 12, 16, BRONZE[0], OW)]
+    arms = [bar(38, 30, 26, 20, 4.4, WOOD[0]), bar(38, 74, 26, 84, 4.4, WOOD[0]),
+            path("M 25 21 L 16 52 L 25 83", "none", 1.4, LINEN[0]),
+            rect(12, 47, 76, 10, "#7a5634", OW, rx=2), rect(82, 45, 8, 14, BRONZE[0], IW, rx=2),
+            rect(34, 26, 14, 24, BRONZE[0], OW, rx=2), rect(34, 26, 5, 24, BRONZE[1], 0),
+            rect(34, 54, 14, 24, BRONZE[0], OW, rx=2), rect(34, 54, 5, 24, BRONZE[1], 0),
+            rect(50, 45, 30, 3, "#7a5634", IW), poly([(80, 42.5), (92, 46.5), (80, 50.5)], BRONZE[2], IW)]
+    c += [rot(arms, -12, 48, 52)]
+    return icon(turret_badge(), c, shape="square")
+
+
+def trebuchet():
+    c = tower_top()
+    c += [poly([(22, 80), (44, 36), (50, 36), (32, 80)], TIMBER[0]), poly([(70, 80), (50, 36), (44, 36), (60, 80)], TIMBER[1]),
+          rect(30, 62, 34, 6, TIMBER[1], IW)]
+    beam = [bar(47, 38, 84, 16, 5, TIMBER[2]), bar(47, 38, 36, 48, 6, TIMBER[2]),
+            rect(26, 48, 18, 16, TIMBER[1], OW, rx=1.5), line(26, 53, 44, 53, IRON[0], 2.2), line(26, 59, 44, 59, IRON[0], 2.2),
+            circle(47, 38, 4.4, IRON[0], IW)]
+    c += beam
+    pop = [line(84, 16, 88, 10, LINEN[0], 1.4), circle(89, 12, 6, STONE[0], OW), path("M 86 10 Q 89 8 92 10", "none", 1.6, STONE[2])]
+    return icon(turret_badge(), c, pop, shape="square")
+
+
+def crossbow_nest():
+    c = tower_top()
+    c += [rect(20, 62, 58, 18, TIMBER[0], OW, rx=1.5), line(36, 62, 36, 80, TIMBER[1], 2), line(52, 62, 52, 80, TIMBER[1], 2),
+          line(20, 68, 78, 68, IRON[0], 2.4), rect(20, 62, 58, 18, "none", OW, rx=1.5), rect(44, 44, 8, 20, IRON[1], IW)]
+    rack = []
+    for y in (30, 42, 54):
+        rack += [rect(22, y, 58, 6, "#7a6248", IW + 0.4, rx=1.5),
+                 path(f"M 70 {y - 7} Q 80 {y + 3} 70 {y + 13}", "none", 5.5, OL),
+                 path(f"M 70 {y - 7} Q 80 {y + 3} 70 {y + 13}", "none", 2.6, STEEL[0]),
+                 poly([(80, y), (88, y + 3), (80, y + 6)], STEEL[0], IW)]
+    c += [rot(rack, -10, 48, 44)]
+    return icon(turret_badge(), c, shape="square")
+
+
+def volley_gun():
+    c = tower_top()
+    c += [poly([(12, 80), (42, 58), (50, 60), (24, 80)], "#7a3e26")]
+    guns = []
+    for i, y in enumerate((34, 41, 48, 55)):
+        guns.append(rect(26, y, 58, 6, BLACK[0] if i < 3 else BLACK[1], IW + 0.4, rx=1.5))
+    guns += [rect(24, 31, 10, 32, BRASS[0], OW, rx=2), rect(24, 31, 4, 32, BRASS[1], 0), rect(56, 32, 5, 30, BRASS[0], IW),
+             rect(80, 32, 5, 30, BRASS[0], IW)]
+    c += [rot(guns, -14, 50, 48)]
+    c += wheel(52, 70, 12, "#7a3e26", BRASS[0], 8)
+    pop = [puff(88, 22, 7), burst(89, 28, 5, FIRE[0], 8)]
+    return icon(turret_badge(), c, pop, shape="square")
+
+
+def field_howitzer():
+    c = tower_top()
+    c += [poly([(10, 80), (40, 58), (48, 62), (22, 80)], OLIVE[1]), rect(38, 52, 22, 14, OLIVE[0], OW, rx=2)]
+    tube = [rect(34, 50, 34, 6, OLIVE[1], IW, rx=3), path("M 22 36 L 76 38 L 76 50 L 22 52 Q 18 44 22 36 Z", OLIVE[0]),
+            line(24, 40, 74, 41.5, OLIVE[2], 2.2), rect(76, 35, 10, 18, GEAR[0], IW, rx=2)]
+    c += [rot(tube, -26, 48, 46)]
+    c += wheel(50, 68, 12, GEAR[0], OLIVE[2], 6)
+    pop = [burst(88, 18, 8, FIRE[0], 10), circle(88, 18, 3, FIRE[2], 0)]
+    return icon(turret_badge(), c, pop, shape="square")
+
+
+def autocannon():
+    c = tower_top()
+    c += [rect(40, 52, 18, 28, STEEL_GREY[0], OW, rx=2), rect(40, 52, 6, 28, STEEL_GREY[1], 0)]
+    guns = [rect(56, 36, 34, 5, GEAR[0], IW, rx=1.5), rect(56, 47, 34, 5, GEAR[0], IW, rx=1.5),
+            rect(86, 34, 7, 9, STEEL_GREY[1], IW, rx=1.5), rect(86, 45, 7, 9, STEEL_GREY[1], IW, rx=1.5),
+            path("M 20 34 L 54 32 Q 60 32 60 38 L 60 52 Q 60 58 54 58 L 24 58 Q 18 50 20 34 Z", STEEL_GREY[0]),
+            line(24, 52, 58, 52, STEEL_GREY[1], 4), rect(24, 20, 20, 12, CAMO[0], IW + 0.4, rx=2)]
+    c += [rot(guns, -12, 46, 46)]
+    pop = [burst(91, 28, 5, "#ffd54a", 8), burst(92, 40, 4, "#ffd54a", 8)]
+    return icon(turret_badge(), c, pop, shape="square")
+
+
+def laser_turret():
+    c = tower_top()
+    c += [path("M 26 80 Q 26 56 48 56 Q 70 56 70 80 Z", WHITE[0]), line(30, 72, 66, 72, OL, 5), line(30, 72, 66, 72, CYAN[0], 2.6)]
+    em = [path("M 18 46 L 26 34 L 66 34 Q 74 34 76 40 L 76 50 Q 74 56 66 56 L 26 56 Z", WHITE[0]),
+          line(24, 52, 72, 52, WHITE[1], 4), rect(40, 40, 22, 4, CYAN[0], IW, rx=2), rect(76, 38, 8, 14, SUIT[0], IW, rx=2)]
+    c += [rot(em, -10, 46, 46)]
+    pop = [path("M 80 44 L 98 26", "none", 7, OL), path("M 80 44 L 98 26", "none", 3.6, CYAN[0]),
+           path("M 80 44 L 98 26", "none", 1.4, CYAN[2]), star(83, 41, 8, 3.2, 4, CYAN[2], IW)]
+    return icon(turret_badge(), c, pop, shape="square")
+
+
+def ion_battery():
+    c = tower_top()
+    c += [poly([(38, 80), (40, 56), (58, 56), (60, 80)], SUIT[0]), rect(45, 62, 8, 5, VIOLET[0], IW, rx=1.5),
+          rect(45, 70, 8, 5, VIOLET[0], IW, rx=1.5)]
+    head = [rect(62, 30, 26, 8, SUIT[0], IW + 0.4, rx=3), rect(62, 48, 26, 8, SUIT[0], IW + 0.4, rx=3),
+            rect(68, 28, 4, 12, VIOLET[0], IW), rect(76, 28, 4, 12, VIOLET[0], IW),
+            rect(68, 46, 4, 12, VIOLET[0], IW), rect(76, 46, 4, 12, VIOLET[0], IW),
+            path("M 20 43 Q 20 26 36 26 L 58 26 Q 66 26 66 34 L 66 52 Q 66 60 58 60 L 36 60 Q 20 60 20 43 Z", WHITE[0]),
+            circle(42, 43, 7, SUIT[0], IW + 0.4), circle(42, 43, 3.4, VIOLET[0], 0)]
+    c += [rot(head, -10, 46, 44)]
+    pop = [ellipse(90, 22, 8, 4.5, VIOLET[0], IW, rot=-25), ellipse(91, 21.5, 4, 2, VIOLET[2], 0, rot=-25),
+           ellipse(90, 38, 6, 3.5, VIOLET[0], IW, rot=-25)]
+    return icon(turret_badge(), c, pop, shape="square")
+
+
+TURRETS += [("SpikeBallista", spike_ballista), ("BronzeBallista", bronze_ballista), ("Trebuchet", trebuchet),
+            ("CrossbowNest", crossbow_nest), ("VolleyGun", volley_gun), ("FieldHowitzer", field_howitzer),
+            ("Autocannon", autocannon), ("LaserTurret", laser_turret), ("IonBattery", ion_battery)]
+
 # ----------------------------------------------------------------------------------------------- spells
 SPELL_RING = ("#f0a030", "#c47d1c", "#ffd07a")
 

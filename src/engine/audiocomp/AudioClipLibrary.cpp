@@ -11,7 +11,8 @@ namespace tf {
 
 AudioClipLibrary::AudioClipLibrary()
     : soundsFolder_(std::string(TF_ASSET_SOURCE_DIR) + "/sounds"),
-      musicFolder_(std::string(TF_BAKED_DIR) + "/music") {}
+      musicFolder_(std::string(TF_BAKED_DIR) + "/music"),
+      bakedSoundsFolder_(std::string(TF_BAKED_DIR) + "/sounds") {}
 
 AudioClipLibrary& AudioClipLibrary::Default() {
     static AudioClipLibrary library;
@@ -25,9 +26,15 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
     const std::string wav = soundsFolder_ + "/" + name + ".wav";
     const std::string recipe = soundsFolder_ + "/recipes/" + name + ".json";
     const std::string music = musicFolder_ + "/" + name + ".wav";
+    const std::string baked = bakedSoundsFolder_ + "/" + name + ".wav";
     std::shared_ptr<const AudioClip> clip;
     if (fs::is_regular_file(wav)) {
         clip = std::make_shared<const AudioClip>(AudioClip::FromWav(wav));
+    } else if (fs::is_regular_file(recipe) && IsBakeCurrent(recipe, baked)) {
+        // The build renders every recipe once (tools/soundbake); a bake older than its recipe is not used.
+        AudioClip read = AudioClip::FromWav(baked);
+        clip = std::make_shared<const AudioClip>(
+            AudioClip(name, read.Channels(), read.SampleRate(), std::vector<float>(read.Samples())));
     } else if (fs::is_regular_file(recipe)) {
         SynthRecipe r = SynthRecipe::FromFile(recipe);
         AudioClip rendered = Synth::Render(r);
@@ -41,6 +48,16 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
     }
     clips_[name] = clip;
     return clip;
+}
+
+bool AudioClipLibrary::IsBakeCurrent(const std::string& recipe, const std::string& baked) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_regular_file(baked, error)) return false;
+    const auto bakedTime = fs::last_write_time(baked, error);
+    if (error) return false;
+    const auto recipeTime = fs::last_write_time(recipe, error);
+    return !error && bakedTime >= recipeTime;
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::TryLoad(const std::string& name) {

@@ -1,7 +1,9 @@
 #pragma once
 // Sound clips by name, loaded on first use and shared. A name is looked up, in this order, as
 //   <sounds>/<name>.wav              a recorded sound
-//   <sounds>/recipes/<name>.json     a synth recipe, rendered once (SynthRecipe)
+//   <sounds>/recipes/<name>.json     a synth recipe: read from <baked>/sounds/<name>.wav, which the build
+//                                    renders (tools/soundbake), unless that is missing or older than the
+//                                    recipe; then rendered here, once (SynthRecipe)
 //   <music>/<name>.wav               rendered music ("demo" = <baked>/music/demo.wav)
 // where <sounds> is assets/sounds and <music> is the baked music folder unless set otherwise. A name that
 // matches nothing, or a file that cannot be read, throws std::runtime_error naming the name and the files
@@ -21,6 +23,7 @@ public:
 
     void SetSoundsFolder(std::string folder) { soundsFolder_ = std::move(folder); }
     void SetMusicFolder(std::string folder) { musicFolder_ = std::move(folder); }
+    void SetBakedSoundsFolder(std::string folder) { bakedSoundsFolder_ = std::move(folder); }
     const std::string& SoundsFolder() const { return soundsFolder_; }
     const std::string& MusicFolder() const { return musicFolder_; }
 
@@ -34,8 +37,12 @@ public:
     void Clear() { clips_.clear(); }
 
 private:
+    // A bake is used only when it exists and is not older than its recipe.
+    static bool IsBakeCurrent(const std::string& recipe, const std::string& baked);
+
     std::string soundsFolder_;
     std::string musicFolder_;
+    std::string bakedSoundsFolder_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
 };
 

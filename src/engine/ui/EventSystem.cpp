@@ -95,7 +95,17 @@ void EventSystem::Process() {
     lastPosition_ = pos;
     hasLastPosition_ = true;
 
-    Graphic* hitGraphic = Raycast(pos);
+    // The raycast (which lays out every canvas) runs only when the pointer does something: a still pointer
+    // keeps what it was over. Headless runs and idle touch screens then cost nothing here.
+    const bool pointerActive = !raycastDone_ || Input::GetMouseButtonDown() || Input::GetMouseButton() ||
+                               Input::GetMouseButtonUp() || !(data_.delta == Vec2{}) ||
+                               !(data_.scrollDelta == Vec2{});
+    if (pointerActive) {
+        lastHit_ = Raycast(pos);
+        raycastDone_ = true;
+    }
+    Graphic* hitGraphic = lastHit_.Get();
+    if (hitGraphic && !hitGraphic->IsActiveAndEnabled()) hitGraphic = nullptr;
     GameObject* hit = hitGraphic ? &hitGraphic->gameObject() : nullptr;
     data_.hit = hit;
 

@@ -8,6 +8,7 @@
 // Objects in the world with colliders are not routed here: they poll the pointer themselves with a
 // physics point query and ask IsPointerOverUI() first.
 #include "engine/core/Component.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerData.h"
 
 #include <vector>
@@ -57,6 +58,8 @@ private:
     Ref<Component> dragHandler_;
     Vec2 lastPosition_;
     bool hasLastPosition_ = false;
+    Ref<Graphic> lastHit_;     // what the last raycast found (kept while the pointer is still)
+    bool raycastDone_ = false;
 };
 
 } // namespace tf

@@ -199,8 +199,18 @@ void Image::DrawGraphic(const UiDrawContext& ctx) {
             bt *= k;
             bb *= k;
         }
-        const float xs[4] = {x0, x0 + bl, x1 - br, x1};
-        const float ys[4] = {y0, y0 + bb, y1 - bt, y1};
+        float xs[4] = {x0, x0 + bl, x1 - br, x1};
+        float ys[4] = {y0, y0 + bb, y1 - bt, y1};
+        // The software renderer fills each axis-aligned patch on its own, truncating its position and size
+        // to whole pixels, so patches meeting at a fractional pixel leave a hairline between them. Put every
+        // slice line on a whole screen pixel when the image is drawn unrotated.
+        const Affine2D toScreen = ctx.batch.View() * ctx.local;
+        if (std::fabs(toScreen.b) < 1e-6f && std::fabs(toScreen.c) < 1e-6f && std::fabs(toScreen.a) > 1e-6f &&
+            std::fabs(toScreen.d) > 1e-6f)
+            for (int i = 0; i < 4; ++i) {
+                xs[i] = (std::round(toScreen.a * xs[i] + toScreen.tx) - toScreen.tx) / toScreen.a;
+                ys[i] = (std::round(toScreen.d * ys[i] + toScreen.ty) - toScreen.ty) / toScreen.d;
+            }
         const float us[4] = {uv.u0, uv.u0 + border.left / tw, uv.u1 - border.right / tw, uv.u1};
         const float vs[4] = {uv.v1, uv.v1 - border.bottom / th, uv.v0 + border.top / th, uv.v0};
         int idx[4][4];

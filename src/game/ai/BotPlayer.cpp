@@ -55,6 +55,7 @@ void BotPlayer::VisitFields(FieldVisitor& v) {
     v("turretGoldReserve", turretGoldReserve);
     v("spellMinEnemyUnits", spellMinEnemyUnits);
     v("spellRetrySeconds", spellRetrySeconds);
+    v("spellXPReserve", spellXPReserve);
     v("evolve", evolve);
     v("team", team);
     v("nextThinkTime", nextThinkTime);
@@ -107,6 +108,11 @@ void BotPlayer::TryCast() {
     if (crowd < spellMinEnemyUnits || Time::GameTime() - lastSpellTry < spellRetrySeconds) return;
     const Spell* spell = t.CurrentSpell();
     if (!spell || spell->IsOnCooldown() || spell->ExpCost() > t.CurrentXP()) return;
+    const AgeManager* ages = t.ageManager.Get();
+    if (evolve && spellXPReserve > 0 && ages && !ages->evolutions.empty() && !ages->AtMaxAge() &&
+        static_cast<float>(t.CurrentXP() - spell->ExpCost()) <
+            spellXPReserve * static_cast<float>(ages->NextEvolution().ExpCost()))
+        return;
     lastSpellTry = Time::GameTime();
     t.CastCurrentSpell();
 }
@@ -280,6 +286,8 @@ void BotPlayer::Validate(const std::string& file, const std::string& path) const
         sum += mix[k];
     }
     if (sum <= 0) throw DataError(file, path + "/mix", "at least one weight above 0", "all 0");
+    if (spellXPReserve < 0)
+        throw DataError(file, path + "/spellXPReserve", "a share from 0", std::to_string(spellXPReserve));
     const std::vector<std::string>& names = UpgradeManager::UpgradeNames();
     for (size_t i = 0; i < researchOrder.size(); ++i)
         if (std::find(names.begin(), names.end(), researchOrder[i]) == names.end())

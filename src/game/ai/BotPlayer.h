@@ -41,7 +41,10 @@ public:
     int turretGoldReserve = 150;            // gold kept back when buying blocks and turrets
     int spellMinEnemyUnits = 4;             // enemy units on the field before the spell is cast
     float spellRetrySeconds = 5;            // seconds between two casting attempts
-    bool evolve = true;                     // evolve as soon as the XP allows
+    // XP kept after a cast, as a share of the next evolution's price (0: cast whenever the XP allows), so
+    // that spells do not keep the side from evolving.
+    float spellXPReserve = 0;
+    bool evolve = true; // evolve as soon as the XP allows
 
     // --- Run-time state ---
     Ref<Team> team; // the Team on the same object

@@ -1,5 +1,7 @@
 #include "game/core/GameManager.h"
 
+#include "engine/audiocomp/AudioListener.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -11,8 +13,9 @@
 #include "game/core/Team.h"
 #include "game/core/Upgrade.h"
 #include "game/hud/HUDVC.h"
-#include "game/hud/PanelLinks.h"
+#include "game/hud/PauseButtonVC.h"
 #include "game/hud/ScrollRectOverlay.h"
+#include "game/hud/TurretBarVC.h"
 #include "game/scenery/AgeBackgroundManager.h"
 #include "game/scenery/AgeSkyHandler.h"
 #include "game/scenery/CameraManager.h"
@@ -51,6 +54,7 @@ void GameManager::VisitFields(FieldVisitor& v) {
 void GameManager::DeclareOperations(OpTable<GameManager>& t) {
     t.Add("GoToMainMenu", &GameManager::GoToMainMenu);
     t.Add("PlayAgain", &GameManager::PlayAgain);
+    t.Add("OnWorldTurretsPressed", &GameManager::OnWorldTurretsPressed);
     t.Add("ResignGameToMainMenu", &GameManager::ResignGameToMainMenu);
     t.Add("IncreaseStartingAge", &GameManager::IncreaseStartingAge);
     t.Add("TryCastSpellBackgroundEffect", &GameManager::TryCastSpellBackgroundEffect);
@@ -67,13 +71,13 @@ void GameManager::Awake() {
         if (!scrollRectOverlay.Get()) scrollRectOverlay = hud->GetComponentInChildren<ScrollRectOverlay>();
     }
     dataHandler = GetComponent<DataHandler>();
-    // The frame rate stays at the platform's default (the Application starts with it); the music player is
-    // taken from this object once audio sources exist.
+    // The frame rate stays at the platform's default (the Application starts with it).
+    if (!ourAudioSource) ourAudioSource = GetComponent<AudioSource>();
     if (GameSettings* settings = GameSettings::Instance()) {
         musicListener_ = settings->didChangeBackgroundMusicToggleDelegate.Add(
             this, [this](bool isPlaying) { ChangeBackgroundMusicPlayingState(isPlaying); });
-        // The master output volume (AudioListenerVolume or AudioListenerVolumeNoMusic by
-        // settings->playBackgroundMusic) is applied once the audio listener exists.
+        AudioListener::SetVolume(settings->playBackgroundMusic ? GlobalVariables::AudioListenerVolume
+                                                               : GlobalVariables::AudioListenerVolumeNoMusic);
     }
 }
 
@@ -81,7 +85,8 @@ void GameManager::Start() {
     Time::SetTimeScale(1.0f);
     GlobalVariables::currentSpeed = GlobalVariables::WorldSpeed::Normal;
     GlobalVariables::gamePaused = false;
-    // Muting the music player when music is off is wired when the music player exists.
+    if (GameSettings* settings = GameSettings::Instance())
+        if (AudioSource* music = ourAudioSource.Get()) music->SetMute(!settings->playBackgroundMusic);
     if (Team* p = player.Get())
         p->didAttemptUpgradeAgeDelegate.Add(
             this, [this](UpgradeAgeResult r, Team* t) { DidAttemptUpgradeAge(r, t); });
@@ -92,19 +97,20 @@ void GameManager::Start() {
 
 void GameManager::LateUpdate() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
-    // PauseButtonVC.TogglePauseMenu(); a typed call once PauseButtonVC exists.
-    if (HUDVC* hud = hudVC.Get()) PanelLinks::Call(hud->pauseButtonVC, "TogglePauseMenu", false);
+    if (HUDVC* hud = hudVC.Get())
+        if (PauseButtonVC* pause = hud->pauseButtonVC.Get()) pause->TogglePauseMenu();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    // Presents the pause menu quietly: PauseButtonVC.TogglePauseMenu(true).
     if (!paused) return;
-    if (HUDVC* hud = hudVC.Get()) PanelLinks::Call(hud->pauseButtonVC, "TogglePauseMenu", true);
+    if (HUDVC* hud = hudVC.Get())
+        if (PauseButtonVC* pause = hud->pauseButtonVC.Get()) pause->TogglePauseMenu(true);
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
     if (focused) return;
-    if (HUDVC* hud = hudVC.Get()) PanelLinks::Call(hud->pauseButtonVC, "TogglePauseMenu", true);
+    if (HUDVC* hud = hudVC.Get())
+        if (PauseButtonVC* pause = hud->pauseButtonVC.Get()) pause->TogglePauseMenu(true);
 }
 
 void GameManager::OnDestroy() {
@@ -170,12 +176,25 @@ std::string GameManager::ChangeWorldSpeed() {
 
 void GameManager::ChangeBackgroundMusicPlayingState(bool isPlaying) {
     Log::Info("change our audio: " + ToText(isPlaying));
-    // Muting the music player (ourAudioSource) is wired when audio sources exist.
+    if (AudioSource* music = ourAudioSource.Get()) music->SetMute(!isPlaying);
 }
 
 void GameManager::GoToMainMenu() {
     Time::SetTimeScale(1.0f);
-    if (SceneManager* scenes = SceneManager::Current()) scenes->LoadScene(kMainMenuScene);
+    SceneManager* scenes = SceneManager::Current();
+    if (!scenes) return;
+    // Until the menu scene is built, the main-menu choices start a new match.
+    if (SceneManager::BuildIndexOf(kMainMenuScene) < 0) {
+        Log::Info("no main menu scene, reloading the match");
+        scenes->LoadScene(kGameWorldScene);
+        return;
+    }
+    scenes->LoadScene(kMainMenuScene);
+}
+
+void GameManager::OnWorldTurretsPressed() {
+    if (HUDVC* hud = hudVC.Get())
+        if (TurretBarVC* bar = hud->turretBarVC.Get()) bar->PresentTurretMenu();
 }
 
 void GameManager::PlayAgain() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audiocomp/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -46,7 +47,7 @@ public:
     Ref<Team> AI;
     Ref<AgeBackgroundManager> ageBackgroundManager; // the world scenery
     Ref<AgeSkyHandler> ageSkyHandler;
-    Ref<Component> ourAudioSource; // the match music player
+    Ref<AudioSource> ourAudioSource; // the match music player (the controller's own source when unset)
 
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<GameManager>& t);
@@ -71,8 +72,11 @@ public:
     // Advances and applies the world speed; answers the new time scale as text ("1", "1.5", "2").
     std::string ChangeWorldSpeed();
     void ChangeBackgroundMusicPlayingState(bool isPlaying);
+    // Loads "_Scenes/MainMenu"; while no such scene is registered, reloads the match instead.
     void GoToMainMenu();
     void PlayAgain();
+    // The turret button drawn on the player's base: opens the turret menu.
+    void OnWorldTurretsPressed();
     void ResignGameToMainMenu();
     bool ResignDeservesAnAd() const;
     // The rule itself: seconds since the match was loaded plus base damage / 20 (integer) exceed 90.

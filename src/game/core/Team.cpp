@@ -14,6 +14,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/Upgrade.h"
 #include "game/core/UpgradeManager.h"
+#include "game/hud/DamageTextManager.h"
 #include "game/scenery/AgeBackgroundManager.h"
 #include "game/scenery/CameraManager.h"
 #include "game/spells/Spell.h"
@@ -234,6 +235,8 @@ Unit* Team::SpawnUnit(const GameObject& unitToSpawn, Vec3 positionalDifference) 
         world()->Destroy(copy);
         return nullptr;
     }
+    // The unit takes its scale in Start (next frame); give it now so the frame it appears in draws it right.
+    copy->transform().SetLocalScale(Vec3{unit->scaleSize, unit->scaleSize, unit->scaleSize});
     unit->Setup(this, upgradeManager.Get(), damageTextManager.Get());
     copy->SetLayer(isAI ? kAIUnitLayer : kPlayerUnitLayer);
     copy->transform().Rotate(Vec3{0, isAI ? 0.0f : 180.0f, 0});

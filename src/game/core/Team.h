@@ -19,6 +19,7 @@ class AgeManager;
 class Army;
 class BaseUnit;
 class CameraManager;
+class DamageTextManager;
 class DoorUnit;
 class GameManager;
 class Spell;
@@ -102,9 +103,9 @@ public:
     Ref<SpellManager> spellManager;                 // the side's special spells
     Ref<AgeBackgroundManager> ageBackgroundManager; // the side's own scenery (optional)
     Ref<AgeManager> ageManager;
-    Ref<CameraManager> cameraManager; // the battle camera; the match controller's when unset
-    Ref<Component> damageTextManager; // DamageTextManager: wired when damage numbers exist
-    Ref<TurretManager> turretManager; // tower blocks and turrets
+    Ref<CameraManager> cameraManager;         // the battle camera; the match controller's when unset
+    Ref<DamageTextManager> damageTextManager; // the side's floating damage and reward numbers
+    Ref<TurretManager> turretManager;         // tower blocks and turrets
     Ref<Army> army;
     DidUnitTakeDamage didUnitTakeDamage;
     DidUnitDie didUnitDie;

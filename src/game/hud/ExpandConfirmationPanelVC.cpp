@@ -27,7 +27,8 @@ void ExpandConfirmationPanelVC::updateWith(const TowerExpansion& expansion) {
     if (Label* l = buyButtonText.Get()) l->SetText(std::to_string(expansion.GoldCost()));
     if (Label* l = titleLabel.Get()) l->SetText(expansion.name);
     if (Label* l = descriptionLabel.Get()) l->SetText(expansion.description);
-    if (Image* i = icon.Get()) i->SetSprite(expansion.icon);
+    // An expansion without its own icon keeps the template's picture.
+    if (Image* i = icon.Get(); i && !expansion.icon.empty()) i->SetSprite(expansion.icon);
 }
 
 void ExpandConfirmationPanelVC::OnButtonClicked() {

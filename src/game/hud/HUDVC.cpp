@@ -12,15 +12,26 @@
 #include "game/core/Upgrade.h"
 #include "game/core/UpgradeManager.h"
 #include "game/hud/DebugPanelVC.h"
+#include "game/hud/ExpandConfirmationPanelVC.h"
 #include "game/hud/ExperienceVC.h"
+#include "game/hud/GameOverDialogVC.h"
 #include "game/hud/GoldDisplayVC.h"
-#include "game/hud/PanelLinks.h"
+#include "game/hud/HealthBarVC.h"
+#include "game/hud/PauseButtonVC.h"
+#include "game/hud/PauseMenuVC.h"
 #include "game/hud/PopulationDisplayVC.h"
 #include "game/hud/ScrollRectOverlay.h"
 #include "game/hud/SpawnButtonVC.h"
 #include "game/hud/SpawnVC.h"
 #include "game/hud/SpeedToggleButtonVC.h"
+#include "game/hud/ToggleOptionVC.h"
+#include "game/hud/TurretBarVC.h"
+#include "game/hud/TurretInfoPanelVC.h"
+#include "game/hud/TurretMenuVC.h"
 #include "game/hud/TutorialOverlayVC.h"
+#include "game/hud/UpgradesButtonVC.h"
+#include "game/hud/UpgradesVC.h"
+#include "game/turrets/TurretManager.h"
 #include "game/units/DoorUnit.h"
 #include "game/units/Unit.h"
 
@@ -30,13 +41,8 @@ TF_DEFINE_COMPONENT(HUDVC)
 
 namespace {
 
-// The component of a created menu: the first one on its root whose type has the given name.
-Component* MenuComponent(GameObject* menu, const char* typeName) {
-    return PanelLinks::ComponentNamed(menu, typeName);
-}
-
-void Show(Component* c, bool show) {
-    if (c) c->gameObject().SetActive(show);
+void Show(GameObject* o, bool show) {
+    if (o) o->SetActive(show);
 }
 
 } // namespace
@@ -97,24 +103,24 @@ void HUDVC::Awake() {
         GameObject* menu = w.Instantiate(*prefab, Vec3{}, Quat::Identity());
         if (GameObject* holder = upgradeMenuHolder.Get())
             menu->transform().SetParent(&holder->transform(), false);
-        upgradesVC = MenuComponent(menu, "UpgradesVC");
+        upgradesVC = menu->GetComponent<UpgradesVC>();
     }
     if (GameObject* prefab = pauseMenuPrefab.Get()) {
         GameObject* holder = pauseMenuHolder.Get();
         GameObject* menu =
             w.Instantiate(*prefab, std::nullopt, std::nullopt, holder ? &holder->transform() : nullptr);
-        pauseMenuVC = MenuComponent(menu, "PauseMenuVC");
+        pauseMenuVC = menu->GetComponent<PauseMenuVC>();
     }
     if (GameObject* prefab = gameOverDialogPrefab.Get()) {
         GameObject* holder = gameOverMenuHolder.Get();
         GameObject* menu =
             w.Instantiate(*prefab, std::nullopt, std::nullopt, holder ? &holder->transform() : nullptr);
-        gameOverDialogVC = MenuComponent(menu, "GameOverDialogVC");
+        gameOverDialogVC = menu->GetComponent<GameOverDialogVC>();
     }
     if (GameObject* prefab = turretMenuPrefab.Get()) {
         GameObject* menu = w.Instantiate(*prefab, Vec3{}, Quat::Identity());
         if (Canvas* layer = worldSpaceCanvas.Get()) menu->transform().SetParent(&layer->transform(), false);
-        turretMenuVC = MenuComponent(menu, "TurretMenuVC");
+        turretMenuVC = menu->GetComponent<TurretMenuVC>();
     }
 }
 
@@ -184,18 +190,18 @@ void HUDVC::Subscribe() {
 
     // The pause menu's three option rows follow the settings.
     GameSettings* settings = GameSettings::Instance();
-    Component* pauseMenu = pauseMenuVC.Get();
-    if (settings && pauseMenu) {
-        auto follow = [this](Object* row) {
-            Ref<Component> option(dynamic_cast<Component*>(row));
-            return [option](bool state) { PanelLinks::Call(option, "UpdateToggleState", state); };
+    if (PauseMenuVC* pauseMenu = pauseMenuVC.Get(); settings && pauseMenu) {
+        auto follow = [](const Ref<ToggleOptionVC>& row) {
+            return [row](bool state) {
+                if (ToggleOptionVC* option = row.Get()) option->UpdateToggleState(state);
+            };
         };
-        settingsListeners_[0] = settings->didChangeShowDamageDelegate.Add(
-            follow(PanelLinks::GetRef(pauseMenu, "damageToggleOption")));
-        settingsListeners_[1] = settings->didChangeBackgroundMusicToggleDelegate.Add(
-            follow(PanelLinks::GetRef(pauseMenu, "musicToggleOption")));
-        settingsListeners_[2] = settings->didChangeSoundEffectsToggleDelegate.Add(
-            follow(PanelLinks::GetRef(pauseMenu, "soundToggleOption")));
+        settingsListeners_[0] =
+            settings->didChangeShowDamageDelegate.Add(follow(pauseMenu->damageToggleOption));
+        settingsListeners_[1] =
+            settings->didChangeBackgroundMusicToggleDelegate.Add(follow(pauseMenu->musicToggleOption));
+        settingsListeners_[2] =
+            settings->didChangeSoundEffectsToggleDelegate.Add(follow(pauseMenu->soundToggleOption));
     }
 }
 
@@ -205,32 +211,51 @@ void HUDVC::HandOutReferences() {
     Team* ai = AITeam();
     UpgradeManager* research = player ? player->upgradeManager.Get() : nullptr;
 
-    PanelLinks::SetRef(upgradesVC.Get(), "upgradeManager", research);
-    PanelLinks::SetRef(upgradesVC.Get(), "gameManager", gm);
+    UpgradesVC* upgrades = upgradesVC.Get();
+    if (upgrades) {
+        upgrades->upgradeManager = research;
+        upgrades->gameManager = gm;
+    }
     if (SpawnVC* spawn = spawnVC.Get()) {
         spawn->upgradeManager = research;
         spawn->gameManager = gm;
     }
-    PanelLinks::SetRef(upgradeButtonVC.Get(), "upgradesVC", upgradesVC.Get());
-    PanelLinks::SetRef(upgradeButtonVC.Get(), "gameManager", gm);
-    PanelLinks::SetRef(upgradeButtonVC.Get(), "upgradeMenuHolder", upgradeMenuHolder.Get());
-    // upgradesVC.didTapCloseButton -> upgradeButtonVC.DismissUpgadeMenu: subscribed once UpgradesVC exists.
-    PanelLinks::SetRef(pauseButtonVC.Get(), "pauseMenuVC", pauseMenuVC.Get());
-    PanelLinks::SetRef(pauseButtonVC.Get(), "gameManager", gm);
-    PanelLinks::SetRef(pauseButtonVC.Get(), "pauseMenuHolder", pauseMenuHolder.Get());
-    PanelLinks::SetRef(pauseMenuVC.Get(), "gameManager", gm);
-    PanelLinks::SetRef(pauseMenuVC.Get(), "pauseButtonVC", pauseButtonVC.Get());
-    PanelLinks::SetRef(gameOverDialogVC.Get(), "container", gameOverMenuHolder.Get());
-    PanelLinks::SetRef(gameOverDialogVC.Get(), "gameManager", gm);
-    // gameOverDialogVC.didSelectPlayAgain / didSelectMainMenu -> GameManager.PlayAgain / GoToMainMenu:
-    // subscribed once GameOverDialogVC exists.
-    PanelLinks::SetRef(turretBarVC.Get(), "team", player);
-    PanelLinks::SetRef(turretBarVC.Get(), "turretManager",
-                       player ? player->turretManager.GetObject() : nullptr);
-    PanelLinks::SetRef(turretBarVC.Get(), "turretMenuVC", turretMenuVC.Get());
-    PanelLinks::SetRef(turretMenuVC.Get(), "team", player);
-    PanelLinks::SetRef(playerHealthBarVC.Get(), "team", player);
-    PanelLinks::SetRef(opponentHealthBarVC.Get(), "team", ai);
+    if (UpgradesButtonVC* button = upgradeButtonVC.Get()) {
+        button->upgradesVC = upgrades;
+        button->gameManager = gm;
+        button->upgradeMenuHolder = upgradeMenuHolder;
+        if (upgrades)
+            upgrades->didTapCloseButton.Add(this, [this] {
+                if (UpgradesButtonVC* b = upgradeButtonVC.Get()) b->DismissUpgadeMenu();
+            });
+    }
+    if (PauseButtonVC* button = pauseButtonVC.Get()) {
+        button->pauseMenuVC = pauseMenuVC;
+        button->gameManager = gm;
+        button->pauseMenuHolder = pauseMenuHolder;
+    }
+    if (PauseMenuVC* menu = pauseMenuVC.Get()) {
+        menu->gameManager = gm;
+        menu->pauseButtonVC = pauseButtonVC;
+    }
+    if (GameOverDialogVC* dialog = gameOverDialogVC.Get()) {
+        dialog->container = gameOverMenuHolder;
+        dialog->gameManager = gm;
+        dialog->didSelectPlayAgain.Add(this, [this] {
+            if (GameManager* g = gameManager.Get()) g->PlayAgain();
+        });
+        dialog->didSelectMainMenu.Add(this, [this] {
+            if (GameManager* g = gameManager.Get()) g->GoToMainMenu();
+        });
+    }
+    if (TurretBarVC* bar = turretBarVC.Get()) {
+        bar->team = player;
+        bar->turretManager = player ? player->turretManager.Get() : nullptr;
+        bar->turretMenuVC = turretMenuVC;
+    }
+    if (TurretMenuVC* menu = turretMenuVC.Get()) menu->team = player;
+    if (HealthBarVC* bar = playerHealthBarVC.Get()) bar->team = player;
+    if (HealthBarVC* bar = opponentHealthBarVC.Get()) bar->team = ai;
     if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->player = player;
     if (PopulationDisplayVC* pop = populationDisplayVC.Get())
         pop->army = player ? player->army.Get() : nullptr;
@@ -263,21 +288,33 @@ void HUDVC::OnDestroy() {
 // --------------------------------------------------------------------------------------------------
 
 void HUDVC::DismissAllMenus() {
-    PanelLinks::Call(turretBarVC, "DismissTurretMenu");
-    PanelLinks::Call(upgradeButtonVC, "DismissUpgadeMenu");
+    if (TurretBarVC* bar = turretBarVC.Get()) bar->DismissTurretMenu();
+    if (UpgradesButtonVC* button = upgradeButtonVC.Get()) button->DismissUpgadeMenu();
     if (SpawnVC* spawn = spawnVC.Get()) spawn->DismissInfoPanel();
 }
 
 void HUDVC::EnableHudShown(bool show) {
-    Show(experienceVC.Get(), show);
-    Show(goldDisplayVC.Get(), show);
-    Show(playerHealthBarVC.Get(), show);
-    Show(populationDisplayVC.Get(), show);
-    Show(opponentHealthBarVC.Get(), show);
-    Show(pauseButtonVC.Get(), show);
-    Show(speedToggleButtonVC.Get(), show);
-    Show(spawnVC.Get(), show);
-    Show(turretBarVC.Get(), show);
+    // Each panel goes as a whole: the group of the screen layer that holds its controller (a base health
+    // bar's controller sits on the bar's fill, inside the frame).
+    const Transform* layer = screenSpaceCanvas.Get() ? &screenSpaceCanvas->transform() : nullptr;
+    auto panel = [layer](Component* c) -> GameObject* {
+        if (!c) return nullptr;
+        Transform* t = &c->transform();
+        while (layer && t->parent() && t->parent() != layer)
+            t = t->parent();
+        return layer && t->parent() ? &t->gameObject() : &c->gameObject();
+    };
+    Show(panel(experienceVC.Get()), show);
+    Show(panel(goldDisplayVC.Get()), show);
+    Show(panel(playerHealthBarVC.Get()), show);
+    Show(panel(populationDisplayVC.Get()), show);
+    Show(panel(opponentHealthBarVC.Get()), show);
+    Show(panel(pauseButtonVC.Get()), show);
+    Show(panel(speedToggleButtonVC.Get()), show);
+    Show(panel(spawnVC.Get()), show);
+    Show(panel(turretBarVC.Get()), show);
+    // The upgrades button sits in the same corner as the turret bar and goes with it.
+    Show(panel(upgradeButtonVC.Get()), show);
 }
 
 // --- Notifications
@@ -306,7 +343,7 @@ void HUDVC::DidAttemptQueueUnit(Unit* unit, QueueUnitResult result) {
         break;
     case QueueUnitResult::ResearchUnlockRequired:
         if (button) button->FlashUnitLocked();
-        PanelLinks::Call(upgradeButtonVC, "FlashResearchNeeded");
+        if (UpgradesButtonVC* upgradesButton = upgradeButtonVC.Get()) upgradesButton->FlashResearchNeeded();
         break;
     }
 }
@@ -338,7 +375,7 @@ void HUDVC::DidChangeExp(Team* /*team*/, int delta) {
 
 void HUDVC::DidAttemptIncreaseAge(UpgradeAgeResult result, Team* team) {
     if (team && team->isAI) {
-        // Any result: opponentHealthBarVC.UpdateForNewMaxHealth(the AI base), once HealthBarVC exists.
+        if (HealthBarVC* bar = opponentHealthBarVC.Get()) bar->UpdateForNewMaxHealth(team->spawnBase.Get());
         return;
     }
     switch (result) {
@@ -351,10 +388,13 @@ void HUDVC::DidAttemptIncreaseAge(UpgradeAgeResult result, Team* team) {
     case UpgradeAgeResult::SuccessfullyUpgraded:
         if (SpawnVC* spawn = spawnVC.Get()) spawn->UpdateUnits();
         if (ExperienceVC* xp = experienceVC.Get()) xp->UpdateForNewAge();
-        PanelLinks::Call(upgradesVC, "DidIncreaseAge");
-        PanelLinks::Call(turretMenuVC, "UpdateTurrets");
-        PanelLinks::Call(turretMenuVC, "UpdateTowerButtons");
-        // playerHealthBarVC.UpdateForNewMaxHealth(the player's base), once HealthBarVC exists.
+        if (UpgradesVC* upgrades = upgradesVC.Get()) upgrades->DidIncreaseAge();
+        if (TurretMenuVC* menu = turretMenuVC.Get()) {
+            menu->UpdateTurrets();
+            menu->UpdateTowerButtons();
+        }
+        if (HealthBarVC* bar = playerHealthBarVC.Get())
+            bar->UpdateForNewMaxHealth(team ? team->spawnBase.Get() : nullptr);
         break;
     case UpgradeAgeResult::NoMoreAgesAvailable:
         break;
@@ -365,10 +405,10 @@ void HUDVC::DidAttemptPerformResearch(PerformResearchResult result, Team* /*team
     switch (result) {
     case PerformResearchResult::InsufficientGold:
         if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->FlashMissingGold(0);
-        // upgradesVC.FlashGoldErrorForUpgrade(upgrade), once UpgradesVC exists.
+        if (UpgradesVC* upgrades = upgradesVC.Get()) upgrades->FlashGoldErrorForUpgrade(upgrade);
         break;
     case PerformResearchResult::SuccessfullyResearched:
-        // upgradesVC.DidUpgrade(upgrade), once UpgradesVC exists.
+        if (UpgradesVC* upgrades = upgradesVC.Get()) upgrades->DidUpgrade(upgrade);
         if (upgrade && upgrade->upgradeType == Upgrade::CosmeticUpgradeType::Unlock)
             if (SpawnVC* spawn = spawnVC.Get()) spawn->UpdateUnits();
         break;
@@ -389,40 +429,42 @@ void HUDVC::DidAttemptCastSpell(CastSpellResult result, Team* /*team*/, Spell* s
 void HUDVC::DidAttemptBuyTower(BuyTowerBlockResult result, Team* /*team*/) {
     if (result == BuyTowerBlockResult::InsufficientGold) {
         if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->FlashMissingGold(0);
-        // turretMenuVC.expandConfirmationPanel.FlashMissingGold(), once TurretMenuVC exists.
-        if (Object* panel = PanelLinks::GetRef(turretMenuVC.Get(), "expandConfirmationPanel"))
-            PanelLinks::Call(Ref<Component>(dynamic_cast<Component*>(panel)), "FlashMissingGold");
+        if (TurretMenuVC* menu = turretMenuVC.Get())
+            if (ExpandConfirmationPanelVC* panel = menu->expandConfirmationPanel.Get())
+                panel->FlashMissingGold();
     } else if (result == BuyTowerBlockResult::SuccessfullyExpanded) {
-        PanelLinks::Call(turretMenuVC, "DidExpandTower");
+        if (TurretMenuVC* menu = turretMenuVC.Get()) menu->DidExpandTower();
     }
 }
 
-void HUDVC::DidAttemptBuyTurret(BuyTurretResult result, Team* /*team*/, TurretUnit* /*turret*/,
+void HUDVC::DidAttemptBuyTurret(BuyTurretResult result, Team* /*team*/, TurretUnit* turret,
                                 TowerBlock* /*tower*/) {
+    TurretMenuVC* menu = turretMenuVC.Get();
     if (result == BuyTurretResult::SuccessfullyBought) {
-        // turretMenuVC.DidBuyTurret(turret), once TurretMenuVC exists.
+        if (menu) menu->DidBuyTurret(turret);
     } else if (result == BuyTurretResult::InsufficientGold) {
         if (GoldDisplayVC* gold = goldDisplayVC.Get()) gold->FlashMissingGold(0);
-        // turretMenuVC.TurretPanelFor(turret).FlashTurretMissingGold(), once TurretMenuVC exists.
+        if (TurretInfoPanelVC* panel = menu ? menu->TurretPanelFor(turret) : nullptr)
+            panel->FlashTurretMissingGold();
     }
 }
 
 void HUDVC::DidAttemptSellTurret(SellTurretResult result, Team* /*team*/, TurretUnit* /*turret*/) {
-    if (result == SellTurretResult::SuccessfullySold) PanelLinks::Call(turretMenuVC, "DidSellTurret");
+    if (result == SellTurretResult::SuccessfullySold)
+        if (TurretMenuVC* menu = turretMenuVC.Get()) menu->DidSellTurret();
 }
 
 void HUDVC::DidTakeBaseDamage(DoorUnit* base, int damage) {
-    // (base.isAI ? opponentHealthBarVC : playerHealthBarVC).UpdateForDoorTookDamage(base, damage), once
-    // HealthBarVC exists.
-    (void)base;
-    (void)damage;
+    if (!base) return;
+    if (HealthBarVC* bar = (base->isAI() ? opponentHealthBarVC : playerHealthBarVC).Get())
+        bar->UpdateForDoorTookDamage(base, damage);
 }
 
 void HUDVC::DidEndGame(DoorUnit* base) {
     GameManager* gm = gameManager.Get();
     if (GameOverManager* over = gm ? gm->gameOverManager.Get() : nullptr) over->GameOverSlowDown();
     const bool victory = base && base->isAI();
-    PanelLinks::Call(gameOverDialogVC, "PresentGameOverMenu", victory);
+    if (GameOverDialogVC* dialog = gameOverDialogVC.Get()) dialog->PresentGameOverMenu(victory);
 }
 
 void HUDVC::DidToggleSpeedSetting(GlobalVariables::WorldSpeed /*oldSpeed*/) {

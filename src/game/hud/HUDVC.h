@@ -5,9 +5,6 @@
 // becomes feedback on the right panel. It never calls the game model itself: the panels do, and the outcome
 // comes back here as a notification carrying a result.
 //
-// The turret menu, upgrades screen, pause menu, game-over dialog and base health bars are other panels'
-// classes; they are held as component references and reached through their named operations and declared
-// fields (PanelLinks), so each works as soon as its class exists and is skipped while it does not.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,11 +24,19 @@ class DebugPanelVC;
 class DoorUnit;
 class ExperienceVC;
 class GameManager;
+class GameOverDialogVC;
 class GoldDisplayVC;
+class HealthBarVC;
+class PauseButtonVC;
+class PauseMenuVC;
 class PopulationDisplayVC;
 class SpawnVC;
 class SpeedToggleButtonVC;
+class TurretBarVC;
+class TurretMenuVC;
 class TutorialOverlayVC;
+class UpgradesButtonVC;
+class UpgradesVC;
 
 class HUDVC : public Component {
     TF_COMPONENT(HUDVC, Component)
@@ -39,30 +44,30 @@ public:
     static constexpr const char* kHudTag = "HUD";
 
     Ref<SpawnVC> spawnVC;
-    Ref<Component> turretBarVC;     // TurretBarVC
-    Ref<Component> upgradeButtonVC; // UpgradesButtonVC
-    Ref<Component> pauseButtonVC;   // PauseButtonVC
+    Ref<TurretBarVC> turretBarVC;
+    Ref<UpgradesButtonVC> upgradeButtonVC;
+    Ref<PauseButtonVC> pauseButtonVC;
     Ref<SpeedToggleButtonVC> speedToggleButtonVC;
     Ref<GameManager> gameManager; // set by the match controller right after creating the HUD
     Ref<GoldDisplayVC> goldDisplayVC;
     Ref<PopulationDisplayVC> populationDisplayVC;
     Ref<ExperienceVC> experienceVC;
-    Ref<Component> playerHealthBarVC;   // HealthBarVC
-    Ref<Component> opponentHealthBarVC; // HealthBarVC
+    Ref<HealthBarVC> playerHealthBarVC;
+    Ref<HealthBarVC> opponentHealthBarVC;
     Ref<TutorialOverlayVC> tutorialOverlayVC;
     Ref<DebugPanelVC> debugPanel;
     Ref<GameObject> upgradeMenuPrefab;
-    Ref<Component> upgradesVC; // UpgradesVC, created from upgradeMenuPrefab
+    Ref<UpgradesVC> upgradesVC; // created from upgradeMenuPrefab
     Ref<GameObject> upgradeMenuHolder;
     Ref<Canvas> worldSpaceCanvas;
     Ref<Canvas> screenSpaceCanvas;
     Ref<GameObject> turretMenuPrefab;
-    Ref<Component> turretMenuVC; // TurretMenuVC
+    Ref<TurretMenuVC> turretMenuVC;
     Ref<GameObject> pauseMenuPrefab;
-    Ref<Component> pauseMenuVC; // PauseMenuVC
+    Ref<PauseMenuVC> pauseMenuVC;
     Ref<GameObject> pauseMenuHolder;
     Ref<GameObject> gameOverDialogPrefab;
-    Ref<Component> gameOverDialogVC; // GameOverDialogVC
+    Ref<GameOverDialogVC> gameOverDialogVC;
     Ref<GameObject> gameOverMenuHolder;
     Ref<Label> gameOverLoadingText;
 
@@ -75,6 +80,8 @@ public:
     void OnDestroy() override;
 
     void DismissAllMenus();
+    // Shows or hides the counters and buttons (the game-over dialog hides them); the upgrades button goes
+    // with the turret bar.
     void EnableHudShown(bool show);
     // Diagnostic hook for the panels' event lines; writes nothing.
     void LogToDebugLog(const std::string& content) { (void)content; }

@@ -1,8 +1,6 @@
 #include "game/hud/PauseMenuVC.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/audio/SoundEffectsManager.h"
 #include "game/core/GameManager.h"
@@ -102,15 +100,8 @@ void PauseMenuVC::didDismissDialogDelegate(ConfirmDialogVC* /*dialog*/, bool out
         MenuLinks::Show(confirmDialogVC.Get(), false);
         return;
     }
-    GameManager* gm = gameManager.Get();
-    if (!gm) return;
-    // Until the menu scene is part of the game, leaving the match starts a new one.
-    if (SceneManager::BuildIndexOf(GameManager::kMainMenuScene) < 0) {
-        Log::Info("no main menu scene: the match starts again");
-        gm->PlayAgain();
-        return;
-    }
-    gm->ResignGameToMainMenu();
+    // Until the menu scene is part of the game, GoToMainMenu starts a new match instead.
+    if (GameManager* gm = gameManager.Get()) gm->ResignGameToMainMenu();
 }
 
 } // namespace tf::game

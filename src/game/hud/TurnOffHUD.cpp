@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene2d/Camera.h"
+#include "game/hud/WorldButton.h"
 
 namespace tf::game {
 
@@ -42,7 +43,7 @@ void TurnOffHUD::Update() {
             hud->SetActive(isActive);
         }
     }
-    if (!Input::GetMouseButtonDown(0)) return;
+    if (!Input::GetMouseButtonDown(0) || !WorldButton::PointerReachesWorld()) return;
     Camera* camera = Camera::Main();
     PhysicsWorld* physics = PhysicsWorld::Current();
     if (!camera || !physics || !ourCollider.Get()) return;

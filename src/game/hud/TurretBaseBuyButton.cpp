@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene2d/Camera.h"
+#include "game/hud/WorldButton.h"
 #include "game/turrets/TurretManager.h"
 
 namespace tf::game {
@@ -24,7 +25,7 @@ void TurretBaseBuyButton::Start() {
 }
 
 void TurretBaseBuyButton::Update() {
-    if (!Input::GetMouseButtonDown(0)) return;
+    if (!Input::GetMouseButtonDown(0) || !WorldButton::PointerReachesWorld()) return;
     Camera* camera = Camera::Main();
     PhysicsWorld* physics = PhysicsWorld::Current();
     if (!camera || !physics || !ourCollider.Get()) return;

@@ -150,7 +150,34 @@ void TurretMenuVC::ShowRightSide(GameObject* panel) {
     MenuLinks::Show(panel, true);
     if (LayoutElement* left = leftLayoutGroup.Get()) left->SetEnabled(true);
     MenuLinks::Show(rightMenus.Get(), true);
+    FitRightSide(panel);
     RebuildLeftColumn();
+}
+
+void TurretMenuVC::FitRightSide(GameObject* panel) {
+    // The backing of the right side takes the width of what it shows (one to three turrets, the offer of a
+    // block, a sale), with the panel's own margin on both sides.
+    GameObject* right = rightMenus.Get();
+    auto* backing = right ? right->GetComponent<RectTransform>() : nullptr;
+    if (!backing || !panel) return;
+    Transform* t = &panel->transform();
+    while (t->parent() && t->parent() != &right->transform())
+        t = t->parent();
+    auto* shown = t->gameObject().GetComponent<RectTransform>();
+    if (!shown || t->parent() != &right->transform()) return;
+    float width = shown->sizeDelta.x;
+    if (auto* row = t->gameObject().GetComponent<HorizontalLayoutGroup>()) {
+        width = row->padding.left + row->padding.right;
+        int cards = 0;
+        for (Transform* c : t->Children())
+            if (c->gameObject().activeSelf())
+                if (auto* r = c->gameObject().GetComponent<RectTransform>()) {
+                    width += r->sizeDelta.x;
+                    ++cards;
+                }
+        if (cards > 1) width += row->spacing * static_cast<float>(cards - 1);
+    }
+    backing->sizeDelta.x = width + 2 * shown->anchoredPosition.x;
 }
 
 void TurretMenuVC::ShowBuyOptions() {

@@ -75,6 +75,7 @@ public:
 
 private:
     void ShowRightSide(GameObject* panel);
+    void FitRightSide(GameObject* panel);
     void RebuildLeftColumn();
     void ShowOpenChevron();
     std::vector<TowerBlock*> Towers() const;

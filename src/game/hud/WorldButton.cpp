@@ -8,7 +8,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "game/hud/MenuLinks.h"
+#include "game/hud/ScrollRectOverlay.h"
 
 namespace tf::game {
 
@@ -52,6 +54,13 @@ void WorldButton::Start() {
     maxSort = changeSortingOrder ? startingSort + 4 : startingSort;
 }
 
+bool WorldButton::PointerReachesWorld() {
+    EventSystem* events = EventSystem::Current();
+    GameObject* hit = events ? events->CurrentTarget() : nullptr;
+    // The battlefield scroll overlay lies over the whole screen: a press on it is a press on the world.
+    return !hit || hit->GetComponentInParent<ScrollRectOverlay>() != nullptr;
+}
+
 bool WorldButton::IsOverButton(Vec2 screen) const {
     const Camera* camera = Camera::Main();
     PhysicsWorld* physics = PhysicsWorld::Current();
@@ -67,17 +76,19 @@ void WorldButton::Update() {
     if (!interactable) return;
     const Vec2 pointer = Input::MousePosition();
     if (beenClicked) lastInputPosition = Vec3{pointer.x, pointer.y, 0};
-    if (Input::GetMouseButtonDown(0) && IsOverButton(pointer)) {
+    if (Input::GetMouseButtonDown(0) && PointerReachesWorld() && IsOverButton(pointer)) {
         PlaySound(onClickSound, onClickVolume);
-        if (onRelease) {
-            if (SpriteRenderer* sprite = spriteRenderer.Get()) sprite->color = clickedColor;
-            lastInputPosition = Vec3{pointer.x, pointer.y, 0};
-            beenClicked = true;
-            heldOnButton_ = true;
-        } else {
-            UiBinding::InvokeAll(click);
+        if (!onRelease) {
+            clickPending_ = true;
+            return;
         }
-        return;
+        if (SpriteRenderer* sprite = spriteRenderer.Get()) sprite->color = clickedColor;
+        lastInputPosition = Vec3{pointer.x, pointer.y, 0};
+        beenClicked = true;
+        heldOnButton_ = true;
+        // A quick click (a mouse on a desktop) can press and release within one frame: then the release
+        // below completes it.
+        if (!Input::GetMouseButtonUp(0)) return;
     }
     if (!Input::GetMouseButtonUp(0)) return;
     if (SpriteRenderer* sprite = spriteRenderer.Get()) sprite->color = startingColor;
@@ -87,8 +98,16 @@ void WorldButton::Update() {
     if (!onRelease || !wasHeld) return;
     if (IsOverButton(Vec2{lastInputPosition.x, lastInputPosition.y})) {
         PlaySound(onReleaseSound, volume);
-        UiBinding::InvokeAll(click);
+        clickPending_ = true;
     }
+}
+
+void WorldButton::LateUpdate() {
+    // The bound actions run after every per-frame step, so that the interface's own handling of the same
+    // press (the battlefield overlay closing the open menus) comes first and cannot undo what they open.
+    if (!clickPending_) return;
+    clickPending_ = false;
+    UiBinding::InvokeAll(click);
 }
 
 void WorldButton::SetInteractable(bool b) {

@@ -42,6 +42,7 @@ public:
     static void DeclareOperations(OpTable<WorldButton>& t);
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     void SetInteractable(bool b);
     // As a release over the button: the release sound and the bound actions.
@@ -51,9 +52,13 @@ public:
     void PlaySound(const AudioClipRef& clip, float clipVolume);
     // Whether a screen point lies over the button's collider (through the main camera).
     bool IsOverButton(Vec2 screen) const;
+    // False while the pointer is over a control or panel of the interface (a menu over the button keeps
+    // the press); the battlefield's scroll overlay lets it through.
+    static bool PointerReachesWorld();
 
 private:
     bool heldOnButton_ = false; // release mode: the press being held began on the button
+    bool clickPending_ = false; // fire the bound actions at the end of this frame
 };
 
 } // namespace tf::game

@@ -3,6 +3,8 @@
 #include "engine/harness/SceneSetup.h"
 #include "engine/runtime/DemoScene.h"
 #include "game/ai/AIHarness.h"
+#include "game/hud/HudDump.h"
+#include "game/scenes/FrameTimeHarness.h"
 #include "game/scenes/GameWorldScene.h"
 #include "game/scenes/MatchHarness.h"
 #include "game/turrets/TurretHarness.h"
@@ -20,6 +22,8 @@ void RegisterAllScenes() {
     game::UnitHarness::Register();
     game::AIHarness::Register();
     game::TurretHarness::Register();
+    game::HudDump::Register();
+    game::FrameTimeHarness::Register();
 }
 
 } // namespace tf

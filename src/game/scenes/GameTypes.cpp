@@ -6,8 +6,7 @@
 #include "game/ai/BotPlayer.h"
 #include "game/ai/DefaultAI.h"
 #include "game/ai/MatchTally.h"
-#include "game/audio/MainCameraSetup.h"
-#include "game/audio/SoundEffectsManager.h"
+#include "game/audio/AudioTypes.h"
 #include "game/core/AgeManager.h"
 #include "game/core/Army.h"
 #include "game/core/BaseManager.h"
@@ -20,6 +19,9 @@
 #include "game/core/GetPlayerResourceValue.h"
 #include "game/core/Team.h"
 #include "game/core/UpgradeManager.h"
+#include "game/hud/BarTypes.h"
+#include "game/hud/HudTypes.h"
+#include "game/hud/MenuPanelTypes.h"
 #include "game/persistence/SaveManager.h"
 #include "game/persistence/StatsHandler.h"
 #include "game/scenery/SceneryTypes.h"
@@ -66,8 +68,7 @@ void RegisterGameTypes() {
     r.Register<SaveManager>();
     r.Register<StatsHandler>();
     // Audio.
-    r.Register<SoundEffectsManager>();
-    r.Register<MainCameraSetup>();
+    RegisterAudioTypes(); // sound effects and music
     // Units.
     r.Register<BaseUnit>();
     r.Register<Unit>();
@@ -101,6 +102,10 @@ void RegisterGameTypes() {
     r.Register<DefaultAI>();
     r.Register<BotPlayer>();
     r.Register<MatchTally>();
+    // The battle HUD and its menus (data/ui/).
+    RegisterHudTypes();
+    RegisterMenuPanelTypes();
+    RegisterBarTypes(); // health bars, floating numbers, message line and info boxes
 }
 
 } // namespace tf::game

@@ -59,6 +59,8 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
                                         std::to_string(base->maxHpPerAge[i]));
             }
     }
+    // The interface: the HUD and its menus (data/ui/*.json), which the match controller's hudPrefab names.
+    loader.LoadFolder(dataDir + "/ui");
     loader.LoadFolder(dataDir + "/match");
     // The AI: opponent controllers and their scripts, the bot profiles.
     auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");

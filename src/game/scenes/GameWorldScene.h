@@ -2,6 +2,7 @@
 // "_Scenes/GameWorld", the match scene, built from data: the unit templates (data/templates/*.json) and the
 // match (data/match/*.json: the shared side "TeamSide" with its research ladders, evolutions and population
 // limit, then the scene tree "_Scenes/GameWorld" with the age table, the match controller and both teams).
+// The interface (data/ui/*.json: the HUD template and its menus) is loaded between the two.
 // The data is loaded into the World's templates on the first build and reused by later loads.
 #include <string>
 
@@ -20,7 +21,7 @@ public:
     // Builds the scene into `world` (throws DataError for bad data, naming file and field).
     static void Build(World& world);
     // Loads the match data into the World's templates unless already there. `dataDir` holds templates/,
-    // match/ and ai/.
+    // ui/, match/ and ai/.
     static void LoadData(World& world, const std::string& dataDir);
     static std::string DefaultDataDir();
 };

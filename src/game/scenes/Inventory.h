@@ -7,6 +7,7 @@
 // a summary of the standard AI's seven-age script (events, durations, unit mix, turret buys and sells,
 // spells).
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace tf {
 class World;
@@ -16,9 +17,9 @@ namespace tf::game {
 
 class Inventory {
 public:
-    // The roster of the match data already loaded into `world` (GameWorldScene::LoadData). Throws DataError
-    // when the match template or one of its parts is missing.
-    static nlohmann::json Build(World& world);
+    // The roster of the match data already loaded into `world` from `dataDir` (GameWorldScene::LoadData).
+    // Throws DataError naming the file when the match template or one of its parts is missing.
+    static nlohmann::json Build(World& world, const std::string& dataDir);
     // Loads the match data from `dataDir` into a fresh World and answers Build of it.
     static nlohmann::json FromData(const std::string& dataDir);
 };

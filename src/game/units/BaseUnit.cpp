@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/audio/SoundEffectsManager.h"
 #include "game/core/Team.h"
+#include "game/hud/DamageTextManager.h"
 
 namespace tf::game {
 
@@ -36,6 +37,10 @@ void BaseUnit::VisitFields(FieldVisitor& v) {
     v("healthBarLocation", healthBarLocation);
 }
 
+void BaseUnit::SetDamageTextManager(DamageTextManager* newManager) {
+    damageTextManager = newManager;
+}
+
 bool BaseUnit::isAI() const {
     Team* t = team.Get();
     return t && t->isAI;
@@ -46,7 +51,8 @@ void BaseUnit::ProcessDamage(int damage, bool isCritStrike, BaseUnit* sender) {
     if (Team* t = team.Get()) t->didUnitTakeDamage(this, sender, damage);
 }
 
-void BaseUnit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager, Component* newDamageTextManager) {
+void BaseUnit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager,
+                     DamageTextManager* newDamageTextManager) {
     (void)newUpgradeManager;
     team = newTeam;
     damageTextManager = newDamageTextManager;

@@ -22,6 +22,7 @@ namespace tf::game {
 class Team;
 class UpgradeManager;
 class BaseSpell;
+class DamageTextManager;
 
 class BaseUnit : public Component {
     TF_COMPONENT(BaseUnit, Component)
@@ -50,8 +51,8 @@ public:
 
     float ourExtraFrontSpace = 0;  // world units an attacker subtracts from its distance to this object
     float ourExtraFollowSpace = 0; // extra gap a friendly unit following this one keeps behind it
-    // Spawns the floating damage numbers (a DamageTextManager of the HUD; reached by operation name).
-    Ref<Component> damageTextManager;
+    // Spawns the floating damage numbers for this object (the side's DamageTextManager).
+    Ref<DamageTextManager> damageTextManager;
     Ref<Team> team;                                     // owning side
     BiologicalType biologyType = BiologicalType::Human; // read only by the achievements
     UnitType ourUnitType = UnitType::Support;
@@ -63,7 +64,7 @@ public:
     // The owning team's isAI flag (false without a team).
     bool isAI() const;
     Vec3 HealthBarLocation() const { return healthBarLocation; }
-    void SetDamageTextManager(Component* newManager) { damageTextManager = newManager; }
+    void SetDamageTextManager(DamageTextManager* newManager);
 
     // --- Virtual contract, in slot order ---
     // Authoring: the kinds fill their summary record. Nothing in the base.
@@ -77,7 +78,8 @@ public:
     // Tells the owning team's didUnitTakeDamage (receiver, sender, damage before armour).
     virtual void ProcessDamage(int damage, bool isCritStrike, BaseUnit* sender);
     // Called by the team on every unit it queues or spawns.
-    virtual void Setup(Team* newTeam, UpgradeManager* newUpgradeManager, Component* newDamageTextManager);
+    virtual void Setup(Team* newTeam, UpgradeManager* newUpgradeManager,
+                       DamageTextManager* newDamageTextManager);
     virtual float ExtraFollowSpace() const { return ourExtraFollowSpace; }
     virtual float ExtraFrontSpace() const { return ourExtraFrontSpace; }
     virtual float EnemyStopDistance() const { return 0; }

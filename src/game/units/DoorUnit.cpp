@@ -8,6 +8,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/GlobalVariables.h"
 #include "game/core/Team.h"
+#include "game/hud/DamageTextManager.h"
 
 namespace tf::game {
 
@@ -39,8 +40,9 @@ int DoorUnit::MaxHealth() const {
 void DoorUnit::TakeDamage(float damageDealt, BaseUnit* sender) {
     int d = static_cast<int>(damageDealt);
     currentHealthDeficit += d;
-    // The floating number (DamageTextManager.SpawnDamage at the base, no bonus flag, the base's side, when
-    // GameSettings.showDamageText is on) joins here once the damage numbers exist.
+    if (DamageTextManager* numbers = damageTextManager.Get())
+        if (GameSettings* settings = GameSettings::Instance(); settings && settings->showDamageText)
+            numbers->SpawnDamage(d, transform().position(), false, isAI());
     int max = MaxHealth();
     if (currentHealthDeficit >= max) {
         currentHealthDeficit = max;

@@ -18,7 +18,7 @@ public:
     using DidDie = Event<DoorUnit* /*unit*/>;
 
     // Designer link to the damage numbers; copied into damageTextManager when the object is created.
-    Ref<Component> ourDamageTextManager;
+    Ref<DamageTextManager> ourDamageTextManager;
     DidTakeDamage didTakeDamage;        // after every damage to the base
     DidDie didDie;                      // the base fell and the match is over
     bool isDead = false;                // set once, at the first fall

@@ -14,6 +14,8 @@
 #include "game/core/GameSettings.h"
 #include "game/core/Team.h"
 #include "game/core/UpgradeManager.h"
+#include "game/hud/DamageTextManager.h"
+#include "game/hud/HealthBar.h"
 #include "game/spells/BaseSpell.h"
 
 namespace tf::game {
@@ -136,8 +138,7 @@ void Unit::Start() {
     if (GameObject* prefab = healthPrefab.Get()) {
         GameObject* bar = World::Current()->Instantiate(*prefab, barPosition, Quat::Identity(), &transform());
         healthBarObject_ = bar;
-        if (const TypeInfo* type = TypeRegistry::Instance().Find("HealthBar"))
-            healthBar = bar->GetComponent(*type);
+        healthBar = bar->GetComponent<HealthBar>();
     }
     healthBarLocation = barPosition;
 
@@ -192,7 +193,7 @@ void Unit::ApplyGhostLook() {
     particles->Play();
 }
 
-void Unit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager, Component* newDamageTextManager) {
+void Unit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager, DamageTextManager* newDamageTextManager) {
     Super::Setup(newTeam, newUpgradeManager, newDamageTextManager);
     upgradeManager = newUpgradeManager;
     baseWalkSpeed = walkSpeed;
@@ -232,26 +233,25 @@ void Unit::TakeWorldDamage(int damage, BaseSpell* senderSpell) {
 }
 
 void Unit::ShowDamageNumber(int damage, bool isCritStrike, bool fromTurret) {
-    // The floating numbers belong to the in-game interface: its DamageTextManager is reached by operation
-    // name, with the amount; it cannot yet be told the position, side and bonus flag (see Unit.h).
-    Component* manager = damageTextManager.Get();
+    // At the health bar, scattered by up to 0.8 units each way so that quick hits do not stack.
+    DamageTextManager* manager = damageTextManager.Get();
     if (!manager || !healthBar) return;
     GameSettings* settings = GameSettings::Instance();
     if (!settings || !settings->showDamageText) return;
     Random& rng = Random::Current();
     const float u = rng.Range(-0.8f, 0.8f);
     const float v = rng.Range(-0.8f, 0.8f);
-    (void)u;
-    (void)v;
-    (void)isCritStrike;
-    manager->CallOperation(fromTurret ? "SpawnTurretDamage" : "SpawnDamage", damage);
+    const Vec3 at = HealthBarPosition() + Vec3{u, v, 0};
+    if (fromTurret)
+        manager->SpawnTurretDamage(damage, at, isAI());
+    else
+        manager->SpawnDamage(damage, at, isCritStrike, isAI());
 }
 
 void Unit::UpdateHealthBar() {
-    if (Component* bar = healthBar.Get())
-        bar->CallOperation("DecreaseHealth", startingHealth != 0 ? static_cast<float>(health) /
-                                                                       static_cast<float>(startingHealth)
-                                                                 : 0.0f);
+    if (HealthBar* bar = healthBar.Get())
+        bar->DecreaseHealth(
+            startingHealth != 0 ? static_cast<float>(health) / static_cast<float>(startingHealth) : 0.0f);
 }
 
 void Unit::Death(BaseUnit* killerUnit) {
@@ -265,7 +265,7 @@ void Unit::OnDeath() {
     walkAnimationSpeed = baseWalkAnimationSpeed;
     AnimSetTrigger("death");
     AnimSetFloat("speed", 0);
-    if (Component* bar = healthBar.Get()) bar->CallOperation("UnitKilled");
+    if (HealthBar* bar = healthBar.Get()) bar->UnitKilled();
 }
 
 Vec3 Unit::HealthBarPosition() const {

@@ -9,9 +9,8 @@
 // "idleType" and float "deathSpeed". A parameter the controller lacks is skipped silently. Operations called
 // by name from clip events are declared in DeclareOperations.
 //
-// Waiting for the in-game interface (reached by operation name, skipped while absent): the health bar
-// (`healthPrefab` object with a component answering "DecreaseHealth" (float ratio) and "UnitKilled") and the
-// floating damage numbers (`damageTextManager` answering "SpawnDamage" / "SpawnTurretDamage").
+// Every hit drives the unit's HealthBar (created from `healthPrefab` above it) and, with damage numbers on,
+// floats the damage from the side's DamageTextManager near the bar.
 #include <string>
 #include <vector>
 
@@ -23,6 +22,8 @@ class GameObject;
 } // namespace tf
 
 namespace tf::game {
+
+class HealthBar;
 
 class Unit : public BaseUnit {
     TF_COMPONENT(Unit, BaseUnit)
@@ -71,7 +72,7 @@ public:
     Ref<UpgradeManager> upgradeManager;
     float friendlyStopDistance = 5.3f;
     bool isDead = false;      // set once, never cleared
-    Ref<Component> healthBar; // the unit's own HealthBar (in-game interface)
+    Ref<HealthBar> healthBar; // the unit's own bar, on the object made from healthPrefab
     Status status = Status::Sober;
     AttackingState attackingState = AttackingState::Idle;
     LivingState livingState = LivingState::Idle;
@@ -100,7 +101,8 @@ public:
 
     // --- BaseUnit overrides ---
     UnitData Data() const override { return ourData; }
-    void Setup(Team* newTeam, UpgradeManager* newUpgradeManager, Component* newDamageTextManager) override;
+    void Setup(Team* newTeam, UpgradeManager* newUpgradeManager,
+               DamageTextManager* newDamageTextManager) override;
     // Counter bonus (x1.5 when the sender's type beats ours), truncated, then ProcessDamage.
     void TakeDamage(float damageDealt, BaseUnit* sender) override;
     // Team notified with the damage before armour; armour division (truncated); health; number; death.
@@ -207,7 +209,7 @@ private:
     void ApplyGhostLook();
     Ref<Animator> animator_;
     bool animatorLooked_ = false;
-    Ref<GameObject> healthBarObject_; // the created health bar, with or without its HealthBar component
+    Ref<GameObject> healthBarObject_; // the created health bar object (aimed at even without a HealthBar)
 };
 
 } // namespace tf::game

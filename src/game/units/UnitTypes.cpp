@@ -2,6 +2,7 @@
 
 #include "engine/anim/StateHookRegistry.h"
 #include "engine/core/TypeInfo.h"
+#include "game/hud/HealthBar.h"
 #include "game/units/AnimationActions.h"
 #include "game/units/AnimationAutoDestroy.h"
 #include "game/units/AnimationProbability.h"
@@ -45,6 +46,7 @@ void RegisterUnitTypes() {
     TypeRegistry& r = TypeRegistry::Instance();
     r.Register<BaseUnit>();
     r.Register<Unit>();
+    r.Register<HealthBar>(); // the bar every unit template creates above itself
     r.Register<MeleeUnit>();
     r.Register<RangedUnit>();
     r.Register<ThrowingUnit>();

@@ -8,6 +8,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/audio/SoundEffectsManager.h"
 #include "game/core/Team.h"
+#include "game/core/UpgradeManager.h"
+#include "game/hud/DamageTextManager.h"
 #include "game/units/BaseUnit.h"
 
 namespace tf::game {
@@ -68,12 +70,19 @@ void WorldDropItem::Touched(Transform& toucherRoot) {
         if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
             sounds->PlayWorldSound(pickUpSound, at);
     if (side) {
-        // The player's side also sees the amount (DamageTextManager.SpawnXPIncrease / SpawnGoldIncrease with
-        // trunc(income bonus x amount) at the item) once the floating numbers exist.
-        if (dropType == DropType::XP)
+        // The player's side also sees the amount at the item (gold with its income research).
+        DamageTextManager* numbers = byPlayer ? side->damageTextManager.Get() : nullptr;
+        if (dropType == DropType::XP) {
             side->IncreaseXP(increaseAmount);
-        else
+            if (numbers) numbers->SpawnXPIncrease(increaseAmount, at);
+        } else {
             side->IncreaseGold(increaseAmount);
+            if (numbers) {
+                const UpgradeManager* research = side->upgradeManager.Get();
+                const float bonus = research ? research->BonusIncome() : 1.0f;
+                numbers->SpawnGoldIncrease(static_cast<int>(bonus * static_cast<float>(increaseAmount)), at);
+            }
+        }
     } else {
         Log::Warning("WorldDropItem: the unit that touched the pick-up has no team; nobody is paid");
     }

@@ -1,5 +1,6 @@
 # Runs timefront-sim once and checks its exit code and output (cmake -P; used by tests/ctest/harness.cmake).
 #   -DSIM=path/to/timefront-sim -DSCENARIO=file.json [-DSTDIN=ON] -DEXPECT_CODE=0
+#   [-DARGS=--inventory]              runs the tool with these arguments instead of the scenario (SCENARIO unused)
 #   [-DEXPECT_STDOUT=regex;regex...]  each must match some line of stdout
 #   [-DEXPECT_LAST=regex]             must match the last line of stdout
 #   [-DEXPECT_STDERR=regex]           must match stderr, which must then be exactly one line
@@ -9,7 +10,10 @@ foreach(v SIM SCENARIO EXPECT_CODE)
   endif()
 endforeach()
 
-if(STDIN)
+if(DEFINED ARGS)
+  separate_arguments(args NATIVE_COMMAND "${ARGS}")
+  execute_process(COMMAND ${SIM} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+elseif(STDIN)
   execute_process(COMMAND ${SIM} --scenario - INPUT_FILE ${SCENARIO}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 else()

@@ -147,6 +147,28 @@ TEST_F(BotPlayerTest, CastsAgainstACrowdOnceTheSpellIsReady) {
     EXPECT_EQ(player->currentXP, 20);
 }
 
+TEST_F(BotPlayerTest, KeepsItsXPReserveForTheNextEvolution) {
+    // The spell costs 50 XP, the next evolution 1000; a reserve of 0.5 keeps 500 XP after a cast.
+    BuildWithBot(1000);
+    bot->spellMinEnemyUnits = 1;
+    bot->spellXPReserve = 0.5f;
+    std::vector<CastSpellResult> casts;
+    player->didAttemptCastSpellDelegate.Add([&](CastSpellResult r, Team*, Spell*) { casts.push_back(r); });
+    ai->SpawnUnitInstantly(*gm->GetUnitPrefab(UnitType::Infantry, 1));
+    player->currentXP = 520;
+    StepSeconds(6); // past the spell's first cooldown
+    EXPECT_TRUE(casts.empty()); // 470 left would cut into the reserve
+    player->currentXP = 560;
+    StepSeconds(1);
+    EXPECT_EQ(casts, std::vector<CastSpellResult>{CastSpellResult::SuccessfullyCastSpell});
+    EXPECT_EQ(player->currentXP, 510);
+    bot->evolve = false; // a bot that never evolves keeps nothing back
+    StepSeconds(6);
+    EXPECT_EQ(casts.size(), 2u);
+    EXPECT_EQ(player->currentXP, 460);
+    EXPECT_EQ(player->CurrentAge(), 1);
+}
+
 TEST_F(BotPlayerTest, BuysTheBlocksItWantsAndTheBestTurretItCanPay) {
     BuildWithBot();
     TurretUnit* cheap = TurretTemplate("CheapGun", 50);

@@ -8,22 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/hud/BetterButtonToggleIcon.h"
+#include "game/hud/PauseButtonVC.h"
 #include "game/hud/ScrollRectOverlay.h"
 #include "game/hud/TurnOffHUD.h"
 
 namespace tf::game::testing {
-
-// Stands in for the pause button: records the calls the match controller makes.
-class PauseButtonProbe : public Component {
-    TF_COMPONENT(PauseButtonProbe, Component)
-public:
-    std::vector<bool> calls; // the "quiet" argument of each TogglePauseMenu
-    static void DeclareOperations(OpTable<PauseButtonProbe>& t) {
-        t.Add("TogglePauseMenu", &PauseButtonProbe::TogglePauseMenu);
-    }
-    void TogglePauseMenu(bool quiet) { calls.push_back(quiet); }
-};
-TF_DEFINE_COMPONENT(PauseButtonProbe)
 
 namespace {
 
@@ -50,21 +39,34 @@ TEST_F(HudControls, TheSpeedButtonCyclesNormalFastFastestAndBack) {
     EXPECT_EQ(announced, (std::vector<WS>{WS::Normal, WS::Fast, WS::Fastest}));
 }
 
-TEST_F(HudControls, TheBackKeyTogglesAndFocusLossPresentsThePauseMenuQuietly) {
+TEST_F(HudControls, TheBackKeyTogglesAndFocusLossPresentsThePauseMenu) {
     BuildMatch();
-    auto* probe = world->CreateObject("PauseButton")->AddComponent<PauseButtonProbe>();
-    hud->pauseButtonVC = probe;
-    Input::KeyDown(KeyCode::Escape);
-    Step();
-    Input::KeyUp(KeyCode::Escape);
-    Step(2);
-    EXPECT_EQ(probe->calls, std::vector<bool>{false});
+    GameObject* holder = world->CreateObject("PauseMenuHolder");
+    holder->SetActive(false);
+    auto* pause = world->CreateObject("PauseButton")->AddComponent<PauseButtonVC>();
+    pause->pauseMenuHolder = holder;
+    hud->pauseButtonVC = pause;
+    auto pressEscape = [&] {
+        Input::KeyDown(KeyCode::Escape);
+        Step();
+        Input::KeyUp(KeyCode::Escape);
+        Step();
+    };
+    pressEscape();
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_TRUE(GlobalVariables::GamePaused());
+    pressEscape();
+    EXPECT_FALSE(holder->activeSelf());
+    EXPECT_FALSE(GlobalVariables::GamePaused());
     world->SendApplicationFocus(true);
     world->SendApplicationPause(false);
-    EXPECT_EQ(probe->calls.size(), 1u); // regaining the foreground does nothing
+    EXPECT_FALSE(holder->activeSelf()); // regaining the foreground does nothing
     world->SendApplicationFocus(false);
     world->SendApplicationPause(true);
-    EXPECT_EQ(probe->calls, (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_TRUE(GlobalVariables::GamePaused());
+    world->SendApplicationFocus(true); // coming back leaves the menu open
+    EXPECT_TRUE(holder->activeSelf());
 }
 
 TEST_F(HudControls, TheTutorialPausesOnceAndATapResumes) {

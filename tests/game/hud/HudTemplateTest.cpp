@@ -4,8 +4,10 @@
 #include "engine/core/ObjectLoader.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene2d/Screen.h"
+#include "game/hud/BarTypes.h"
 #include "game/hud/HudDump.h"
 #include "game/hud/HudTypes.h"
+#include "game/hud/MenuPanelTypes.h"
 #include "game/hud/ScrollRectOverlay.h"
 
 namespace tf::game::testing {
@@ -17,6 +19,8 @@ protected:
         HudFixture::SetUp();
         RegisterEngineTypes();
         RegisterHudTypes();
+        RegisterMenuPanelTypes(); // the pause, upgrades and turret buttons
+        RegisterBarTypes();       // the base health bars
         ObjectLoader(*world).LoadFile(std::string(TF_DATA_DIR) + "/ui/hud.json");
         hudTemplateOverride = world->FindTemplate("Hud");
         ASSERT_NE(hudTemplateOverride, nullptr);
@@ -90,6 +94,22 @@ TEST_F(HudTemplate, ATapOnASpawnButtonQueuesThroughTheEventSystem) {
     Step();
     EXPECT_EQ(player->currentGold, 950);
     EXPECT_EQ(player->army->SpawnQueue().size(), 1u);
+}
+
+TEST_F(HudTemplate, TheDumpLeavesOutControlsUnderAnOverlay) {
+    settings->showTutorial = true; // the tutorial's tap-anywhere button covers the whole HUD
+    BuildMatch();
+    nlohmann::json dump = HudDump::Describe(*world);
+    EXPECT_TRUE(dump.contains("TapAnywhere")) << dump.dump();
+    EXPECT_FALSE(dump.contains("InfantryButton"));
+    const auto r = dump["TapAnywhere"];
+    Input::PointerDown({r["cx"].get<float>(), r["cy"].get<float>()});
+    Step();
+    Input::PointerUp({r["cx"].get<float>(), r["cy"].get<float>()});
+    Step();
+    dump = HudDump::Describe(*world);
+    EXPECT_FALSE(dump.contains("TapAnywhere"));
+    EXPECT_TRUE(dump.contains("InfantryButton"));
 }
 
 } // namespace

@@ -152,8 +152,11 @@ TEST_F(SpawnPanel, GoldChangesFloatOnlyBeyondTheTrickle) {
     EXPECT_EQ(floating("-150"), 1);
     EXPECT_EQ(gold->goldLabel->Text(), "850");
     // The credit copy floats above the panels: under the credit label's great-grandparent.
-    for (Label* l : world->FindObjectsOfType<Label>())
-        if (l->Text() == "+11") EXPECT_EQ(l->transform().parent(), &gold->gameObject().transform());
+    for (Label* l : world->FindObjectsOfType<Label>()) {
+        if (l->Text() == "+11") {
+            EXPECT_EQ(l->transform().parent(), &gold->gameObject().transform());
+        }
+    }
     // Each floating number removes itself after its lifetime.
     StepSeconds(gold->floatingNumberLifetime + 0.1);
     EXPECT_EQ(floating("+11"), 0);

@@ -260,6 +260,7 @@ TEST_F(WorldButtonTest, ReleaseModeFiresOnlyForAPressAndReleaseOverIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        turretBar->DismissTurretMenu(); // in the match the button is hidden while the menu shows
         const bool before = turretMenu->gameObject().activeSelf();
         Input::PointerDown(c.pressOver ? Over() : Away());
         Step();
@@ -273,6 +274,26 @@ TEST_F(WorldButtonTest, ReleaseModeFiresOnlyForAPressAndReleaseOverIt) {
         EXPECT_EQ(turretMenu->gameObject().activeSelf() != before, c.fires);
         EXPECT_EQ(button->spriteRenderer->color, button->startingColor);
     }
+}
+
+TEST_F(WorldButtonTest, AClickWithinOneFrameFiresInReleaseMode) {
+    Input::PointerDown(Over());
+    Input::PointerUp(Over());
+    Step();
+    EXPECT_TRUE(turretMenu->gameObject().activeSelf());
+    EXPECT_EQ(button->spriteRenderer->color, button->startingColor);
+}
+
+TEST_F(WorldButtonTest, AMenuOverTheButtonKeepsThePress) {
+    pauseButton->PresentPauseMenu();
+    Step();
+    Tap(Over());
+    EXPECT_FALSE(turretMenu->gameObject().activeSelf());
+    EXPECT_EQ(button->spriteRenderer->color, button->startingColor);
+    pauseButton->DismissPauseMenu();
+    Step();
+    Tap(Over());
+    EXPECT_TRUE(turretMenu->gameObject().activeSelf());
 }
 
 TEST_F(WorldButtonTest, NotInteractableIgnoresTheTapAndSortingOrderSwaps) {

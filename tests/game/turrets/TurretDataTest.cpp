@@ -1,5 +1,6 @@
 // The turret data: the tower column with a look for every age, a turret of each class with its projectile,
-// and their attack clips with the events and the state hook the turrets answer. Then the real templates at
+// the muzzle and impact effects they leave (self-removing effects, or they would pile up on the field), and
+// their attack clips with the events and the state hook the turrets answer. Then the real templates at
 // work: a mounted cannon's shell flies to an enemy unit and hits it through the physics contacts.
 #include <set>
 
@@ -17,6 +18,9 @@
 #include "game/turrets/TurretGunUnit.h"
 #include "game/turrets/TurretProjectile.h"
 #include "game/turrets/TurretUnitMultiBarrel.h"
+#include "game/units/AnimationAutoDestroy.h"
+#include "game/units/ExplosionAutoDestroy.h"
+#include "game/units/UnitTypes.h"
 
 namespace tf::game::testing {
 namespace {
@@ -26,6 +30,7 @@ protected:
     void SetUp() override {
         TurretFixture::SetUp();
         RegisterEngineTypes();
+        RegisterUnitTypes(); // the muzzle flashes' and shell bursts' auto-destroy
         AnimationLibrary::Instance().SetRoot(AnimationLibrary::DefaultRoot());
         ObjectLoader loader(*world);
         loader.LoadFolder(std::string(TF_DATA_DIR) + "/templates/turrets");
@@ -40,7 +45,11 @@ protected:
     }
     static const char* const kTurrets[];
 };
-const char* const TurretData::kTurrets[] = {"RockCatapult", "Cannon", "MachineGun", "RocketBattery"};
+// turrets.json, then the arsenal (arsenal.json), roughly by age.
+const char* const TurretData::kTurrets[] = {"RockCatapult",  "Cannon",         "MachineGun", "RocketBattery",
+                                            "SpikeBallista", "BronzeBallista", "Trebuchet",  "CrossbowNest",
+                                            "VolleyGun",     "FieldHowitzer",  "Autocannon", "LaserTurret",
+                                            "IonBattery"};
 
 TEST_F(TurretData, TheTowerColumnHasAPriceForEveryBlockAndALookForEveryAge) {
     // The AI's side mounts the same column turned 180 degrees about the vertical axis.
@@ -108,6 +117,29 @@ TEST_F(TurretData, ThereIsATurretOfEachClassWithItsProjectile) {
         if (t->rotate) {
             ASSERT_TRUE(t->rotatingObject);
             EXPECT_TRUE(t->initialSpawnPoint->transform().IsChildOf(t->rotatingObject->transform()));
+        }
+        // A gun hits directly; everything else needs a turret projectile to fire.
+        if (!dynamic_cast<TurretGunUnit*>(t)) {
+            ASSERT_TRUE(t->projectile);
+            ASSERT_NE(t->projectile->GetComponent<TurretProjectile>(), nullptr);
+        }
+        if (auto* multi = dynamic_cast<TurretUnitMultiBarrel*>(t)) {
+            EXPECT_GE(multi->initialSpawnPoints.size(), 2u);
+            for (const auto& muzzle : multi->initialSpawnPoints) {
+                ASSERT_TRUE(muzzle);
+                EXPECT_TRUE(muzzle->transform().IsChildOf(multi->aimPoint->transform()));
+            }
+        }
+        // Muzzle flashes and shell bursts are effects that remove themselves.
+        std::vector<const GameObject*> effects;
+        if (t->attackEffect) effects.push_back(t->attackEffect.Get());
+        if (t->projectile)
+            if (const GameObject* burst = t->projectile->GetComponent<TurretProjectile>()->impactEffect.Get())
+                effects.push_back(burst);
+        for (const GameObject* e : effects) {
+            EXPECT_EQ(e->tag, "Effect") << e->name;
+            EXPECT_TRUE(e->GetComponent<AnimationAutoDestroy>() || e->GetComponent<ExplosionAutoDestroy>())
+                << e->name;
         }
     }
 }

@@ -1,0 +1,244 @@
+// Floating numbers: what each spawn writes, where the copy appears and how it is outlined, the three motion
+// styles with their fades and lifetimes, and the callers (units, bases) placing them.
+#include <algorithm>
+
+#include "BarFixture.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/core/UpgradeManager.h"
+#include "game/units/DoorUnit.h"
+#include "game/units/Unit.h"
+#include "game/units/WorldDropItem.h"
+
+namespace tf::game::testing {
+namespace {
+
+using Style = DamageText::EffectType;
+
+class FloatingNumbers : public BarFixture {
+protected:
+    static TextRenderer& Label(DamageText* n) { return *n->GetComponent<TextRenderer>(); }
+    std::vector<DamageText*> Alive() const { return world->FindObjectsOfType<DamageText>(); }
+};
+
+TEST_F(FloatingNumbers, EachSpawnWritesItsTextAtItsOffsetUnderTheManagerWithItsOutline) {
+    DamageTextManager* m = Numbers("Numbers", Style::BounceUp);
+    const Vec3 at{10, 4, 0};
+    struct Case {
+        const char* name;
+        DamageText* number;
+        const char* text;
+        Vec3 offset;
+        Color outline;
+    };
+    const Case cases[] = {
+        {"hit", m->SpawnDamage(37, at, false, false), "37", {0, 2, 0}, kTemplateOutline},
+        {"critical hit", m->SpawnDamage(56, at, true, true), "56", {0, 2, 0}, Color::White()},
+        {"turret", m->SpawnTurretDamage(12, at, false), "12", {0, 2, 0}, DamageTextManager::kYellow},
+        {"gold", m->SpawnGoldIncrease(25, at), "+25", {0, 1, 0}, Color::Black()},
+        {"xp", m->SpawnXPIncrease(40, at), "+40经验", {0, 1, 0}, Color::Black()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.number, nullptr);
+        EXPECT_EQ(Label(c.number).text, c.text);
+        EXPECT_EQ(c.number->transform().position(), at + c.offset);
+        EXPECT_EQ(c.number->transform().parent(), &m->transform());
+        EXPECT_EQ(Label(c.number).outlineColor, c.outline);
+    }
+    EXPECT_EQ(Label(cases[3].number).color, DamageTextManager::kYellow);
+    EXPECT_EQ(Label(cases[4].number).color, DamageTextManager::kCyan);
+    // The template keeps the last text written into it, and its own outline.
+    EXPECT_EQ(m->damageText->text, "+40经验");
+    EXPECT_EQ(m->damageText->outlineColor, kTemplateOutline);
+}
+
+TEST_F(FloatingNumbers, NumbersFromAUnitStartLower) {
+    DamageTextManager* m = Numbers("Numbers", Style::BounceUp, true);
+    EXPECT_EQ(m->SpawnDamage(5, {0, 6, 0}, false, false)->transform().position(), (Vec3{0, 6.7f, 0}));
+    EXPECT_EQ(m->SpawnGoldIncrease(5, {0, 6, 0})->transform().position(), (Vec3{0, 7, 0}));
+}
+
+TEST_F(FloatingNumbers, AGoldPickUpFadesFromTheStartAtHalfAnAlphaPerSecond) {
+    DamageText* n = Numbers("Numbers", Style::KnockBack)->SpawnGoldIncrease(25, {});
+    EXPECT_TRUE(n->fading);
+    EXPECT_EQ(n->effectType, Style::BounceUp);
+    Step(Frames(1.0f));
+    EXPECT_NEAR(Label(n).Alpha(), 0.5f, 1e-3f);
+    Ref<DamageText> number = n;
+    Step(Frames(1.0f) + 1);
+    EXPECT_FALSE(number); // gone after its two seconds
+}
+
+TEST_F(FloatingNumbers, AKnockedBackNumberFliesAwayFromItsSideAndLivesOnePointEightSeconds) {
+    DamageTextManager* m = Numbers("Numbers", Style::KnockBack);
+    for (bool isAI : {false, true}) {
+        SCOPED_TRACE(isAI);
+        DamageText* n = m->SpawnDamage(10, {}, false, isAI);
+        EXPECT_FLOAT_EQ(n->lifeSpan, 1.8f);
+        EXPECT_FLOAT_EQ(n->sideSpeed, isAI ? -1.5f : 1.5f);
+        EXPECT_GE(n->speed, 1);
+        EXPECT_LE(n->speed, 3);
+        EXPECT_EQ(n->speed, std::floor(n->speed));
+        Ref<DamageText> number = n;
+        Step(10);
+        const float x = n->transform().position().x;
+        EXPECT_TRUE(isAI ? x > 0 : x < 0) << x;
+        Step(Frames(1.8f) - 11);
+        EXPECT_TRUE(number);
+        Step(2);
+        EXPECT_FALSE(number);
+    }
+}
+
+TEST_F(FloatingNumbers, ABouncingNumberFadesOnceItHasLostHalfItsSpeed) {
+    DamageText* n = Numbers("Numbers", Style::BounceUp)->SpawnDamage(10, {}, false, false);
+    n->speedDecay = n->decay = 1; // from 1 unit/s to 0.5 in half a second
+    n->fadeSpeed = 2;
+    Step(Frames(0.5f) - 2);
+    EXPECT_FALSE(n->fading);
+    EXPECT_FLOAT_EQ(Label(n).Alpha(), 1);
+    EXPECT_GT(n->transform().position().y, 2.3f);
+    Step(4);
+    EXPECT_TRUE(n->fading);
+    EXPECT_LT(Label(n).Alpha(), 1);
+    EXPECT_EQ(n->transform().position().x, 0); // no spin, no drift
+}
+
+TEST_F(FloatingNumbers, ASpinningBouncingNumberDriftsAsItTurns) {
+    DamageTextManager* m = Numbers("Numbers", Style::BounceUp);
+    m->spin = true;
+    for (int i = 0; i < 20; ++i) {
+        DamageText* n = m->SpawnDamage(1, {}, false, false);
+        EXPECT_GE(n->rotationSpeed, -50);
+        EXPECT_LT(n->rotationSpeed, 50);
+        EXPECT_FLOAT_EQ(n->sideSpeed, n->rotationSpeed / 50);
+    }
+}
+
+TEST_F(FloatingNumbers, AStickwarNumberShootsUpHoversThenDropsAndFadesFromHalfItsLife) {
+    DamageText* n = Numbers("Numbers", Style::Stickwar)->SpawnDamage(10, {}, false, false);
+    n->speedDecay = 0.1f;
+    EXPECT_FLOAT_EQ(n->speed, 1.95f);
+    EXPECT_FLOAT_EQ(n->fadeSpeed, 2.5f);
+    n->speed = 6; // a fast start shows both phases
+    float highest = 0;
+    bool wentDown = false;
+    for (int f = 0; f < Frames(0.99f); ++f) {
+        Step();
+        highest = std::max(highest, n->transform().position().y);
+        if (n->direction == DamageText::Direction::Down) wentDown = true;
+        EXPECT_FALSE(n->fading) << f;
+    }
+    EXPECT_TRUE(wentDown);
+    EXPECT_LT(n->transform().position().y, highest); // dropping by now
+    Step(2);
+    EXPECT_TRUE(n->fading);
+}
+
+TEST_F(FloatingNumbers, NumbersFreezeWhilePaused) {
+    DamageText* n = Numbers("Numbers", Style::KnockBack)->SpawnDamage(10, {}, false, false);
+    Step(3);
+    const Vec3 p = n->transform().position();
+    Time::SetTimeScale(0);
+    Step(Frames(3.0f));
+    EXPECT_EQ(n->transform().position(), p);
+    EXPECT_FLOAT_EQ(n->elapsedTime, 3 / 60.0f);
+    Time::SetTimeScale(1);
+}
+
+class NumberCallers : public FloatingNumbers {};
+
+TEST_F(NumberCallers, AUnitFloatsEachHitNearItsBarWithTheSendersStyle) {
+    Team* player = MakeTeam("Player", false);
+    Team* ai = MakeTeam("AI", true);
+    DamageTextManager* m = Numbers("PlayerNumbers", Style::BounceUp);
+    auto* u = world->CreateObject("unit")->AddComponent<Unit>();
+    u->startingHealth = 1000;
+    u->healthPrefab = BarTemplate();
+    u->Setup(player, nullptr, m);
+    auto* turret = world->CreateObject("turret")->AddComponent<BaseUnit>();
+    turret->ourUnitType = GlobalVariables::UnitType::Turret;
+    turret->Setup(ai, nullptr, nullptr);
+    auto* archer = world->CreateObject("archer")->AddComponent<BaseUnit>();
+    archer->ourUnitType = GlobalVariables::UnitType::Support;
+    archer->Setup(ai, nullptr, nullptr);
+    Step();
+    const Vec3 bar = u->HealthBarPosition();
+    for (int i = 0; i < 30; ++i) {
+        u->TakeDamage(10, archer);
+        u->TakeDamage(10, turret);
+        u->TakeWorldDamage(3, nullptr);
+    }
+    const auto numbers = Alive();
+    ASSERT_EQ(numbers.size(), 90u);
+    int turretNumbers = 0;
+    for (DamageText* n : numbers) {
+        const Vec3 d = n->transform().position() - (bar + DamageTextManager::kDamageOffset);
+        EXPECT_LE(std::abs(d.x), 0.8f);
+        EXPECT_LE(std::abs(d.y), 0.8f);
+        if (Label(n).outlineColor == DamageTextManager::kYellow) ++turretNumbers;
+    }
+    EXPECT_EQ(turretNumbers, 30);
+    // Switched off: no more numbers.
+    settings->showDamageText = false;
+    u->TakeDamage(10, archer);
+    EXPECT_EQ(Alive().size(), 90u);
+}
+
+TEST_F(NumberCallers, ABaseFloatsItsDamageAtItself) {
+    Team* ai = MakeTeam("AI", true);
+    DamageTextManager* m = Numbers("AINumbers", Style::KnockBack);
+    GameObject* o = world->CreateObject("Base");
+    o->SetActive(false);
+    auto* base = o->AddComponent<DoorUnit>();
+    base->maxHpPerAge = {500};
+    base->team = ai;
+    base->ourDamageTextManager = m;
+    o->SetActive(true); // the designer link becomes its damage numbers when created
+    o->transform().SetPosition({60, 1, 0});
+    base->TakeDamage(42.9f, nullptr);
+    const auto numbers = Alive();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(Label(numbers[0]).text, "42");
+    EXPECT_EQ(numbers[0]->transform().position(), (Vec3{60, 3, 0}));
+    EXPECT_FLOAT_EQ(numbers[0]->sideSpeed, -1.5f); // the AI's side
+}
+
+TEST_F(NumberCallers, OnlyThePlayersPickUpsFloatTheirAmountGoldWithItsIncomeResearch) {
+    Team* player = MakeTeam("Player", false);
+    Team* ai = MakeTeam("AI", true);
+    auto* research = player->gameObject().AddComponent<UpgradeManager>();
+    research->income.levels = {Upgrade::Level{"", "", 0, 1.0f}, Upgrade::Level{"", "", 50, 1.5f}};
+    research->income.currentLevel = 1;
+    player->upgradeManager = research;
+    player->damageTextManager = Numbers("PlayerNumbers", Style::KnockBack);
+    ai->damageTextManager = Numbers("AINumbers", Style::KnockBack);
+    auto toucher = [&](Team* side) {
+        GameObject* o = world->CreateObject("walker");
+        o->SetLayer(side->isAI ? 9 : 8);
+        o->AddComponent<BaseUnit>()->team = side;
+        return o->AddComponent<BoxCollider2D>();
+    };
+    auto item = [&](WorldDropItem::DropType type, int amount) {
+        GameObject* o = world->CreateObject("item");
+        o->transform().SetPosition({5, 0, 0});
+        auto* i = o->AddComponent<WorldDropItem>();
+        i->dropType = type;
+        i->increaseAmount = amount;
+        return i;
+    };
+    item(WorldDropItem::DropType::Gold, 25)->OnTriggerEnter2D(*toucher(player));
+    item(WorldDropItem::DropType::XP, 40)->OnTriggerEnter2D(*toucher(player));
+    item(WorldDropItem::DropType::Gold, 25)->OnTriggerEnter2D(*toucher(ai));
+    std::vector<std::string> texts;
+    for (DamageText* n : Alive()) {
+        texts.push_back(Label(n).text);
+        EXPECT_EQ(n->transform().position(), (Vec3{5, 1, 0}));
+        EXPECT_EQ(n->transform().parent(), &player->damageTextManager->transform());
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"+37", "+40经验"}));
+}
+
+} // namespace
+} // namespace tf::game::testing

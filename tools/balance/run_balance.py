@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Balance table: the player's bot (three strategies) against the standard AI at every difficulty.
+
+Runs timefront-sim for each difficulty x strategy x seed (at most 6 processes at once), reads each run's end
+line (winner, game time, ages, units trained and lost, spells) and prints the table: the bot's win rate, the
+mean game time and the mean highest age reached, per difficulty and strategy. With --write it puts the table
+into docs/balance.md between the table markers, keeping the hand-written reasoning around it.
+
+    tools/balance/run_balance.py --sim build-balance/tools/sim/timefront-sim [--seeds 50] [--write]
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor, as_completed
+
+DIFFICULTIES = ["Easy", "Normal", "Hard", "Insane"]
+STRATEGIES = ["balanced", "rush", "turtle"]
+# What the balanced bot should win (the other strategies are there to show no single plan dominates).
+TARGETS = {"Easy": 0.95, "Normal": 0.70, "Hard": 0.40, "Insane": 0.15}
+BEGIN = "<!-- balance-table -->"
+END = "<!-- /balance-table -->"
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def run_one(sim, store_dir, difficulty, strategy, seed, limit):
+    scenario = {
+        "scene": "_Scenes/GameWorld",
+        "seed": seed,
+        "seconds": limit,
+        "difficulty": difficulty,
+        "opponent": "Default",
+        "generalsMode": False,
+        "store": os.path.join(store_dir, f"{difficulty}-{strategy}-{seed}.db"),
+        "player": {"bot": strategy},
+        "until": "gameOver",
+    }
+    proc = subprocess.run([sim, "--scenario", "-"], input=json.dumps(scenario), capture_output=True, text=True)
+    end = None
+    for line in proc.stdout.splitlines():
+        if line.startswith('{"end"'):
+            end = json.loads(line)["end"]
+    if proc.returncode != 0 or end is None:
+        # A run that failed is reported and left out of the table.
+        print(f"{difficulty}/{strategy}/seed {seed}: exit {proc.returncode}: {proc.stderr.strip()[-400:]}",
+              file=sys.stderr, flush=True)
+        return {"difficulty": difficulty, "strategy": strategy, "seed": seed, "failed": True}
+    match = end.get("match", {})
+    ages = match.get("ages", {})
+    return {
+        "difficulty": difficulty,
+        "strategy": strategy,
+        "seed": seed,
+        "winner": match.get("winner") if match.get("over") else "none",
+        "time": end["gameTime"],
+        "playerAge": ages.get("player", 1),
+        "aiAge": ages.get("ai", 1),
+        "trained": match.get("trained", {}),
+        "lost": match.get("lost", {}),
+        "spells": match.get("spells", {}),
+    }
+
+
+def summarize(runs):
+    rows = []
+    for d in DIFFICULTIES:
+        for s in STRATEGIES:
+            rs = [r for r in runs if r["difficulty"] == d and r["strategy"] == s and not r.get("failed")]
+            if not rs:
+                continue
+            wins = sum(1 for r in rs if r["winner"] == "player")
+            rows.append({
+                "difficulty": d,
+                "strategy": s,
+                "runs": len(rs),
+                "win": wins / len(rs),
+                "minutes": statistics.mean(r["time"] for r in rs) / 60,
+                "minutesMin": min(r["time"] for r in rs) / 60,
+                "minutesMax": max(r["time"] for r in rs) / 60,
+                "maxAge": statistics.mean(max(r["playerAge"], r["aiAge"]) for r in rs),
+                "playerAge": statistics.mean(r["playerAge"] for r in rs),
+                "aiAge": statistics.mean(r["aiAge"] for r in rs),
+                "aiSpells": statistics.mean(r["spells"].get("ai", 0) for r in rs),
+                "unfinished": sum(1 for r in rs if r["winner"] == "none"),
+            })
+    return rows
+
+
+def table(rows):
+    out = ["| difficulty | bot | runs | bot wins | target | mean game time (min) | range (min) | mean max age "
+           "| bot age | AI age | AI spells | unfinished |",
+           "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+    for r in rows:
+        target = f"{TARGETS[r['difficulty']]:.0%}" if r["strategy"] == "balanced" else ""
+        out.append(f"| {r['difficulty']} | {r['strategy']} | {r['runs']} | {r['win']:.0%} | {target} "
+                   f"| {r['minutes']:.1f} | {r['minutesMin']:.1f}-{r['minutesMax']:.1f} | {r['maxAge']:.2f} "
+                   f"| {r['playerAge']:.2f} | {r['aiAge']:.2f} | {r['aiSpells']:.1f} | {r['unfinished']} |")
+    return "\n".join(out)
+
+
+def write_doc(path, text):
+    body = f"{BEGIN}\n{text}\n{END}"
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            doc = f.read()
+        if BEGIN in doc and END in doc:
+            doc = doc[:doc.index(BEGIN)] + body + doc[doc.index(END) + len(END):]
+        else:
+            doc = doc.rstrip("\n") + "\n\n" + body + "\n"
+    else:
+        doc = "# Balance\n\n" + body + "\n"
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(doc)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--sim", default=os.path.join(REPO, "build-balance/tools/sim/timefront-sim"))
+    ap.add_argument("--seeds", type=int, default=50)
+    ap.add_argument("--jobs", type=int, default=6, help="processes at once (at most 6)")
+    ap.add_argument("--limit", type=float, default=3600, help="game seconds before a run counts as unfinished")
+    ap.add_argument("--difficulty", action="append", choices=DIFFICULTIES)
+    ap.add_argument("--strategy", action="append", choices=STRATEGIES)
+    ap.add_argument("--write", action="store_true", help="update docs/balance.md")
+    ap.add_argument("--runs", help="also write every run as JSON lines to this file")
+    ap.add_argument("--from", dest="sources", nargs="+", metavar="FILE",
+                    help="make the table from runs written earlier with --runs, without running")
+    args = ap.parse_args()
+    jobs = max(1, min(args.jobs, 6))
+    difficulties = args.difficulty or DIFFICULTIES
+    strategies = args.strategy or STRATEGIES
+    if args.sources:
+        runs = [json.loads(line) for path in args.sources for line in open(path, encoding="utf-8") if line.strip()]
+        return report(runs, args)
+    runs_file = open(args.runs, "w", encoding="utf-8") if args.runs else None
+    with tempfile.TemporaryDirectory() as store_dir:
+        todo = [(d, s, seed) for d in difficulties for s in strategies for seed in range(1, args.seeds + 1)]
+        runs = []
+        with ThreadPoolExecutor(max_workers=jobs) as pool:
+            futures = [pool.submit(run_one, args.sim, store_dir, d, s, seed, args.limit) for d, s, seed in todo]
+            for n, fut in enumerate(as_completed(futures), 1):
+                r = fut.result()
+                runs.append(r)
+                if runs_file:
+                    runs_file.write(json.dumps(r) + "\n")
+                    runs_file.flush()
+                if not r.get("failed"):
+                    print(f"[{n}/{len(todo)}] {r['difficulty']} {r['strategy']} seed {r['seed']}: {r['winner']} "
+                          f"after {r['time'] / 60:.1f} min", file=sys.stderr, flush=True)
+    if runs_file:
+        runs_file.close()
+    return report(runs, args)
+
+
+def report(runs, args):
+    failed = sum(1 for r in runs if r.get("failed"))
+    text = table(summarize(runs))
+    text += ("\n\nEach row plays seeds 1 to `runs`; the bot plays the left side, the standard AI (DefaultAI) the "
+             "right; a run still going after the time limit counts as unfinished (and not as a win).")
+    if failed:
+        text += f" {failed} runs failed and are left out."
+    print(text)
+    if args.write:
+        write_doc(os.path.join(REPO, "docs/balance.md"), text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
