@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "game/ai/AIDataLoader.h"
 #include "game/core/DataHandler.h"
+#include "game/hud/BarTypes.h"
 #include "game/scenes/GameTypes.h"
 #include "game/scenes/MatchHarness.h"
 #include "game/scenes/ScenarioWorldSpeed.h"
@@ -43,9 +44,13 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
                 files.push_back(it->path().string());
         if (ec) throw DataError(folder, "", "a readable folder", ec.message());
         std::sort(files.begin(), files.end());
+        std::vector<std::pair<std::string, std::vector<GameObject*>>> loaded;
         for (const std::string& f : files)
-            loader.LoadFile(f);
+            loaded.emplace_back(f, loader.LoadFile(f));
         loader.Finish();
+        // Health bars and damage numbers (the units' bar template) are checked field by field.
+        for (const auto& [f, roots] : loaded)
+            ValidateBarTemplates(roots, f);
         // Every base carries its full health for each of the seven ages.
         for (const auto& [name, t] : world.Templates())
             if (const DoorUnit* base = t->GetComponent<DoorUnit>()) {
@@ -60,8 +65,10 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
             }
     }
     // The interface: the HUD and its menus (data/ui/*.json), which the match controller's hudPrefab names.
-    loader.LoadFolder(dataDir + "/ui");
+    const std::vector<GameObject*> interface = loader.LoadFolder(dataDir + "/ui");
     loader.LoadFolder(dataDir + "/match");
+    loader.Finish();
+    ValidateBarTemplates(interface, dataDir + "/ui");
     // The AI: opponent controllers and their scripts, the bot profiles.
     auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");
     GameObject* scene = world.FindTemplate(kSceneName);

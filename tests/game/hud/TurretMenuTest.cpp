@@ -133,7 +133,7 @@ TEST_F(TurretMenu, BuyingABlockARefusalThenTheExpansion) {
     EXPECT_EQ(ButtonOf(1)->towerState(), TowerState::Empty);
     EXPECT_EQ(ButtonOf(2)->towerState(), TowerState::Expandable);
     EXPECT_TRUE(ButtonOf(2)->gameObject().activeSelf());
-    EXPECT_EQ(SoundCount("ready_chime"), 1);
+    EXPECT_EQ(SoundCount("build_hammer"), 1);
 }
 
 TEST_F(TurretMenu, BuyPanelsShowTheAgesTurrets) {

@@ -97,7 +97,7 @@ TEST_F(UpgradesScreen, ResearchPurchasesShowLevelsPricesAndRefusals) {
     EXPECT_EQ(A().nextBonusValue->Text(), "+30%");
     EXPECT_EQ(GemsShown(A()), 1);
     EXPECT_FLOAT_EQ(upgrades->infantryButton->fillBarTop->fillAmount, 0.25f);
-    EXPECT_EQ(SoundCount("ready_chime"), 1);
+    EXPECT_EQ(SoundCount("upgrade_1"), 1);
 
     // Levels 2, 3 and 4: three gems at most; the last level hides the price and the next bonus.
     Buy(A());
