@@ -111,7 +111,13 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
 
 void GameWorldScene::Build(World& world) {
     LoadData(world, DefaultDataDir());
-    world.Instantiate(*world.FindTemplate(kSceneName));
+    // The scene template only groups the scene's objects: each of them becomes a root of the world, as in any
+    // scene, so that what a collider belongs to (its root: the ground, a team) is that object, not the scene.
+    GameObject* scene = world.Instantiate(*world.FindTemplate(kSceneName));
+    const std::vector<Transform*> objects = scene->transform().Children();
+    for (Transform* object : objects)
+        object->SetParent(nullptr, true);
+    world.Destroy(scene);
     if (MatchHarness::PendingSetup().contains("worldSpeed"))
         world.CreateObject("ScenarioWorldSpeed")->AddComponent<ScenarioWorldSpeed>();
 }
