@@ -85,23 +85,11 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
 }
 
 bool SpriteRenderer::SetAnimatedFloat(const std::string& name, float value) {
-    if (name == "alpha" || name == "color.a")
-        color.a = value;
-    else if (name == "color.r")
-        color.r = value;
-    else if (name == "color.g")
-        color.g = value;
-    else if (name == "color.b")
-        color.b = value;
-    else
-        return false;
-    return true;
+    return SetColorChannel(color, name, value);
 }
 
 bool SpriteRenderer::SetAnimatedColor(const std::string& name, Color value) {
-    if (name != "color") return false;
-    color = value;
-    return true;
+    return SetWholeColor(color, name, value);
 }
 
 } // namespace tf

@@ -20,23 +20,11 @@ Color Graphic::DrawColor(float groupAlpha) const {
 }
 
 bool Graphic::SetAnimatedFloat(const std::string& name, float value) {
-    if (name == "alpha" || name == "color.a")
-        color.a = value;
-    else if (name == "color.r")
-        color.r = value;
-    else if (name == "color.g")
-        color.g = value;
-    else if (name == "color.b")
-        color.b = value;
-    else
-        return false;
-    return true;
+    return SetColorChannel(color, name, value);
 }
 
 bool Graphic::SetAnimatedColor(const std::string& name, Color value) {
-    if (name != "color") return false;
-    color = value;
-    return true;
+    return SetWholeColor(color, name, value);
 }
 
 RectTransform* Graphic::rectTransform() const {
