@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Balance table: the player's bot (three strategies) against the standard AI at every difficulty.
 
-Runs timefront-sim for each difficulty x strategy x seed (at most 6 processes at once), reads each run's end
+Runs timefront-sim for each difficulty x strategy x seed (at most 12 processes at once), reads each run's end
 line (winner, game time, ages, units trained and lost, spells) and prints the table: the bot's win rate, the
 mean game time and the mean highest age reached, per difficulty and strategy. With --write it puts the table
 into docs/balance.md between the table markers, keeping the hand-written reasoning around it.
@@ -120,7 +120,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--sim", default=os.path.join(REPO, "build-balance/tools/sim/timefront-sim"))
     ap.add_argument("--seeds", type=int, default=50)
-    ap.add_argument("--jobs", type=int, default=6, help="processes at once (at most 6)")
+    ap.add_argument("--jobs", type=int, default=6, help="processes at once (at most 12)")
     ap.add_argument("--limit", type=float, default=3600, help="game seconds before a run counts as unfinished")
     ap.add_argument("--difficulty", action="append", choices=DIFFICULTIES)
     ap.add_argument("--strategy", action="append", choices=STRATEGIES)
@@ -129,7 +129,7 @@ def main():
     ap.add_argument("--from", dest="sources", nargs="+", metavar="FILE",
                     help="make the table from runs written earlier with --runs, without running")
     args = ap.parse_args()
-    jobs = max(1, min(args.jobs, 6))
+    jobs = max(1, min(args.jobs, 12))
     difficulties = args.difficulty or DIFFICULTIES
     strategies = args.strategy or STRATEGIES
     if args.sources:
