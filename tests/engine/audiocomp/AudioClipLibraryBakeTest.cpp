@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 class AudioClipLibraryBake : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::path(::testing::TempDir()) / "tf_clip_bake";
+        // One folder per test: CTest runs the tests of this file in parallel processes.
+        root = fs::path(::testing::TempDir()) /
+               (std::string("tf_clip_bake_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "sounds" / "recipes");
         fs::create_directories(root / "baked");
