@@ -129,7 +129,7 @@ def main():
     ap.add_argument("--from", dest="sources", nargs="+", metavar="FILE",
                     help="make the table from runs written earlier with --runs, without running")
     args = ap.parse_args()
-    jobs = max(1, min(args.jobs, 12))
+    jobs = max(1, min(args.jobs, 14))
     difficulties = args.difficulty or DIFFICULTIES
     strategies = args.strategy or STRATEGIES
     if args.sources:

@@ -55,16 +55,80 @@ double SincKernel(double x, double cutoff, double halfWidth) {
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
     : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), samples_(std::move(samples)) {
-    if (channels != 1 && channels != 2)
+    CheckShape();
+}
+
+AudioClip AudioClip::FromPcm16(std::string name, int channels, int sampleRate, std::vector<int16_t> samples) {
+    return AudioClip(Pcm16Tag{}, std::move(name), channels, sampleRate, std::move(samples));
+}
+
+AudioClip::AudioClip(Pcm16Tag, std::string name, int channels, int sampleRate, std::vector<int16_t> samples)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), storage_(SampleStorage::Pcm16),
+      pcm16_(std::move(samples)) {
+    CheckShape();
+}
+
+// The float copy of a 16-bit clip is a cache: copies and moves leave it behind.
+AudioClip::AudioClip(const AudioClip& o)
+    : name_(o.name_), channels_(o.channels_), sampleRate_(o.sampleRate_), storage_(o.storage_),
+      samples_(o.samples_), pcm16_(o.pcm16_) {}
+
+AudioClip& AudioClip::operator=(const AudioClip& o) {
+    if (this != &o) *this = AudioClip(o);
+    return *this;
+}
+
+AudioClip::AudioClip(AudioClip&& o) noexcept
+    : name_(std::move(o.name_)), channels_(o.channels_), sampleRate_(o.sampleRate_), storage_(o.storage_),
+      samples_(std::move(o.samples_)), pcm16_(std::move(o.pcm16_)) {}
+
+AudioClip& AudioClip::operator=(AudioClip&& o) noexcept {
+    if (this == &o) return *this;
+    name_ = std::move(o.name_);
+    channels_ = o.channels_;
+    sampleRate_ = o.sampleRate_;
+    storage_ = o.storage_;
+    samples_ = std::move(o.samples_);
+    pcm16_ = std::move(o.pcm16_);
+    const std::lock_guard lock(floatCopyMutex_);
+    floatCopy_.clear();
+    floatCopyMade_ = false;
+    return *this;
+}
+
+AudioClip::~AudioClip() = default;
+
+void AudioClip::CheckShape() const {
+    if (channels_ != 1 && channels_ != 2)
         throw std::invalid_argument("AudioClip '" + name_ + "': channels must be 1 or 2, got " +
-                                    std::to_string(channels));
-    if (sampleRate <= 0)
+                                    std::to_string(channels_));
+    if (sampleRate_ <= 0)
         throw std::invalid_argument("AudioClip '" + name_ + "': sample rate must be positive, got " +
-                                    std::to_string(sampleRate));
-    if (samples_.size() % static_cast<size_t>(channels) != 0)
-        throw std::invalid_argument("AudioClip '" + name_ + "': " + std::to_string(samples_.size()) +
-                                    " samples is not a whole number of " + std::to_string(channels) +
+                                    std::to_string(sampleRate_));
+    if (SampleCount() % static_cast<size_t>(channels_) != 0)
+        throw std::invalid_argument("AudioClip '" + name_ + "': " + std::to_string(SampleCount()) +
+                                    " samples is not a whole number of " + std::to_string(channels_) +
                                     "-channel frames");
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+    if (storage_ == SampleStorage::Float32) return samples_;
+    const std::lock_guard lock(floatCopyMutex_);
+    if (!floatCopyMade_) {
+        floatCopy_.resize(pcm16_.size());
+        for (size_t i = 0; i < pcm16_.size(); ++i)
+            floatCopy_[i] = static_cast<float>(pcm16_[i]) * kPcm16Scale;
+        floatCopyMade_ = true;
+    }
+    return floatCopy_;
+}
+
+AudioClip AudioClip::ToPcm16() const {
+    if (storage_ == SampleStorage::Pcm16) return *this;
+    std::vector<int16_t> out(samples_.size());
+    for (size_t i = 0; i < samples_.size(); ++i)
+        out[i] = static_cast<int16_t>(std::clamp(std::lround(samples_[i] * 32768.0f), -32768L, 32767L));
+    return FromPcm16(name_, channels_, sampleRate_, std::move(out));
 }
 
 double AudioClip::Length() const {
@@ -106,7 +170,7 @@ AudioClip AudioClip::Resampled(int sampleRate) const {
     return AudioClip(name_, channels_, sampleRate, std::move(out));
 }
 
-AudioClip AudioClip::FromWav(const std::string& path, int sampleRate) {
+AudioClip AudioClip::FromWav(const std::string& path, int sampleRate, SampleStorage storage) {
     std::ifstream in(path, std::ios::binary);
     if (!in) Fail(path, "cannot open the file");
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -164,6 +228,15 @@ AudioClip AudioClip::FromWav(const std::string& path, int sampleRate) {
                        std::to_string(channels) + " channels of " + std::to_string(bits) + " bits");
 
     const size_t count = dataSize / blockAlign * channels;
+    const std::string name = std::filesystem::path(path).stem().string();
+    const bool keepRate = sampleRate <= 0 || sampleRate == static_cast<int>(rate);
+    if (storage == SampleStorage::Pcm16 && pcm16 && keepRate) {
+        // Sample for sample: no float copy is ever made.
+        std::vector<int16_t> pcm(count);
+        for (size_t i = 0; i < count; ++i)
+            pcm[i] = static_cast<int16_t>(ReadU16(data + i * 2));
+        return FromPcm16(name, channels, static_cast<int>(rate), std::move(pcm));
+    }
     std::vector<float> samples(count);
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* p = data + i * bytesPerSample;
@@ -179,17 +252,16 @@ AudioClip AudioClip::FromWav(const std::string& path, int sampleRate) {
             samples[i] = v;
         }
     }
-    AudioClip clip(std::filesystem::path(path).stem().string(), channels, static_cast<int>(rate),
-                   std::move(samples));
-    if (sampleRate > 0 && sampleRate != clip.SampleRate()) return clip.Resampled(sampleRate);
-    return clip;
+    AudioClip clip(name, channels, static_cast<int>(rate), std::move(samples));
+    if (!keepRate) clip = clip.Resampled(sampleRate);
+    return storage == SampleStorage::Pcm16 ? clip.ToPcm16() : clip;
 }
 
 void AudioClip::SaveWav(const std::string& path, WavFormat format) const {
     const uint16_t bits = format == WavFormat::Pcm8 ? 8 : format == WavFormat::Pcm16 ? 16 : 32;
     const uint16_t code = format == WavFormat::Float32 ? kFormatFloat : kFormatPcm;
     const uint16_t blockAlign = static_cast<uint16_t>(channels_ * bits / 8);
-    const uint32_t dataSize = static_cast<uint32_t>(samples_.size() * (bits / 8));
+    const uint32_t dataSize = static_cast<uint32_t>(SampleCount() * (bits / 8));
 
     std::vector<uint8_t> out;
     out.reserve(44 + dataSize + 1);
@@ -206,7 +278,8 @@ void AudioClip::SaveWav(const std::string& path, WavFormat format) const {
     PutU16(out, bits);
     PutTag(out, "data");
     PutU32(out, dataSize);
-    for (float s : samples_) {
+    for (size_t i = 0; i < SampleCount(); ++i) {
+        const float s = storage_ == SampleStorage::Float32 ? samples_[i] : pcm16_[i] * kPcm16Scale;
         if (format == WavFormat::Float32) {
             uint32_t u;
             std::memcpy(&u, &s, sizeof u);

@@ -1,7 +1,12 @@
 #pragma once
-// A sound in memory: 32-bit float PCM, mono or stereo, frames interleaved (L R L R ... for stereo), values
-// nominally in [-1, 1]. Clips are immutable once built and shared between voices as shared_ptr<const
-// AudioClip>.
+// A sound in memory, mono or stereo, frames interleaved (L R L R ... for stereo), values nominally in
+// [-1, 1]. Held as 32-bit float PCM (synthesised effects, resampled sounds), or as 16-bit PCM (music: a
+// two-minute stereo piece is about 22 MB as 16-bit against 44 MB as float); a 16-bit sample s reads as
+// s / 32768, exactly what loading the same 16-bit WAV as float gives, so the mixer plays both alike.
+// Clips are immutable once built and shared between voices as shared_ptr<const AudioClip>.
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,42 +18,84 @@ enum class WavFormat {
     Float32 // IEEE float, lossless for our samples
 };
 
+// How a clip keeps its samples.
+enum class SampleStorage {
+    Float32, // 4 bytes a sample
+    Pcm16    // 2 bytes a sample; for long clips (music) read from 16-bit files
+};
+
 class AudioClip {
 public:
-    static constexpr int kDefaultSampleRate = 48000; // the mixer's rate unless told otherwise
+    static constexpr int kDefaultSampleRate = 48000;      // the mixer's rate unless told otherwise
+    static constexpr float kPcm16Scale = 1.0f / 32768.0f; // a 16-bit sample's value as float
 
     AudioClip() = default;
     // `samples` holds frames * channels values, interleaved. Throws std::invalid_argument when channels is
     // not 1 or 2, the rate is not positive, or the sample count is not a multiple of the channel count.
     AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
+    // A 16-bit clip; the same rules.
+    static AudioClip FromPcm16(std::string name, int channels, int sampleRate, std::vector<int16_t> samples);
+    AudioClip(const AudioClip& other);
+    AudioClip& operator=(const AudioClip& other);
+    AudioClip(AudioClip&&) noexcept;
+    AudioClip& operator=(AudioClip&&) noexcept;
+    ~AudioClip();
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
-    int Frames() const { return channels_ > 0 ? static_cast<int>(samples_.size()) / channels_ : 0; }
-    bool Empty() const { return samples_.empty(); }
+    int Frames() const { return channels_ > 0 ? static_cast<int>(SampleCount()) / channels_ : 0; }
+    bool Empty() const { return SampleCount() == 0; }
     double Length() const; // seconds
-    const std::vector<float>& Samples() const { return samples_; }
+    SampleStorage Storage() const { return storage_; }
+    // Bytes the samples take in memory.
+    size_t SampleBytes() const { return samples_.size() * sizeof(float) + pcm16_.size() * sizeof(int16_t); }
+    // The samples as float. A 16-bit clip converts them on the first call and keeps that copy, doubling its
+    // memory: meant for tools and tests; players read Sample(), Pcm16Data() or FloatData().
+    const std::vector<float>& Samples() const;
+    // The raw samples of the clip's storage (null for the other storage).
+    const float* FloatData() const { return storage_ == SampleStorage::Float32 ? samples_.data() : nullptr; }
+    const int16_t* Pcm16Data() const { return storage_ == SampleStorage::Pcm16 ? pcm16_.data() : nullptr; }
     float Sample(int frame, int channel) const {
-        return samples_[static_cast<size_t>(frame) * channels_ + channel];
+        const size_t i = static_cast<size_t>(frame) * channels_ + channel;
+        return storage_ == SampleStorage::Float32 ? samples_[i] : static_cast<float>(pcm16_[i]) * kPcm16Scale;
     }
 
-    // This clip at another sample rate (band-limited windowed-sinc interpolation; same length in seconds).
+    // This clip at another sample rate (band-limited windowed-sinc interpolation; same length in seconds),
+    // held as float (at its own rate: an unchanged copy).
     AudioClip Resampled(int sampleRate) const;
+    // This clip held as 16-bit (values rounded, beyond [-1, 1) clamped); a 16-bit clip is copied as it is.
+    AudioClip ToPcm16() const;
 
     // Loads 8-bit or 16-bit PCM or 32-bit float WAV (also in WAVE_FORMAT_EXTENSIBLE wrapping), mono or
     // stereo, and resamples it to `sampleRate` (pass 0 to keep the file's rate). The clip's name is the file
-    // name without folder and extension. Throws std::runtime_error naming the file and what is wrong with it.
-    static AudioClip FromWav(const std::string& path, int sampleRate = kDefaultSampleRate);
+    // name without folder and extension. With `storage` Pcm16 the clip is held as 16-bit: a 16-bit file at
+    // the wanted rate is kept sample for sample, anything else is converted after loading. Throws
+    // std::runtime_error naming the file and what is wrong with it.
+    static AudioClip FromWav(const std::string& path, int sampleRate = kDefaultSampleRate,
+                             SampleStorage storage = SampleStorage::Float32);
     // Writes a WAV file; samples beyond [-1, 1] are clamped for the integer formats. Throws
     // std::runtime_error naming the file if it cannot be written.
     void SaveWav(const std::string& path, WavFormat format = WavFormat::Pcm16) const;
 
 private:
+    struct Pcm16Tag {};
+    AudioClip(Pcm16Tag, std::string name, int channels, int sampleRate, std::vector<int16_t> samples);
+    size_t SampleCount() const {
+        return storage_ == SampleStorage::Float32 ? samples_.size() : pcm16_.size();
+    }
+    void CheckShape() const;
+
     std::string name_;
     int channels_ = 1;
     int sampleRate_ = kDefaultSampleRate;
-    std::vector<float> samples_;
+    SampleStorage storage_ = SampleStorage::Float32;
+    std::vector<float> samples_; // float storage
+    std::vector<int16_t> pcm16_; // 16-bit storage (then samples_ is empty)
+    // Samples() of a 16-bit clip, made on first use (the clip is shared const, hence the lock).
+    mutable std::mutex floatCopyMutex_;
+    mutable bool floatCopyMade_ = false;
+    mutable std::vector<float> floatCopy_;
 };
 
 } // namespace tf

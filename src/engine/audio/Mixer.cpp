@@ -27,6 +27,14 @@ float Approach(float current, float target) {
     return target;
 }
 
+// A stored sample as float: 16-bit samples read as the same values a float load of their file gives.
+inline float ToFloat(float s) {
+    return s;
+}
+inline float ToFloat(int16_t s) {
+    return static_cast<float>(s) * AudioClip::kPcm16Scale;
+}
+
 // Four-point Catmull-Rom through b (t = 0) and c (t = 1).
 inline float CatmullRom(float a, float b, float c, float d, float t) {
     return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
@@ -85,7 +93,8 @@ int Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params
     *v = Voice{};
     v->id = clip->Empty() ? 0 : id; // an empty clip has ended as soon as it starts
     v->clip = std::move(clip);
-    v->data = v->clip->Samples().data();
+    v->data = v->clip->FloatData();
+    v->data16 = v->clip->Pcm16Data();
     v->frames = v->clip->Frames();
     v->channels = v->clip->Channels();
     v->rateRatio = static_cast<double>(v->clip->SampleRate()) / sampleRate_;
@@ -193,9 +202,17 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
         Advance(v, step * static_cast<uint64_t>(frames));
         return;
     }
+    if (v.data16)
+        MixSamples(v, v.data16, out, frames, step, targetL, targetR);
+    else
+        MixSamples(v, v.data, out, frames, step, targetL, targetR);
+}
+
+template <class SampleType>
+void Mixer::MixSamples(Voice& v, const SampleType* d, float* out, int frames, uint64_t step, float targetL,
+                       float targetR) {
     const int n = v.frames;
     const int ch = v.channels;
-    const float* d = v.data;
     const bool loop = v.params.loop;
     const uint64_t end = static_cast<uint64_t>(n) * kOne;
     auto fetch = [&](int k, int c) -> float {
@@ -203,7 +220,7 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
             if (!loop) return 0.0f;
             k = ((k % n) + n) % n;
         }
-        return d[static_cast<size_t>(k) * ch + c];
+        return ToFloat(d[static_cast<size_t>(k) * ch + c]);
     };
     float gl = v.gainL, gr = v.gainR;
     uint64_t pos = v.pos;
@@ -214,9 +231,11 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
         const float t = static_cast<float>(static_cast<double>(pos & (kOne - 1)) * kFracScale);
         float s0, s1;
         if (i0 >= 1 && i0 + 2 < n) {
-            const float* p = d + static_cast<size_t>(i0 - 1) * ch;
-            s0 = CatmullRom(p[0], p[ch], p[2 * ch], p[3 * ch], t);
-            s1 = ch == 2 ? CatmullRom(p[1], p[ch + 1], p[2 * ch + 1], p[3 * ch + 1], t) : s0;
+            const SampleType* p = d + static_cast<size_t>(i0 - 1) * ch;
+            s0 = CatmullRom(ToFloat(p[0]), ToFloat(p[ch]), ToFloat(p[2 * ch]), ToFloat(p[3 * ch]), t);
+            s1 = ch == 2 ? CatmullRom(ToFloat(p[1]), ToFloat(p[ch + 1]), ToFloat(p[2 * ch + 1]),
+                                      ToFloat(p[3 * ch + 1]), t)
+                         : s0;
         } else {
             s0 = CatmullRom(fetch(i0 - 1, 0), fetch(i0, 0), fetch(i0 + 1, 0), fetch(i0 + 2, 0), t);
             s1 = ch == 2 ? CatmullRom(fetch(i0 - 1, 1), fetch(i0, 1), fetch(i0 + 1, 1), fetch(i0 + 2, 1), t)

@@ -75,7 +75,8 @@ private:
     struct Voice {
         int id = 0; // 0: slot free or finished
         std::shared_ptr<const AudioClip> clip;
-        const float* data = nullptr;
+        const float* data = nullptr;     // the clip's samples: float ...
+        const int16_t* data16 = nullptr; // ... or 16-bit (then data is null)
         int frames = 0;
         int channels = 1;
         double rateRatio = 1.0; // clip frames per mixer frame at pitch 1
@@ -91,6 +92,9 @@ private:
     Voice* SlotForNewVoice();
     static void TargetGains(const VoiceParams& p, float& left, float& right);
     void MixVoice(Voice& v, float* out, int frames);
+    template <class SampleType>
+    void MixSamples(Voice& v, const SampleType* d, float* out, int frames, uint64_t step, float targetL,
+                    float targetR);
     static void Advance(Voice& v, uint64_t distance); // fixed-point clip frames
 
     static constexpr int kChunkFrames = 512; // int16 output goes through a float scratch of this size

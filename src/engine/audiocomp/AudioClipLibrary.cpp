@@ -41,7 +41,9 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
         clip = std::make_shared<const AudioClip>(AudioClip(name, rendered.Channels(), rendered.SampleRate(),
                                                            std::vector<float>(rendered.Samples())));
     } else if (fs::is_regular_file(music)) {
-        clip = std::make_shared<const AudioClip>(AudioClip::FromWav(music));
+        // Music is long: held as the bake's 16-bit samples, half the memory of float and the same sound.
+        clip = std::make_shared<const AudioClip>(
+            AudioClip::FromWav(music, AudioClip::kDefaultSampleRate, SampleStorage::Pcm16));
     } else {
         throw std::runtime_error("sound clip \"" + name + "\": none of " + wav + ", " + recipe + ", " +
                                  music + " exists");

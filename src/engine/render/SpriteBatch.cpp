@@ -33,6 +33,31 @@ void SpriteBatch::Flush() {
     indices_.clear();
 }
 
+void SpriteBatch::End() {
+    Flush();
+    if (clipped_) SetClip(nullptr);
+}
+
+void SpriteBatch::SetClip(const FloatRect* pixels) {
+    Flush();
+    if (!pixels) {
+        if (clipped_ && SDL_RenderSetClipRect(device_.Sdl(), nullptr) != 0)
+            Log::Error(std::string("Render: lifting the clip failed: ") + SDL_GetError());
+        clipped_ = false;
+        return;
+    }
+    const int left = static_cast<int>(std::lround(pixels->x));
+    const int top = static_cast<int>(std::lround(pixels->y));
+    const int right = static_cast<int>(std::lround(pixels->Right()));
+    const int bottom = static_cast<int>(std::lround(pixels->Bottom()));
+    // SDL reads an empty rectangle as "no clip"; one pixel off the target clips everything away instead.
+    const SDL_Rect r = right > left && bottom > top ? SDL_Rect{left, top, right - left, bottom - top}
+                                                    : SDL_Rect{-2, -2, 1, 1};
+    if (SDL_RenderSetClipRect(device_.Sdl(), &r) != 0)
+        Log::Error(std::string("Render: setting the clip failed: ") + SDL_GetError());
+    clipped_ = true;
+}
+
 void SpriteBatch::Switch(const Texture* texture) {
     if (texture != texture_) {
         Flush();

@@ -46,8 +46,13 @@ public:
     const Affine2D& View() const { return view_; }
     // Draws whatever is pending. Call before changing the render target or drawing with SDL directly.
     void Flush();
-    // Flush(); the batch may be begun again.
-    void End() { Flush(); }
+    // Flush() and lifts any clip; the batch may be begun again.
+    void End();
+
+    // Limits the following draws to `pixels` (a rectangle of the render target, y down, edges rounded to
+    // whole pixels), or lifts the limit (null). What is pending is drawn first, under the old limit.
+    void SetClip(const FloatRect* pixels);
+    bool HasClip() const { return clipped_; }
 
     // A sprite frame at `world` (its pivot at the transform's origin, one world unit = pixelsPerUnit pixels).
     void DrawSprite(const SpriteFrame& frame, const Affine2D& world, const Color& tint);
@@ -77,6 +82,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     BatchStats stats_;
+    bool clipped_ = false;
 };
 
 } // namespace tf

@@ -11,10 +11,17 @@ namespace {
 std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
+
+// Every live texture, for the sprite libraries' comings and goings (render code runs on one thread).
+std::vector<RuntimeTexture*>& LiveTextures() {
+    static std::vector<RuntimeTexture*> live;
+    return live;
+}
 } // namespace
 
 RuntimeTexture::RuntimeTexture(int width, int height, RenderDevice* device)
-    : width_(width), height_(height), device_(device) {
+    : width_(width), height_(height), device_(device), followsLibrary_(device == nullptr) {
+    LiveTextures().push_back(this);
     if (width_ <= 0 || height_ <= 0) {
         Log::Error("RuntimeTexture: size " + ToText(width) + " x " + ToText(height) +
                    " is not positive; using 1 x 1");
@@ -27,14 +34,36 @@ RuntimeTexture::RuntimeTexture(int width, int height, RenderDevice* device)
     EnsureTexture();
 }
 
-RuntimeTexture::~RuntimeTexture() = default;
+RuntimeTexture::~RuntimeTexture() {
+    auto& live = LiveTextures();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
 
 void RuntimeTexture::EnsureTexture() {
     if (texture_ || !device_) return;
-    texture_ = Texture::Create(*device_, width_, height_);
+    MoveTo(device_);
+}
+
+void RuntimeTexture::MoveTo(RenderDevice* device) {
+    device_ = device;
+    texture_ = device ? Texture::Create(*device, width_, height_) : nullptr;
+    if (texture_ && !appliedRgba_.empty()) {
+        texture_->SetPixelBytes(appliedRgba_);
+        texture_->Apply();
+    }
+    std::erase_if(sprites_, [](const std::weak_ptr<SpriteFrame>& s) { return s.expired(); });
     for (auto& s : sprites_)
-        s->texture = texture_;
-    sprites_.clear();
+        if (auto frame = s.lock()) frame->texture = texture_;
+}
+
+void RuntimeTexture::LibraryCreated(RenderDevice& device) {
+    for (RuntimeTexture* t : LiveTextures())
+        if (t->followsLibrary_ && t->device_ != &device) t->MoveTo(&device);
+}
+
+void RuntimeTexture::LibraryDestroyed(RenderDevice& gone, RenderDevice* next) {
+    for (RuntimeTexture* t : LiveTextures())
+        if (t->followsLibrary_ && t->device_ == &gone) t->MoveTo(next != &gone ? next : nullptr);
 }
 
 void RuntimeTexture::SetPixel(int x, int y, Color c) {
@@ -74,6 +103,7 @@ void RuntimeTexture::Fill(Color c) {
 }
 
 void RuntimeTexture::Apply() {
+    appliedRgba_ = rgba_;
     EnsureTexture();
     if (!texture_) return;
     texture_->SetPixelBytes(rgba_);
@@ -92,7 +122,7 @@ SpritePtr RuntimeTexture::CreateSprite(const FloatRect& rect, Float2 pivot, floa
     f->source = {rect.x, static_cast<float>(height_) - rect.y - rect.h, rect.w, rect.h};
     f->pivot = pivot;
     f->pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
-    if (!texture_) sprites_.push_back(f);
+    sprites_.push_back(f);
     return f;
 }
 

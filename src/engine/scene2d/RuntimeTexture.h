@@ -2,7 +2,10 @@
 // A texture the game paints at run time (health bars): W x H pixels, edited with SetPixel/SetPixels, shown
 // after Apply(), and turned into sprites. Pixel (0, 0) is the bottom-left (world y up). The pixels live on
 // the CPU; the GPU copy is made on the render device of the current sprite library (or the one given), so a
-// run without any renderer still has working sizes and pixels, it just draws nothing.
+// run without any renderer still has working sizes and pixels, it just draws nothing. A texture that
+// follows the sprite library (no device given) moves its GPU copy, with the pixels of its last Apply(), to
+// every sprite library made later (a headless screenshot's offscreen renderer) and back to the previous
+// one when that library goes; its sprites follow.
 #include <memory>
 #include <span>
 #include <vector>
@@ -45,15 +48,25 @@ public:
     // The GPU copy (null until a device was available).
     const std::shared_ptr<Texture>& GpuTexture() const { return texture_; }
 
+    // A sprite library on `device` was made: textures that follow the library move there.
+    static void LibraryCreated(RenderDevice& device);
+    // The sprite library on `gone` is going: textures on it move to `next` (the library current after it,
+    // null for none), so nothing is left on a device about to be destroyed.
+    static void LibraryDestroyed(RenderDevice& gone, RenderDevice* next);
+
 private:
     void EnsureTexture();
+    // The GPU copy on `device` (none for null), holding the last applied pixels; the sprites follow.
+    void MoveTo(RenderDevice* device);
 
     int width_;
     int height_;
     RenderDevice* device_;
-    std::vector<std::uint8_t> rgba_; // rows top to bottom, as the GPU copy wants them
+    bool followsLibrary_;                   // no device was given: the current sprite library's is used
+    std::vector<std::uint8_t> rgba_;        // rows top to bottom, as the GPU copy wants them
+    std::vector<std::uint8_t> appliedRgba_; // the pixels of the last Apply() (empty before the first)
     std::shared_ptr<Texture> texture_;
-    std::vector<std::shared_ptr<SpriteFrame>> sprites_; // made before the GPU copy existed
+    std::vector<std::weak_ptr<SpriteFrame>> sprites_; // every sprite made, to repoint on a move
 };
 
 } // namespace tf

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scene2d/RuntimeTexture.h"
 
 namespace tf {
 
@@ -46,10 +47,13 @@ std::vector<float> Numbers(const json& v, size_t n, const std::string& file, con
 SpriteLibrary::SpriteLibrary(RenderDevice& device) : textures_(device), bakedArtDir_(DefaultBakedArtDir()) {
     previousCurrent_ = gCurrent;
     gCurrent = this;
+    // Run-time textures made before this renderer existed (health bars in a headless match) show in it.
+    RuntimeTexture::LibraryCreated(device);
 }
 
 SpriteLibrary::~SpriteLibrary() {
     if (gCurrent == this) gCurrent = previousCurrent_;
+    RuntimeTexture::LibraryDestroyed(Device(), gCurrent ? &gCurrent->Device() : nullptr);
 }
 
 SpriteLibrary* SpriteLibrary::Current() {

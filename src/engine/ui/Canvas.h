@@ -11,9 +11,14 @@
 // Pointer raycasts: canvases rank by raycastPriority (higher first), then screen space over world space,
 // then the drawing order (last drawn first). Inside a canvas the topmost graphic with raycastTarget under
 // the pointer is hit, unless a CanvasGroup above it has blocksRaycasts off.
+// Clipping: a scroll view's viewport (a ScrollRect's `viewport`, else the ScrollRect's own rectangle) and
+// any object with a RectMask clip what is drawn under them to their rectangle on screen; the pointer does
+// not hit what is clipped away.
+#include "engine/render/FloatRect.h"
 #include "engine/scene2d/Renderer.h"
 
 #include <functional>
+#include <vector>
 
 namespace tf {
 
@@ -59,16 +64,24 @@ public:
     // Draws without a render system: `view` maps the canvas' world space to the batch's pixels.
     void DrawWith(SpriteBatch& batch, const Affine2D& view, FontCache* fonts, SpriteLibrary* sprites);
 
-    // Graphics in drawing order with their group alpha and whether the pointer may hit them.
+    // Graphics in drawing order with their group alpha, whether the pointer may hit them and the clip they
+    // are drawn under (`clip` in the canvas' world space, y up, from its lower-left corner).
     struct Item {
         Graphic* graphic;
         float alpha;
         bool raycastable;
+        bool clipped = false;
+        FloatRect clip;
     };
     void CollectGraphics(std::vector<Item>& out) const;
 
 private:
-    void Collect(GameObject& o, float alpha, bool raycasts, std::vector<Item>& out) const;
+    struct ClipState {
+        bool clipped = false;
+        FloatRect rect;
+        std::vector<const GameObject*> viewports; // of scroll views above, still to be reached
+    };
+    void Collect(GameObject& o, float alpha, bool raycasts, ClipState clip, std::vector<Item>& out) const;
     void RebuildLayoutGroups(GameObject& o);
     float PixelScaleFor(const Affine2D& view) const;
 };

@@ -106,7 +106,10 @@ void Image::DrawGraphic(const UiDrawContext& ctx) {
     const Color tint = DrawColor(ctx.alpha);
     if (tint.a <= 0.f) return;
     SpritePtr frame = ResolveSprite(ctx.sprites);
-    const Texture* texture = frame && frame->texture ? frame->texture.get() : nullptr;
+    // A run-time sprite whose texture has no GPU copy yet (painted before any renderer existed) shows
+    // nothing rather than a plain rectangle; it appears once a renderer takes the texture.
+    if (frame && !frame->texture) return;
+    const Texture* texture = frame ? frame->texture.get() : nullptr;
     Uv uv;
     float spriteW = 1, spriteH = 1;
     if (texture) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -33,6 +34,7 @@ void RegisterUiTypes() {
     r.Register<Toggle>();
     r.Register<ToggleGroup>();
     r.Register<ScrollRect>();
+    r.Register<RectMask>();
     r.Register<LayoutElement>();
     r.Register<HorizontalLayoutGroup>();
     r.Register<VerticalLayoutGroup>();

@@ -1,6 +1,7 @@
 #include "game/ai/BotPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/DataError.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "game/turrets/TowerBlock.h"
 #include "game/turrets/TurretManager.h"
 #include "game/turrets/TurretUnit.h"
+#include "game/units/DoorUnit.h"
 #include "game/units/Unit.h"
 
 namespace tf::game {
@@ -56,6 +58,10 @@ void BotPlayer::VisitFields(FieldVisitor& v) {
     v("spellMinEnemyUnits", spellMinEnemyUnits);
     v("spellRetrySeconds", spellRetrySeconds);
     v("spellXPReserve", spellXPReserve);
+    v("reservesGrowWithAge", reservesGrowWithAge);
+    v("siegeDistance", siegeDistance);
+    v("siegeMinEnemyUnits", siegeMinEnemyUnits);
+    v("specialGoldFactor", specialGoldFactor);
     v("evolve", evolve);
     v("team", team);
     v("nextThinkTime", nextThinkTime);
@@ -105,11 +111,12 @@ void BotPlayer::TryCast() {
     int crowd = 0;
     for (int c : CountByType(enemyArmy->units))
         crowd += c;
-    if (crowd < spellMinEnemyUnits || Time::GameTime() - lastSpellTry < spellRetrySeconds) return;
+    bool siege = siegeDistance > 0 && EnemiesAtOurBase() >= siegeMinEnemyUnits;
+    if ((crowd < spellMinEnemyUnits && !siege) || Time::GameTime() - lastSpellTry < spellRetrySeconds) return;
     const Spell* spell = t.CurrentSpell();
     if (!spell || spell->IsOnCooldown() || spell->ExpCost() > t.CurrentXP()) return;
     const AgeManager* ages = t.ageManager.Get();
-    if (evolve && spellXPReserve > 0 && ages && !ages->evolutions.empty() && !ages->AtMaxAge() &&
+    if (!siege && evolve && spellXPReserve > 0 && ages && !ages->evolutions.empty() && !ages->AtMaxAge() &&
         static_cast<float>(t.CurrentXP() - spell->ExpCost()) <
             spellXPReserve * static_cast<float>(ages->NextEvolution().ExpCost()))
         return;
@@ -117,12 +124,36 @@ void BotPlayer::TryCast() {
     t.CastCurrentSpell();
 }
 
+int BotPlayer::EnemiesAtOurBase() const {
+    const Team& t = *team;
+    const DoorUnit* base = t.spawnBase.Get();
+    const Team* enemy = t.opposingTeam.Get();
+    const Army* enemyArmy = enemy ? enemy->army.Get() : nullptr;
+    if (!base || !enemyArmy) return 0;
+    float baseX = base->transform().position().x;
+    int near = 0;
+    for (const auto& r : enemyArmy->units)
+        if (const Unit* u = r.Get();
+            u && !u->isDead && std::abs(u->transform().position().x - baseX) <= siegeDistance)
+            ++near;
+    return near;
+}
+
+int BotPlayer::AgeGold(int firstAgeGold) const {
+    const GameManager* gm = Game();
+    const Unit* first = gm ? TemplateUnit(*gm, UnitType::Infantry, 1) : nullptr;
+    const Unit* now = gm ? TemplateUnit(*gm, UnitType::Infantry, team->CurrentAge()) : nullptr;
+    if (!reservesGrowWithAge || !first || !now || first->cost <= 0) return firstAgeGold;
+    return static_cast<int>(static_cast<long long>(firstAgeGold) * now->cost / first->cost);
+}
+
 void BotPlayer::TryUnlock() {
     Team& t = *team;
     UpgradeManager* research = t.upgradeManager.Get();
     Upgrade* unlock = research && unlockResearch ? research->CurrentAgeUnitUnlockUpgrade() : nullptr;
     if (!unlock || unlock->AtMaxLevel()) return;
-    if (t.CurrentGold() >= unlock->NextUpgradeCost() + researchGoldReserve) Game()->PerformResearch(*unlock);
+    if (t.CurrentGold() >= unlock->NextUpgradeCost() + AgeGold(researchGoldReserve))
+        Game()->PerformResearch(*unlock);
 }
 
 int BotPlayer::CounterOf(UnitType type) {
@@ -210,6 +241,14 @@ void BotPlayer::QueueUnits() {
                 cheapest = u;
         }
         int k = ChooseUnitType(mix, counterWeight, own, enemyCounts, allowed);
+        // Rich: the population cap binds, so the freed places wait for a Special.
+        const Unit* special = TemplateUnit(gm, UnitType::Special, t.CurrentAge());
+        if (specialGoldFactor > 0 && special &&
+            !(research && research->UnitTypeIsCurrentlyLocked(UnitType::Special)) &&
+            static_cast<float>(t.CurrentGold()) >= specialGoldFactor * static_cast<float>(special->cost)) {
+            if (special->populationSpace > army->AvailablePopulationSpace()) return;
+            k = static_cast<int>(UnitType::Special);
+        }
         if (k < 0) return;
         const Unit* wanted = TemplateUnit(gm, static_cast<UnitType>(k), t.CurrentAge());
         UnitType type = static_cast<UnitType>(k);
@@ -236,7 +275,7 @@ void BotPlayer::TryTurrets() {
     Team& t = *team;
     TurretManager* towers = t.turretManager.Get();
     if (!towers || towerBlocks <= 0) return;
-    int budget = t.CurrentGold() - turretGoldReserve;
+    int budget = t.CurrentGold() - AgeGold(turretGoldReserve);
     if (towers->towerHeight < towerBlocks && !towers->AtMaxTowers()) {
         const TowerExpansion* next = towers->NextTowerExpansion();
         if (next && next->GoldCost() <= budget) {
@@ -267,7 +306,8 @@ void BotPlayer::TryResearch() {
     for (const std::string& name : researchOrder) {
         Upgrade* line = research->UpgradeByName(name);
         if (!line || line->AtMaxLevel()) continue;
-        if (t.CurrentGold() >= line->NextUpgradeCost() + researchGoldReserve) Game()->PerformResearch(*line);
+        if (t.CurrentGold() >= line->NextUpgradeCost() + AgeGold(researchGoldReserve))
+            Game()->PerformResearch(*line);
         return; // one line at a time, in order
     }
 }
@@ -286,6 +326,11 @@ void BotPlayer::Validate(const std::string& file, const std::string& path) const
         sum += mix[k];
     }
     if (sum <= 0) throw DataError(file, path + "/mix", "at least one weight above 0", "all 0");
+    if (siegeDistance < 0)
+        throw DataError(file, path + "/siegeDistance", "a distance from 0", std::to_string(siegeDistance));
+    if (specialGoldFactor < 0)
+        throw DataError(file, path + "/specialGoldFactor", "a factor from 0",
+                        std::to_string(specialGoldFactor));
     if (spellXPReserve < 0)
         throw DataError(file, path + "/spellXPReserve", "a share from 0", std::to_string(spellXPReserve));
     const std::vector<std::string>& names = UpgradeManager::UpgradeNames();

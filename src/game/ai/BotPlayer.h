@@ -35,12 +35,22 @@ public:
     int maxQueue = 2;           // units waiting in the spawn queue at most
     float maxSaveSeconds = 8;   // saving for an expensive unit this long, then the cheapest one will do
     std::vector<std::string> researchOrder; // research lines by field name, first first
-    int researchGoldReserve = 150;          // gold kept back when researching
-    bool unlockResearch = true;             // research the current age's unit unlock
-    int towerBlocks = 0;                    // tower blocks wanted
-    int turretGoldReserve = 150;            // gold kept back when buying blocks and turrets
-    int spellMinEnemyUnits = 4;             // enemy units on the field before the spell is cast
-    float spellRetrySeconds = 5;            // seconds between two casting attempts
+    // With `reservesGrowWithAge` the gold reserves are first-age gold and grow with the price of the current
+    // age's Infantry, so that a reserve keeps back the same number of front-line units in every age.
+    bool reservesGrowWithAge = false;
+    int researchGoldReserve = 150; // gold kept back when researching
+    bool unlockResearch = true;    // research the current age's unit unlock
+    int towerBlocks = 0;           // tower blocks wanted
+    int turretGoldReserve = 150;   // gold kept back when buying blocks and turrets
+    int spellMinEnemyUnits = 4;    // enemy units on the field before the spell is cast
+    float spellRetrySeconds = 5;   // seconds between two casting attempts
+    // Enemy units this close to our own base (world units) are a siege: the spell is then cast without
+    // keeping the XP reserve, as soon as `siegeMinEnemyUnits` of them stand there. 0: never.
+    float siegeDistance = 0;
+    int siegeMinEnemyUnits = 3;
+    // With this many times a Special's price in gold (and room for it), the next unit is a Special: once the
+    // population cap binds, gold buys most per place in the Specials. 0: never.
+    float specialGoldFactor = 0;
     // XP kept after a cast, as a share of the next evolution's price (0: cast whenever the XP allows), so
     // that spells do not keep the side from evolving.
     float spellXPReserve = 0;
@@ -83,6 +93,10 @@ private:
     GameManager* Game() const;
     // The most expensive turret of the current age that costs at most `budget`.
     TurretUnit* BestTurret(int budget) const;
+    // A first-age gold amount in the current age's gold (by the Infantry price).
+    int AgeGold(int firstAgeGold) const;
+    // Enemy units within `siegeDistance` of our base.
+    int EnemiesAtOurBase() const;
 };
 
 } // namespace tf::game

@@ -1,12 +1,16 @@
 #include "game/hud/DamageText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/DataError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/scene2d/TextRenderer.h"
+#include "engine/text/Utf8.h"
 
 namespace tf::game {
 
@@ -43,6 +47,41 @@ void DamageText::BeginSetup(EffectType newEffectType, bool shouldSpin) {
     speed = startSpeed;
     decay = speedDecay;
     ourText = GetComponent<TextRenderer>();
+    KeepOnScreen(); // from its first picture on
+}
+
+void DamageText::LateUpdate() {
+    KeepOnScreen();
+}
+
+void DamageText::KeepOnScreen() {
+    if (!camera_ || !camera_->IsActiveAndEnabled()) camera_ = Camera::Main();
+    const Camera* camera = camera_.Get();
+    const TextRenderer* label = ourText ? ourText.Get() : GetComponent<TextRenderer>();
+    if (!camera || !label) return;
+    Transform& t = transform();
+    const float scale = std::fabs(t.lossyScale().x);
+    float width = label->LastDrawnSize().x * scale;
+    if (width <= 0) {
+        // Not drawn yet: digits and signs are about 0.6 em wide.
+        constexpr float kGlyphEm = 0.6f;
+        width = kGlyphEm * label->fontSize * scale * static_cast<float>(Utf8::CharCount(label->text));
+    }
+    width += 2 * label->outlineWidth * scale;
+    // The stretch of the label left and right of its anchor.
+    const float leftPart = label->alignment == TextAlign::Left    ? 0.0f
+                           : label->alignment == TextAlign::Right ? width
+                                                                  : width / 2;
+    const float rightPart = width - leftPart;
+    const float centre = camera->transform().position().x;
+    const float half = camera->HalfWidth();
+    Vec3 p = t.position();
+    const float lowest = centre - half + leftPart;
+    const float highest = centre + half - rightPart;
+    const float x = lowest > highest ? centre + (leftPart - rightPart) / 2 : std::clamp(p.x, lowest, highest);
+    if (x == p.x) return;
+    p.x = x;
+    t.SetPosition(p);
 }
 
 void DamageText::Setup(bool isAI, EffectType newEffectType, bool shouldSpin) {

@@ -6,6 +6,8 @@
 //  - KnockBack: flies away from the hit side (towards -x for the player's units, +x for the AI's), rising
 //    then dropping, and fades once it falls faster than 0.5 units/s.
 //  - Stickwar: shoots up, brakes hard to a hover, then drops away, fading from half its life.
+// Whatever the motion, a number is kept inside the main camera's view from left to right (a gold number at
+// the player's base with the camera at the far left would otherwise be cut by the screen's edge).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,8 +16,9 @@
 #include "engine/core/Ref.h"
 
 namespace tf {
+class Camera;
 class TextRenderer;
-}
+} // namespace tf
 
 namespace tf::game {
 
@@ -42,6 +45,13 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
     void Update() override;
+    // After every move (the camera's included): KeepOnScreen.
+    void LateUpdate() override;
+
+    // Moves the number sideways just enough that its whole width lies inside the main camera's view (its
+    // size as last drawn, or an estimate from the text before its first draw). Nothing without a camera;
+    // a number wider than the view is centred on it.
+    void KeepOnScreen();
 
     // Damage numbers: the motion of `newEffectType` for a number over the player's (false) or the AI's side.
     void Setup(bool isAI, EffectType newEffectType, bool shouldSpin);
@@ -53,6 +63,7 @@ public:
 
 private:
     void BeginSetup(EffectType newEffectType, bool shouldSpin);
+    Ref<Camera> camera_; // the main camera, looked up once (the lookup walks every object)
     void Move(Vec3 velocity, float dt);
 };
 

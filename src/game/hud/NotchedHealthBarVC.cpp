@@ -92,10 +92,10 @@ void NotchedHealthBarVC::UpdateForNewMaxHealth(int maxHealth) {
     baseTexture = texture;
     Image* image = notchImage.Get();
     if (!image) return;
+    // Made while no renderer exists (a headless run) the texture shows in the first renderer made later
+    // (a screenshot); until then the image draws nothing.
     image->SetSpriteFrame(texture->CreateSprite({0.5f, 0.5f}, 100.0f));
-    // A texture made while no renderer exists (a headless run) has no picture to show; the image would
-    // draw as a plain rectangle over the bar, so it stays hidden until a repaint with a renderer.
-    image->SetEnabled(texture->GpuTexture() != nullptr);
+    image->SetEnabled(true);
 }
 
 } // namespace tf::game

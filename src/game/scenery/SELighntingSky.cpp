@@ -9,7 +9,7 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(SELighntingSky)
 
 namespace {
-constexpr float kColorScale = 255.0f; // the data gives minColor as a byte
+constexpr float kLightningSkyColorScale = 255.0f; // the data gives minColor as a byte
 }
 
 void SELighntingSky::VisitFields(FieldVisitor& v) {
@@ -24,7 +24,7 @@ void SELighntingSky::VisitFields(FieldVisitor& v) {
 }
 
 void SELighntingSky::Awake() {
-    minColor /= kColorScale;
+    minColor /= kLightningSkyColorScale;
     if (!ourRenderer) ourRenderer = GetComponent<SpriteRenderer>();
 }
 

@@ -16,8 +16,8 @@ TF_DEFINE_COMPONENT(VolcanoSmokeParticle)
 namespace {
 constexpr float kFrameColorRange = 0.003f; // per-puff colour drift
 constexpr float kJitterRange = 0.005f;
-constexpr float kFadeStartShare = 0.8f; // of the lifetime
-constexpr float kFadePerSecond = 0.06f; // alpha
+constexpr float kFadeStartShare = 0.8f;      // of the lifetime
+constexpr float kSmokeFadePerSecond = 0.06f; // alpha
 } // namespace
 
 void VolcanoSmokeParticle::VisitFields(FieldVisitor& v) {
@@ -94,7 +94,7 @@ void VolcanoSmokeParticle::Change(float frameTime, int frames) {
         puff->sortingOrder -= 1;
         elapsedSortingLayerChangeTime = 0;
     }
-    if (elapsedTime >= fadeStart) puff->color.a -= kFadePerSecond * Time::DeltaTime();
+    if (elapsedTime >= fadeStart) puff->color.a -= kSmokeFadePerSecond * Time::DeltaTime();
 }
 
 } // namespace tf::game

@@ -13,7 +13,7 @@ TF_DEFINE_COMPONENT(WorldMoveCameraManager)
 namespace {
 // The moved scenery's x for a scroll position p: p x kTravel + kOffset.
 constexpr float kTravel = -70, kOffset = -25;
-constexpr float kCameraDepth = -1;
+constexpr float kWorldMoveCameraDepth = -1;
 } // namespace
 
 void WorldMoveCameraManager::VisitFields(FieldVisitor& v) {
@@ -47,8 +47,8 @@ void WorldMoveCameraManager::Start() {
     camera->SetOrthographicSize(size.y * 0.5f);
     const Vec3 at = gameSpace->transform().position();
     const float halfWidth = camera->HalfWidth();
-    cameraLeft = at + Vec3(halfWidth - size.x / 2, 0, kCameraDepth);
-    cameraRight = at + Vec3(size.x / 2 - halfWidth, 0, kCameraDepth);
+    cameraLeft = at + Vec3(halfWidth - size.x / 2, 0, kWorldMoveCameraDepth);
+    cameraRight = at + Vec3(size.x / 2 - halfWidth, 0, kWorldMoveCameraDepth);
     camera->transform().SetPosition(cameraLeft);
     if (ScrollRect* view = scrollRect.Get()) {
         view->valueChanged.Add(this, [this](float p) { didScroll({p, 0}); });

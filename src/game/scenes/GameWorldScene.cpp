@@ -118,7 +118,7 @@ void GameWorldScene::Build(World& world) {
     for (Transform* object : objects)
         object->SetParent(nullptr, true);
     world.Destroy(scene);
-    if (MatchHarness::PendingSetup().contains("worldSpeed"))
+    if (!MatchHarness::PendingSetup().empty())
         world.CreateObject("ScenarioWorldSpeed")->AddComponent<ScenarioWorldSpeed>();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/harness/ScenarioParser.h"
 #include "engine/harness/SimRunner.h"
 #include "engine/harness/StateDump.h"
+#include "game/ai/AIController.h"
+#include "game/ai/BaseAISpawner.h"
 #include "game/core/AgeManager.h"
 #include "game/core/Army.h"
 #include "game/core/GameManager.h"
@@ -90,10 +92,20 @@ void MatchHarness::ApplyScenario(const Scenario& scenario) {
             settings->VisitFields(reader);
         }
     if (setup.contains("worldSpeed")) PendingSetup()["worldSpeed"] = setup["worldSpeed"];
+    if (!setup.value("aiScript", true)) PendingSetup()["aiScript"] = false;
 }
 
 void MatchHarness::ApplyAfterStart() {
     json& setup = PendingSetup();
+    // A silent AI: its controllers are started by now (the opponent controller's Setup has copied the flag),
+    // and none of them has run a frame yet. Kept for the run, so a rebuilt match scene stays silent too.
+    if (setup.contains("aiScript"))
+        if (World* world = World::Current()) {
+            for (AIController* controller : world->FindObjectsOfType<AIController>())
+                controller->spawnUnits = false;
+            for (BaseAISpawner* spawner : world->FindObjectsOfType<BaseAISpawner>())
+                spawner->spawnUnits = false;
+        }
     if (!setup.contains("worldSpeed")) return;
     auto speed = EnumFromName<GlobalVariables::WorldSpeed>(setup["worldSpeed"].get<std::string>());
     setup.erase("worldSpeed");
@@ -187,6 +199,9 @@ void MatchHarness::Register() {
         ScenarioField::Object("settings", "GameSettings fields by name ({\"autoUnlockUnits\": true})")
             .With(CheckSettings));
     ScenarioParser::AddField(ScenarioField::String("store", "the store file to use"));
+    ScenarioParser::AddField(ScenarioField::Bool(
+        "aiScript",
+        "false: the AI's script spawns, buys and casts nothing (its events and ages still pass)"));
     // The fields take effect in every run's World before its scene loads (after the engine's systems).
     // Hooked in once, however often Register runs.
     static bool hooked = false;

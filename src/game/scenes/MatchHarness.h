@@ -1,7 +1,8 @@
 #pragma once
 // The match's side of the headless harness (docs/harness.md, "Match"):
 //  - scenario fields "difficulty", "opponent", "generalsMode", "worldSpeed", "settings" (GameSettings fields
-//    by name) and "store" (the store file), applied by the run's world setup before the scene loads;
+//    by name), "store" (the store file) and "aiScript" (false: the AI spawns nothing), applied by the run's
+//    world setup before the scene loads;
 //  - actions "queue", "evolve", "research", "cast", "pause", "speed", each answering its result's member
 //  name;
 //  - dump providers "player", "ai" (one side each) and "match".
@@ -25,9 +26,11 @@ public:
     // speed must follow the match controller's start (which resets it), so it waits in PendingSetup() for
     // the next build of the match scene.
     static void ApplyScenario(const Scenario& scenario);
-    // {"worldSpeed": name} between the world setup and the match scene's build; cleared when the run ends.
+    // {"worldSpeed": name, "aiScript": false} between the world setup and the match scene's build (the
+    // scene adds its after-start helper when it is not empty); cleared when the run ends.
     static nlohmann::json& PendingSetup();
-    // Applies what must follow the match controller's start (the world speed).
+    // Applies what must follow the match controller's start: the world speed, and a silent AI script (the
+    // standard AI's spawnUnits off, before its first frame).
     static void ApplyAfterStart();
 
     static nlohmann::json DumpSide(const Team& team);

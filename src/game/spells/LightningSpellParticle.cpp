@@ -9,7 +9,7 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(LightningSpellParticle)
 
 namespace {
-constexpr float kSpawnVolume = 0.8f;
+constexpr float kLightningSpawnVolume = 0.8f;
 constexpr float kRemoveAfterFade = 1; // seconds a faded bolt stays
 } // namespace
 
@@ -29,7 +29,7 @@ void LightningSpellParticle::Awake() {
 }
 
 void LightningSpellParticle::Start() {
-    PlaySpawnSound(kSpawnVolume);
+    PlaySpawnSound(kLightningSpawnVolume);
     const GameObject* animation = impactAnimation.Get();
     const GameObject* point = impactPoint.Get();
     if (animation && point)

@@ -18,8 +18,8 @@ TF_DEFINE_COMPONENT(WorldSpellParticle)
 
 namespace {
 // A hit with addRandomnessDamage adds a uniform random float from this range.
-constexpr float kRandomDamageLow = 3;
-constexpr float kRandomDamageHigh = 18;
+constexpr float kWorldSpellRandomDamageLow = 3;
+constexpr float kWorldSpellRandomDamageHigh = 18;
 } // namespace
 
 void WorldSpellParticle::VisitFields(FieldVisitor& v) {
@@ -97,7 +97,8 @@ void WorldSpellParticle::PlaySpawnSound(float volume) {
 }
 
 void WorldSpellParticle::AddRandomness() {
-    if (addRandomnessDamage) damage += Random::Current().Range(kRandomDamageLow, kRandomDamageHigh);
+    if (addRandomnessDamage)
+        damage += Random::Current().Range(kWorldSpellRandomDamageLow, kWorldSpellRandomDamageHigh);
 }
 
 void WorldSpellParticle::DamageTarget(GameObject& target) {

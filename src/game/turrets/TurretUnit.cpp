@@ -18,7 +18,7 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(TurretUnit)
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
+constexpr float kTurretUnitRadToDeg = 57.29578f;
 // The aim point lies this far below the target's health bar, and one unit nearer the turret's own side.
 constexpr float kAimDrop = 2.34f;
 constexpr float kAimNearer = 1.0f;
@@ -127,7 +127,7 @@ void TurretUnit::ActionUpdate(BaseUnit* target) {
 }
 
 void TurretUnit::ApplyAim(float radians, GameObject& part) {
-    fireAngle = (isAI() ? -radians : radians) * kRadToDeg - animationAngle;
+    fireAngle = (isAI() ? -radians : radians) * kTurretUnitRadToDeg - animationAngle;
     const float e = isAI() ? 180.0f : 0.0f;
     part.transform().SetLocalEulerAngles({e, e, fireAngle});
 }
@@ -137,7 +137,7 @@ void TurretUnit::AngleAtTarget(Vec3 p) {
     if (rotate) {
         ApplyAim(a, RotatingObject());
     } else {
-        fireAngle = (isAI() ? -a : a) * kRadToDeg - animationAngle;
+        fireAngle = (isAI() ? -a : a) * kTurretUnitRadToDeg - animationAngle;
         const float e = isAI() ? 180.0f : 0.0f;
         transform().SetLocalEulerAngles({e, e, e});
     }
@@ -146,9 +146,9 @@ void TurretUnit::AngleAtTarget(Vec3 p) {
 void TurretUnit::SpawnAttackEffect(const GameObject* where) {
     const GameObject* effect = attackEffect.Get();
     if (!effect) return;
-    Quat rotation = transform().rotation();
-    if (isAI()) rotation = rotation * Quat::Euler(0, 180, 0);
-    world()->Instantiate(*effect, PointOf(where), rotation);
+    // The barrel's own turn already holds the side's mirroring (the AI's column is turned about y), so the
+    // effect takes it as it is: turning it again for the AI would point the flash away from the player.
+    world()->Instantiate(*effect, PointOf(where), RotatingObject().transform().rotation());
 }
 
 void TurretUnit::Attack() {
@@ -165,7 +165,7 @@ void TurretUnit::FireProjectile() {
     LaunchFrom(initialSpawnPoint.Get());
 }
 
-void TurretUnit::LaunchFrom(const GameObject* muzzle) {
+void TurretUnit::LaunchFrom(const GameObject* muzzle, float turnRadians) {
     const GameObject* shot = projectile.Get();
     if (!shot) {
         Log::Warning("TurretUnit '" + unitName + "': no projectile template to fire");
@@ -179,7 +179,7 @@ void TurretUnit::LaunchFrom(const GameObject* muzzle) {
     const float x = transform().position().x;
     if (std::fabs(targetLocation.x - x) > reach)
         targetLocation = {x + (ai ? -reach : reach), targetLocation.y, 0};
-    const float r = MathFunctions::GetAngle(from, targetLocation);
+    const float r = MathFunctions::GetAngle(from, targetLocation) + turnRadians;
     const float damage = RollDamage();
     if (TurretProjectile* p = copy->GetComponent<TurretProjectile>()) {
         p->Setup(damage, this, ai, projectileSpeed, r);

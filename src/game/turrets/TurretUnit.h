@@ -97,9 +97,10 @@ public:
 protected:
     // A shot's damage: DamageBonus x (baseDamage + random 0 .. damageVariant - 1).
     float RollDamage() const;
-    // Creates, aims and launches one projectile from `muzzle` at targetLocation (pulled in to the reach).
-    void LaunchFrom(const GameObject* muzzle);
-    // The muzzle effect at `where`, with the turret's rotation (turned 180 about y for the AI).
+    // Creates, aims and launches one projectile from `muzzle` at targetLocation (pulled in to the reach),
+    // its flight turned a further `turnRadians` (counter-clockwise on screen) off that line.
+    void LaunchFrom(const GameObject* muzzle, float turnRadians = 0);
+    // The muzzle effect at `where`, turned as the barrel (the rotating part) is, for either side.
     void SpawnAttackEffect(const GameObject* where);
     // Position of a scene-object field, or the turret's own position when it is not set.
     Vec3 PointOf(const GameObject* o) const;

@@ -9,7 +9,7 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(CannonBall)
 
 namespace {
-constexpr float kHeadStartFrames = 3;
+constexpr float kCannonBallHeadStartFrames = 3;
 constexpr float kGravity = 3; // world units per second squared
 constexpr float kRemainsLifetime = 4;
 } // namespace
@@ -24,7 +24,7 @@ void CannonBall::VisitFields(FieldVisitor& v) {
 void CannonBall::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed) {
     damage = _damage;
     sender = newSender;
-    Launch(Random::Current().Range(minShotAngle, maxShotAngle), isAI, _speed, kHeadStartFrames);
+    Launch(Random::Current().Range(minShotAngle, maxShotAngle), isAI, _speed, kCannonBallHeadStartFrames);
 }
 
 void CannonBall::Update() {

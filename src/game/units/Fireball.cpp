@@ -8,11 +8,11 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(Fireball)
 
 namespace {
-constexpr float kHeadStartFrames = 2;
-constexpr float kGravity = 0.1f;        // world units per second squared
-constexpr float kEffectAhead = 1;       // world units towards the enemy
-constexpr float kGroundEffectTurn = 45; // degrees about the view axis for an effect on the ground
-constexpr float kRemainsLifetime = 4;
+constexpr float kFireballHeadStartFrames = 2;
+constexpr float kFireballGravity = 0.1f; // world units per second squared
+constexpr float kEffectAhead = 1;        // world units towards the enemy
+constexpr float kGroundEffectTurn = 45;  // degrees about the view axis for an effect on the ground
+constexpr float kFireballRemainsLifetime = 4;
 } // namespace
 
 void Fireball::VisitFields(FieldVisitor& v) {
@@ -25,12 +25,12 @@ void Fireball::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed
     damage = _damage;
     sender = newSender;
     AI = isAI;
-    LaunchLevel(isAI, _speed, kHeadStartFrames);
+    LaunchLevel(isAI, _speed, kFireballHeadStartFrames);
 }
 
 void Fireball::Update() {
     Super::Update();
-    if (flying) ApplyGravity(kGravity, Time::DeltaTime());
+    if (flying) ApplyGravity(kFireballGravity, Time::DeltaTime());
 }
 
 GameObject* Fireball::SpawnEffect() {
@@ -46,14 +46,14 @@ void Fireball::HitObject(Transform& objectHit) {
     Super::HitObject(objectHit);
     HideSprite();
     SpawnEffect();
-    world()->Destroy(&gameObject(), kRemainsLifetime);
+    world()->Destroy(&gameObject(), kFireballRemainsLifetime);
 }
 
 void Fireball::HitGround(Transform& objectHit) {
     Super::HitGround(objectHit);
     HideSprite();
     if (GameObject* effect = SpawnEffect()) effect->transform().SetEulerAngles({0, 0, kGroundEffectTurn});
-    world()->Destroy(&gameObject(), kRemainsLifetime);
+    world()->Destroy(&gameObject(), kFireballRemainsLifetime);
 }
 
 } // namespace tf::game

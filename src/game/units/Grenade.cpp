@@ -9,11 +9,11 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(Grenade)
 
 namespace {
-constexpr float kHeadStartFrames = 3;
+constexpr float kGrenadeHeadStartFrames = 3;
 constexpr int kMinAngle = 95; // degrees, both ends included
 constexpr int kMaxAngle = 107;
-constexpr float kGravity = 1; // world units per second squared
-constexpr float kRemainsLifetime = 4;
+constexpr float kGrenadeGravity = 1; // world units per second squared
+constexpr float kGrenadeRemainsLifetime = 4;
 } // namespace
 
 void Grenade::VisitFields(FieldVisitor& v) {
@@ -25,12 +25,12 @@ void Grenade::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed)
     damage = _damage;
     sender = newSender;
     Launch(static_cast<float>(Random::Current().Range(kMinAngle, kMaxAngle + 1)), isAI, _speed,
-           kHeadStartFrames);
+           kGrenadeHeadStartFrames);
 }
 
 void Grenade::Update() {
     Super::Update();
-    if (flying) ApplyGravity(kGravity, Time::DeltaTime());
+    if (flying) ApplyGravity(kGrenadeGravity, Time::DeltaTime());
 }
 
 void Grenade::HitObject(Transform& objectHit) {
@@ -39,13 +39,13 @@ void Grenade::HitObject(Transform& objectHit) {
     HideSprite();
     if (const GameObject* e = explosionEffect.Get())
         world()->Instantiate(*e, transform().position(), Quat::Identity());
-    world()->Destroy(&gameObject(), kRemainsLifetime);
+    world()->Destroy(&gameObject(), kGrenadeRemainsLifetime);
 }
 
 void Grenade::HitGround(Transform& objectHit) {
     Super::HitGround(objectHit);
     HideSprite();
-    world()->Destroy(&gameObject(), kRemainsLifetime);
+    world()->Destroy(&gameObject(), kGrenadeRemainsLifetime);
 }
 
 } // namespace tf::game

@@ -9,10 +9,10 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(Hatchet)
 
 namespace {
-constexpr float kHeadStartFrames = 3;
+constexpr float kHatchetHeadStartFrames = 3;
 constexpr int kMinSpin = 510; // degrees per second, both ends included
 constexpr int kMaxSpin = 809;
-constexpr float kRemainsLifetime = 4;
+constexpr float kHatchetRemainsLifetime = 4;
 } // namespace
 
 void Hatchet::VisitFields(FieldVisitor& v) {
@@ -26,7 +26,7 @@ void Hatchet::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed)
     damage = _damage;
     sender = newSender;
     rotationSpeed = static_cast<float>(Random::Current().Range(kMinSpin, kMaxSpin + 1));
-    Launch(Random::Current().Range(minThrowAngle, maxThrowAngle), isAI, _speed, kHeadStartFrames);
+    Launch(Random::Current().Range(minThrowAngle, maxThrowAngle), isAI, _speed, kHatchetHeadStartFrames);
 }
 
 void Hatchet::Update() {
@@ -38,13 +38,13 @@ void Hatchet::HitObject(Transform& objectHit) {
     if (hitObject) return;
     Super::HitObject(objectHit);
     HideSprite();
-    world()->Destroy(&gameObject(), kRemainsLifetime);
+    world()->Destroy(&gameObject(), kHatchetRemainsLifetime);
 }
 
 void Hatchet::HitGround(Transform& objectHit) {
     Super::HitGround(objectHit);
     HideSprite();
-    world()->Destroy(&gameObject(), kRemainsLifetime);
+    world()->Destroy(&gameObject(), kHatchetRemainsLifetime);
 }
 
 } // namespace tf::game

@@ -8,21 +8,21 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(LaserBeam)
 
 namespace {
-constexpr float kHeadStartFrames = 1;
-constexpr float kRemainsLifetime = 4;
+constexpr float kLaserBeamHeadStartFrames = 1;
+constexpr float kLaserBeamRemainsLifetime = 4;
 } // namespace
 
 void LaserBeam::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed) {
     damage = _damage;
     sender = newSender;
-    LaunchLevel(isAI, _speed, kHeadStartFrames);
+    LaunchLevel(isAI, _speed, kLaserBeamHeadStartFrames);
 }
 
 void LaserBeam::HitObject(Transform& objectHit) {
     if (hitObject) return;
     Super::HitObject(objectHit);
     HideSprite();
-    world()->Destroy(&gameObject(), kRemainsLifetime);
+    world()->Destroy(&gameObject(), kLaserBeamRemainsLifetime);
 }
 
 } // namespace tf::game

@@ -8,8 +8,8 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(MusketBall)
 
 namespace {
-constexpr float kHeadStartFrames = 1;
-constexpr float kGravity = 0.1f; // world units per second squared
+constexpr float kMusketBallHeadStartFrames = 1;
+constexpr float kMusketBallGravity = 0.1f; // world units per second squared
 constexpr float kHitLifetime = 1;
 constexpr float kLandedLifetime = 4;
 } // namespace
@@ -22,12 +22,12 @@ void MusketBall::VisitFields(FieldVisitor& v) {
 void MusketBall::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed) {
     damage = _damage;
     sender = newSender;
-    LaunchLevel(isAI, _speed, kHeadStartFrames);
+    LaunchLevel(isAI, _speed, kMusketBallHeadStartFrames);
 }
 
 void MusketBall::Update() {
     Super::Update();
-    if (flying) ApplyGravity(kGravity, Time::DeltaTime());
+    if (flying) ApplyGravity(kMusketBallGravity, Time::DeltaTime());
 }
 
 void MusketBall::HitObject(Transform& objectHit) {

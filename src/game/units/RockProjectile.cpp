@@ -10,12 +10,12 @@ namespace tf::game {
 TF_DEFINE_COMPONENT(RockProjectile)
 
 namespace {
-constexpr float kHeadStartFrames = 3;
-constexpr int kMinSpin = 180; // degrees per second, both ends included
-constexpr int kMaxSpin = 509;
-constexpr float kGravity = 1;  // world units per second squared
-constexpr int kMaxSeed = 1110; // particle seeds from 0 to this, both included
-constexpr float kRemainsLifetime = 4;
+constexpr float kRockProjectileHeadStartFrames = 3;
+constexpr int kRockMinSpin = 180; // degrees per second, both ends included
+constexpr int kRockMaxSpin = 509;
+constexpr float kRockProjectileGravity = 1; // world units per second squared
+constexpr int kMaxSeed = 1110;              // particle seeds from 0 to this, both included
+constexpr float kRockProjectileRemainsLifetime = 4;
 } // namespace
 
 void RockProjectile::VisitFields(FieldVisitor& v) {
@@ -30,15 +30,16 @@ void RockProjectile::VisitFields(FieldVisitor& v) {
 void RockProjectile::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed) {
     damage = _damage;
     sender = newSender;
-    rotationSpeed = static_cast<float>(Random::Current().Range(kMinSpin, kMaxSpin + 1));
-    Launch(Random::Current().Range(minThrowAngle, maxThrowAngle), isAI, _speed, kHeadStartFrames);
+    rotationSpeed = static_cast<float>(Random::Current().Range(kRockMinSpin, kRockMaxSpin + 1));
+    Launch(Random::Current().Range(minThrowAngle, maxThrowAngle), isAI, _speed,
+           kRockProjectileHeadStartFrames);
 }
 
 void RockProjectile::Update() {
     Super::Update();
     if (!flying) return;
     float dt = Time::DeltaTime();
-    ApplyGravity(kGravity, dt);
+    ApplyGravity(kRockProjectileGravity, dt);
     Spin(rotationSpeed, dt);
 }
 
@@ -49,7 +50,7 @@ void RockProjectile::Burst() {
         if (p && !p->IsPlaying()) p->SetSeed(Random::Current().Range(0, kMaxSeed + 1));
     for (ParticleSystem* p : systems)
         if (p) p->Play();
-    world()->Destroy(&gameObject(), kRemainsLifetime);
+    world()->Destroy(&gameObject(), kRockProjectileRemainsLifetime);
 }
 
 void RockProjectile::HitObject(Transform& objectHit) {

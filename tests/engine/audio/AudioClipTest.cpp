@@ -178,3 +178,44 @@ TEST(AudioClip, RejectsInconsistentShapes) {
     EXPECT_THROW(AudioClip("x", 1, 0, {}), std::invalid_argument);
     EXPECT_THROW(AudioClip("x", 2, 48000, {0.0f, 0.0f, 0.0f}), std::invalid_argument);
 }
+
+// Music is held as 16-bit: loading a 16-bit file that way keeps every sample as it is (the values a float
+// load gives, at half the memory), and other files and rates are converted after loading.
+TEST(AudioClip, SixteenBitStorageHoldsTheFilesSamplesAtHalfTheMemory) {
+    std::vector<float> s;
+    for (int i = 0; i < 4801 * 2; ++i) // an odd frame count of stereo, full scale at both ends
+        s.push_back(i == 0 ? -1.0f : i == 1 ? 1.0f : 0.9f * static_cast<float>(std::sin(i * 0.013)));
+    const AudioClip source("piece", 2, 48000, s);
+    const std::string path = TempPath("piece16.wav");
+    source.SaveWav(path, WavFormat::Pcm16);
+
+    const AudioClip asFloat = AudioClip::FromWav(path);
+    const AudioClip as16 = AudioClip::FromWav(path, 48000, SampleStorage::Pcm16);
+    EXPECT_EQ(asFloat.Storage(), SampleStorage::Float32);
+    ASSERT_EQ(as16.Storage(), SampleStorage::Pcm16);
+    EXPECT_EQ(as16.Name(), "piece16");
+    EXPECT_EQ(as16.Channels(), 2);
+    EXPECT_EQ(as16.Frames(), 4801);
+    EXPECT_EQ(as16.SampleBytes() * 2, asFloat.SampleBytes());
+    EXPECT_EQ(as16.FloatData(), nullptr);
+    ASSERT_NE(as16.Pcm16Data(), nullptr);
+    for (int f = 0; f < as16.Frames(); ++f)
+        for (int c = 0; c < 2; ++c)
+            ASSERT_EQ(as16.Sample(f, c), asFloat.Sample(f, c)) << "frame " << f << " channel " << c;
+    EXPECT_EQ(as16.Samples(), asFloat.Samples()); // the tools' float view
+    // Saving it again gives the same file.
+    as16.SaveWav(TempPath("piece16again.wav"), WavFormat::Pcm16);
+    EXPECT_EQ(AudioClip::FromWav(TempPath("piece16again.wav")).Samples(), asFloat.Samples());
+
+    // A float file, and a rate change, are converted: rounded to the nearest 16-bit step, clamped.
+    const std::string floatPath = TempPath("piece32.wav");
+    AudioClip("loud", 1, 24000, {0.25f, -1.5f, 1.5f, 0.1f}).SaveWav(floatPath, WavFormat::Float32);
+    const AudioClip kept = AudioClip::FromWav(floatPath, 0, SampleStorage::Pcm16);
+    ASSERT_EQ(kept.Storage(), SampleStorage::Pcm16);
+    EXPECT_EQ(std::vector<int16_t>(kept.Pcm16Data(), kept.Pcm16Data() + 4),
+              (std::vector<int16_t>{8192, -32768, 32767, 3277}));
+    const AudioClip resampled = AudioClip::FromWav(floatPath, 48000, SampleStorage::Pcm16);
+    EXPECT_EQ(resampled.Storage(), SampleStorage::Pcm16);
+    EXPECT_EQ(resampled.SampleRate(), 48000);
+    EXPECT_EQ(resampled.Frames(), 8);
+}

@@ -312,3 +312,37 @@ TEST_F(MixerTest, NullClipIsRefusedWithWarning) {
     EXPECT_FALSE(mixer.IsPlaying(empty));
     Render(mixer, 10); // and nothing breaks
 }
+
+// A 16-bit clip (music) mixes to exactly the samples of the float clip of the same values: resampled by
+// pitch, looped across its end, panned, in stereo and mono.
+TEST_F(MixerTest, SixteenBitClipsMixExactlyAsTheirFloatValues) {
+    for (int channels : {1, 2}) {
+        SCOPED_TRACE(channels == 1 ? "mono" : "stereo");
+        std::vector<float> s;
+        for (int i = 0; i < 3001 * channels; ++i)
+            s.push_back(0.8f * static_cast<float>(std::sin(i * 0.021 + (i % channels) * 1.3)));
+        const auto as16 = std::make_shared<const AudioClip>(AudioClip("p", channels, 44100, s).ToPcm16());
+        const auto asFloat =
+            std::make_shared<const AudioClip>("p", channels, 44100, std::vector<float>(as16->Samples()));
+        ASSERT_EQ(as16->Storage(), SampleStorage::Pcm16);
+        ASSERT_EQ(asFloat->Storage(), SampleStorage::Float32);
+        Mixer a{48000, 4}, b{48000, 4};
+        VoiceParams p;
+        p.pitch = 1.37f;
+        p.loop = true;
+        p.pan = -0.4f;
+        p.volume = 0.7f;
+        const int va = a.Play(as16, p);
+        const int vb = b.Play(asFloat, p);
+        std::vector<float> outA = Render(a, 2500), outB = Render(b, 2500);
+        a.SetVolume(va, 0.2f); // a ramp, then past the loop point
+        b.SetVolume(vb, 0.2f);
+        for (int k = 0; k < 3; ++k) {
+            std::vector<float> moreA = Render(a, 1000), moreB = Render(b, 1000);
+            outA.insert(outA.end(), moreA.begin(), moreA.end());
+            outB.insert(outB.end(), moreB.begin(), moreB.end());
+        }
+        EXPECT_GT(Rms(outA), 0.05);
+        EXPECT_EQ(outA, outB);
+    }
+}

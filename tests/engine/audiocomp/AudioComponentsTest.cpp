@@ -164,6 +164,22 @@ TEST_F(ClipLibrary, LoadsRecipesAndWavFilesByNameOnce) {
     EXPECT_NEAR(drum->Length(), 0.25, 0.001);
 }
 
+// Music is long: the library keeps a baked piece's 16-bit samples as they are (half the memory of float),
+// while a recorded effect is float as before.
+TEST_F(ClipLibrary, MusicIsHeldAsItsSixteenBitSamples) {
+    fs::create_directories(dir_ / "music");
+    AudioClip("piece", 2, 48000, std::vector<float>{0.5f, -0.25f, 0.125f, -1.0f})
+        .SaveWav((dir_ / "music" / "piece.wav").string(), WavFormat::Pcm16);
+    Silence("drum", 0.25)->SaveWav((dir_ / "drum.wav").string());
+    auto piece = library_.Load("piece");
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->Storage(), SampleStorage::Pcm16);
+    EXPECT_EQ(piece->SampleBytes(), 4 * sizeof(int16_t));
+    EXPECT_EQ(piece->Sample(1, 1), -1.0f);
+    EXPECT_EQ(piece->Sample(0, 1), -0.25f);
+    EXPECT_EQ(library_.Load("drum")->Storage(), SampleStorage::Float32);
+}
+
 TEST_F(ClipLibrary, AnUnknownNameOrABrokenFileIsAClearError) {
     try {
         library_.Load("nothing_here");

@@ -150,5 +150,50 @@ TEST(RuntimeTextureTest, WorksWithoutARenderer) {
     EXPECT_NEAR(tex.CreateSprite()->SizeInUnits().x, 0.5f, 1e-6f);
 }
 
+// A texture painted before any renderer exists (a headless match's health bars) shows in every renderer
+// made later (each screenshot makes its own), with the pixels of its last Apply(); when a renderer goes the
+// texture leaves it and nothing of it is left on the dead device.
+TEST(RuntimeTextureTest, ATexturePaintedHeadlessShowsInEveryRendererMadeLater) {
+    World world;
+    world.MakeCurrent();
+    GameObject* cam = world.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>()->orthographicSize = 5;
+    RuntimeTexture tex(100, 100);
+    tex.Fill(Color{1, 0, 0, 1});
+    tex.Apply();
+    tex.Fill(Color{0, 1, 0, 1}); // not applied: never shows
+    GameObject* o = world.CreateObject("Bar");
+    o->AddComponent<SpriteRenderer>()->SetSprite(tex.CreateSprite());
+    ASSERT_EQ(tex.GpuTexture(), nullptr);
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot == 0 ? "first renderer" : "second renderer");
+        auto device = RenderDevice::CreateOffscreen(200, 100);
+        {
+            RenderSystem renderer(world, *device);
+            ASSERT_NE(tex.GpuTexture(), nullptr);
+            renderer.RenderFrame();
+            PixelBuffer img = device->ReadPixels();
+            EXPECT_PRED2(Near, img.At(100, 50), kRed8);   // the sprite's middle, as last applied
+            EXPECT_PRED2(Near, img.At(110, 50), kBlack8); // 1 unit wide: 10 pixels
+        }
+        EXPECT_EQ(tex.GpuTexture(), nullptr) << "left the renderer that went";
+    }
+    // A renderer made while another is current takes the texture, and gives it back when it goes.
+    auto windowDevice = RenderDevice::CreateOffscreen(200, 100);
+    RenderSystem window(world, *windowDevice);
+    std::shared_ptr<Texture> onWindow = tex.GpuTexture();
+    ASSERT_NE(onWindow, nullptr);
+    {
+        auto shotDevice = RenderDevice::CreateOffscreen(200, 100);
+        RenderSystem screenshot(world, *shotDevice);
+        EXPECT_NE(tex.GpuTexture(), onWindow);
+        screenshot.RenderFrame();
+        EXPECT_PRED2(Near, shotDevice->ReadPixels().At(100, 50), kRed8);
+    }
+    window.RenderFrame();
+    EXPECT_PRED2(Near, windowDevice->ReadPixels().At(100, 50), kRed8);
+}
+
 } // namespace
 } // namespace tf

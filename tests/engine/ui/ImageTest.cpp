@@ -5,6 +5,8 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
+#include "engine/scene2d/RuntimeTexture.h"
+#include "engine/scene2d/SpriteLibrary.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Gradient.h"
 
@@ -158,6 +160,19 @@ TEST_F(ImageTest, SlicedKeepsBordersAndPlainImageIsAColourRect) {
     PixelBuffer plain = Render();
     EXPECT_EQ(plain.At(0, 0), (Color8{0, 0, 255, 255}));
     EXPECT_EQ(plain.At(63, 63), (Color8{0, 0, 255, 255}));
+}
+
+// A run-time texture painted before any renderer exists (a headless match's health-bar notches): its image
+// draws nothing (no plain rectangle over the bar) until a renderer exists, then shows the texture.
+TEST_F(ImageTest, ARunTimeSpritePaintedHeadlessShowsOnceARendererExists) {
+    RuntimeTexture tex(8, 8);
+    tex.Fill({1, 0, 0, 1});
+    tex.Apply();
+    Image* img = FullScreenImage(Color::White());
+    img->SetSpriteFrame(tex.CreateSprite());
+    EXPECT_EQ(Render().At(32, 32), kBlack8) << "nothing drawn, not a white rectangle";
+    SpriteLibrary library(*device); // a renderer's library: the texture goes to its device
+    EXPECT_TRUE(IsRed(Render().At(32, 32)));
 }
 
 TEST_F(ImageTest, CanvasGroupAlphaAndDisabledImages) {

@@ -1,6 +1,10 @@
 #include "UiTestUtil.h"
 
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteBatch.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace tf {
@@ -112,6 +116,62 @@ TEST_F(ScrollRectTest, ButtonInsideScrollsOnDragAndClicksOnTap) {
     Drag(kCentre, kCentre - Vec2{40, 0}, 2);
     EXPECT_EQ(clicks, 1);
     EXPECT_NEAR(scroll->NormalizedPosition(), 20.f / 800.f, 1e-4f);
+}
+
+// The viewport clips its content on screen: content beyond the viewport is neither drawn nor tapped, and
+// what scrolls in shows and answers. A RectMask clips its object's children the same way, and a mask inside
+// the viewport clips to where both overlap.
+TEST_F(ScrollRectTest, TheViewportClipsItsContentForDrawingAndThePointer) {
+    content->gameObject().AddComponent<Image>()->color = {1, 0, 0, 1}; // 1200 wide: far beyond the viewport
+    Image* card = MakeImage(*content, "Card", {0, 0}, {100, 80}, Color{0, 0, 1, 1});
+    card->GetComponent<RectTransform>()->SetAnchors({0, 0.5f}, {0, 0.5f});
+    card->GetComponent<RectTransform>()->SetAnchoredPosition({600, 0}); // at x 968, right of the viewport
+    int clicks = 0;
+    card->gameObject().AddComponent<Button>()->clicked.Add([&] { ++clicks; });
+    Canvas* other = MakeScreenCanvas("Panels", false);
+    Image* panel = MakeImage(*other, "Masked", {-468, -220}, {50, 50}, Color::Clear()); // centre (100, 100)
+    panel->gameObject().AddComponent<RectMask>();
+    MakeImage(*panel, "Big", {0, 0}, {200, 200}, Color{0, 1, 0, 1});
+
+    auto device = RenderDevice::CreateOffscreen(1136, 640);
+    auto draw = [&] {
+        device->BeginFrame(Color::Black());
+        SpriteBatch batch(*device);
+        // Canvas world space is screen pixels with y up; the batch's is y down.
+        batch.Begin(Affine2D::Translation({0, 640}) * Affine2D::Scale({1, -1}));
+        for (Canvas* c : {content->gameObject().GetComponentInParent<Canvas>(), other})
+            c->DrawWith(batch, batch.View(), nullptr, nullptr);
+        batch.End();
+        return device->ReadPixels();
+    };
+    // Pixels given y up, as the canvas places them.
+    auto at = [](const PixelBuffer& img, int x, int y) { return img.At(x, 639 - y); };
+    PixelBuffer img = draw();
+    EXPECT_EQ(at(img, 568, 320), (Color8{255, 0, 0, 255}));
+    EXPECT_EQ(at(img, 370, 320), (Color8{255, 0, 0, 255}));
+    EXPECT_EQ(at(img, 365, 320), (Color8{0, 0, 0, 255})) << "content left of the viewport";
+    EXPECT_EQ(at(img, 800, 320), (Color8{0, 0, 0, 255})) << "content right of the viewport";
+    EXPECT_EQ(at(img, 968, 320), (Color8{0, 0, 0, 255})) << "the card beyond the viewport";
+    EXPECT_EQ(at(img, 568, 380), (Color8{0, 0, 0, 255})) << "above the viewport";
+    EXPECT_EQ(at(img, 100, 100), (Color8{0, 255, 0, 255}));
+    EXPECT_EQ(at(img, 140, 100), (Color8{0, 0, 0, 255})) << "outside the mask";
+    Tap({968, 320});
+    EXPECT_EQ(clicks, 0) << "a card out of view takes no tap";
+
+    scroll->SetNormalizedPosition(0.5f); // the card to the viewport's centre
+    img = draw();
+    EXPECT_EQ(at(img, 568, 320), (Color8{0, 0, 255, 255}));
+    EXPECT_EQ(at(img, 370, 320), (Color8{255, 0, 0, 255}));
+    EXPECT_EQ(at(img, 365, 320), (Color8{0, 0, 0, 255}));
+    Tap(kCentre);
+    EXPECT_EQ(clicks, 1);
+
+    // A mask on the card, inside the viewport, nested: only the part inside both shows.
+    card->gameObject().AddComponent<RectMask>();
+    MakeImage(*card, "Wide", {0, 0}, {1000, 20}, Color{1, 1, 1, 1});
+    img = draw();
+    EXPECT_EQ(at(img, 600, 320), (Color8{255, 255, 255, 255}));
+    EXPECT_EQ(at(img, 640, 320), (Color8{255, 0, 0, 255})) << "beyond the card: its mask clips";
 }
 
 TEST_F(ScrollRectTest, InertiaWhenAskedFor) {

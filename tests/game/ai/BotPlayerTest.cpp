@@ -156,7 +156,7 @@ TEST_F(BotPlayerTest, KeepsItsXPReserveForTheNextEvolution) {
     player->didAttemptCastSpellDelegate.Add([&](CastSpellResult r, Team*, Spell*) { casts.push_back(r); });
     ai->SpawnUnitInstantly(*gm->GetUnitPrefab(UnitType::Infantry, 1));
     player->currentXP = 520;
-    StepSeconds(6); // past the spell's first cooldown
+    StepSeconds(6);             // past the spell's first cooldown
     EXPECT_TRUE(casts.empty()); // 470 left would cut into the reserve
     player->currentXP = 560;
     StepSeconds(1);
@@ -193,6 +193,72 @@ TEST_F(BotPlayerTest, BuysTheBlocksItWantsAndTheBestTurretItCanPay) {
     StepSeconds(1);
     EXPECT_EQ(towers.towers[1]->turret->unitName, "DearGun");
     EXPECT_EQ(player->currentGold, 25); // 300 + 25 refund - 300
+}
+
+TEST_F(BotPlayerTest, CastsAtOnceWhenTheEnemyStandsAtItsBase) {
+    // The next evolution is so dear that the XP reserve forbids every cast, and two units are no crowd.
+    BuildWithBot(100000);
+    bot->spellMinEnemyUnits = 6;
+    bot->spellXPReserve = 0.5f;
+    bot->siegeDistance = 15;
+    bot->siegeMinEnemyUnits = 2;
+    player->currentXP = 120;
+    std::vector<CastSpellResult> casts;
+    player->didAttemptCastSpellDelegate.Add([&](CastSpellResult r, Team*, Spell*) { casts.push_back(r); });
+    Unit* first = ai->SpawnUnitInstantly(*gm->GetUnitPrefab(UnitType::Infantry, 1));
+    Unit* second = ai->SpawnUnitInstantly(*gm->GetUnitPrefab(UnitType::Infantry, 1));
+    ASSERT_TRUE(first && second);
+    StepSeconds(6);
+    EXPECT_TRUE(casts.empty()); // far away at their own base
+    float baseX = player->spawnBase->transform().position().x;
+    for (Unit* u : {first, second}) {
+        Vec3 p = u->transform().position();
+        u->transform().SetPosition({baseX + 10, p.y, p.z});
+    }
+    StepSeconds(0.5);
+    EXPECT_EQ(casts, std::vector<CastSpellResult>{CastSpellResult::SuccessfullyCastSpell});
+}
+
+TEST_F(BotPlayerTest, KeepsFreedPlacesForASpecialWhenRich) {
+    BuildWithBot();
+    bot->specialGoldFactor = 2; // Specials cost 10 in age 1: rich from 20 gold
+    bot->maxQueue = 3;
+    player->currentGold = 150;
+    StepSeconds(8);
+    // The unlock research first (50), then Specials only: three of them, and the last free place waits.
+    std::array<int, 5> counts{};
+    for (const auto& u : player->army->units)
+        ++counts[static_cast<size_t>(u->ourUnitType)];
+    for (const auto& u : player->army->spawnQueue)
+        ++counts[static_cast<size_t>(u->ourUnitType)];
+    EXPECT_EQ(counts, (std::array<int, 5>{0, 0, 0, 0, 3}));
+    EXPECT_EQ(player->army->CurrentPopulation(), 9);
+    EXPECT_EQ(player->currentGold, 70);
+    // No longer rich: the free place takes a unit of the mix.
+    player->currentGold = 15;
+    StepSeconds(1);
+    EXPECT_EQ(player->army->CurrentPopulation(), 10);
+}
+
+TEST_F(BotPlayerTest, ReservesGrowWithTheInfantryPriceOfTheAge) {
+    BuildWithBot(100);
+    bot->unlockResearch = false;
+    bot->maxQueue = 0;
+    bot->researchOrder = {"income"};
+    bot->researchGoldReserve = 100;
+    bot->reservesGrowWithAge = true;
+    Upgrade* income = player->upgradeManager->UpgradeByName("income");
+    ASSERT_TRUE(income);
+    player->currentXP = 100;
+    StepSeconds(0.5); // now in age 2, where Infantry costs twice as much: the reserve is 200
+    ASSERT_EQ(player->CurrentAge(), 2);
+    int cost = income->NextUpgradeCost();
+    player->currentGold = cost + 150;
+    StepSeconds(1);
+    EXPECT_EQ(income->currentLevel, 0);
+    player->currentGold = cost + 200;
+    StepSeconds(1);
+    EXPECT_EQ(income->currentLevel, 1);
 }
 
 } // namespace

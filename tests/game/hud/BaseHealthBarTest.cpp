@@ -219,6 +219,7 @@ TEST_F(Notches, BigNotchesEveryHalfAndSmallOnesEveryTenthHangFromTheTop) {
     EXPECT_FLOAT_EQ(n->notchHeightBig, 10);
     EXPECT_FLOAT_EQ(n->notchHeightSmall, 4);
     n->UpdateForNewMaxHealth(1000);
+    EXPECT_TRUE(n->notchImage->enabled()); // painted headless, it shows in the first renderer made later
     const Color big = n->notchColor, small = n->notchColorSmall, none = Color::Clear();
     const int top = 19;
     // Big notches (4 px) centred on 0 %, 50 % and 100 %.

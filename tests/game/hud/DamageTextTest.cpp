@@ -4,6 +4,8 @@
 
 #include "BarFixture.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/Screen.h"
 #include "game/core/UpgradeManager.h"
 #include "game/units/DoorUnit.h"
 #include "game/units/Unit.h"
@@ -133,6 +135,56 @@ TEST_F(FloatingNumbers, AStickwarNumberShootsUpHoversThenDropsAndFadesFromHalfIt
     EXPECT_LT(n->transform().position().y, highest); // dropping by now
     Step(2);
     EXPECT_TRUE(n->fading);
+}
+
+// With the camera at either end of the field a number at the screen's edge is moved in just far enough to
+// show whole, and it stays inside while it drifts and while the camera moves; in the middle of the view
+// nothing changes.
+TEST_F(FloatingNumbers, ANumberAtTheScreensEdgeIsKeptWhollyInside) {
+    Screen::SetSize({1136, 640});
+    GameObject* cam = world->CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    Camera* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 16;
+    DamageTextManager* m = Numbers("Numbers", Style::KnockBack);
+    auto span = [](DamageText* n) {
+        const TextRenderer& l = Label(n);
+        // Before a first draw a glyph counts 0.6 em.
+        const float w = 0.6f * l.fontSize * static_cast<float>(l.text.size()) + 2 * l.outlineWidth;
+        const float x = n->transform().position().x;
+        return std::pair{x - w / 2, x + w / 2};
+    };
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0 ? "camera at the far left" : "camera at the far right");
+        cam->transform().SetPosition({40 * side, 0, 0});
+        const float edge = 40 * side + side * camera->HalfWidth();
+        DamageText* gold = m->SpawnGoldIncrease(25, {edge, 0, 0});
+        auto [left, right] = span(gold);
+        if (side < 0)
+            EXPECT_NEAR(left, edge, 1e-3f); // touching the edge, not pushed further in
+        else
+            EXPECT_NEAR(right, edge, 1e-3f);
+        // A knocked-back number flies out towards the edge and is held inside all its life.
+        DamageText* hit = m->SpawnDamage(7, {edge - side * 1.0f, 0, 0}, false, side > 0);
+        Ref<DamageText> alive = hit;
+        for (int f = 0; f < 60 && alive; ++f) {
+            Step();
+            auto [l, r] = span(hit);
+            EXPECT_GE(l, 40 * side - camera->HalfWidth() - 1e-3f) << f;
+            EXPECT_LE(r, 40 * side + camera->HalfWidth() + 1e-3f) << f;
+        }
+        // The camera moves on: the gold number moves with the edge by the next frame.
+        cam->transform().SetPosition({40 * side - side * 3, 0, 0});
+        Step();
+        std::tie(left, right) = span(gold);
+        if (side < 0)
+            EXPECT_NEAR(left, edge + 3, 1e-3f);
+        else
+            EXPECT_NEAR(right, edge - 3, 1e-3f);
+    }
+    // In the middle of the view a number is where it was put.
+    cam->transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(m->SpawnGoldIncrease(5, {2, 3, 0})->transform().position(), (Vec3{2, 4, 0}));
 }
 
 TEST_F(FloatingNumbers, NumbersFreezeWhilePaused) {

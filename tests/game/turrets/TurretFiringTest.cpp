@@ -1,6 +1,7 @@
 // Turrets fire at their attack clip's events: a projectile aimed at the (reach-limited) aim point, a gun's
 // direct hit, one projectile per barrel; the attack ends when the attack state is left, and a sold turret
 // fires nothing more.
+#include <algorithm>
 #include <cmath>
 
 #include "TurretFixture.h"
@@ -12,7 +13,7 @@
 namespace tf::game::testing {
 namespace {
 
-constexpr float kDeg = 57.29578f;
+constexpr float kDegreesPerRadian = 57.29578f;
 
 class TurretFiring : public TurretFixture {
 protected:
@@ -60,7 +61,7 @@ TEST_F(TurretFiring, AShotFliesStraightAtTheAimPointFromTheMuzzle) {
     // form would give (-12, 16)).
     EXPECT_NEAR(p->velocity.x, 20 * std::cos(r), 1e-4f);
     EXPECT_NEAR(p->velocity.y, 20 * std::sin(r), 1e-4f);
-    EXPECT_NEAR(p->transform().localEulerAngles().z, std::fmod(r * kDeg + 360, 360), 1e-2f);
+    EXPECT_NEAR(p->transform().localEulerAngles().z, std::fmod(r * kDegreesPerRadian + 360, 360), 1e-2f);
     // It has left the muzzle by three frames of flight.
     const Vec3 lead = p->transform().position() - muzzle;
     EXPECT_NEAR(lead.x, p->velocity.x * Time::DeltaTime() * 3, 1e-4f);
@@ -213,32 +214,109 @@ TEST_F(TurretFiring, TheMultiBarrelFiresFromEveryBarrelWithItsOwnRoll) {
     }
 }
 
-TEST_F(TurretFiring, TheMuzzleEffectAppearsAtTheMuzzleTurnedForTheSide) {
+// With a spread the volley fans out around the aim line, each shot on its own barrel's side of it (the top
+// barrel on screen shoots highest, for the mirrored AI too), the middle one on it; damage is rolled as ever.
+TEST_F(TurretFiring, AMultiBarrelVolleyWithASpreadFansOutInBarrelOrder) {
+    for (Team* side : {player, ai}) {
+        SCOPED_TRACE(side == player ? "player" : "AI");
+        auto* battery = Mounted<TurretUnitMultiBarrel>(side);
+        battery->barrelSpread = 4;
+        GameObject& barrel = *battery->rotatingObject;
+        for (int i = 0; i < 3; ++i) {
+            GameObject* m = world->CreateObject("Muzzle" + std::to_string(i), &barrel.transform());
+            m->transform().SetLocalPosition({1, 0.4f * static_cast<float>(1 - i), 0});
+            battery->initialSpawnPoints.push_back(m);
+        }
+        battery->aimPoint = &barrel;
+        Step();
+        const float towards = side->isAI ? -1.0f : 1.0f;
+        const Vec3 aim = battery->aimPoint->transform().position() + Vec3{8 * towards, -1, 0};
+        battery->AngleAtTarget(aim);
+        battery->targetLocation = aim;
+        std::vector<TurretProjectile*> before = Shots();
+        Random expected = world->random();
+        battery->Attack();
+        std::vector<TurretProjectile*> volley;
+        for (TurretProjectile* p : Shots())
+            if (std::find(before.begin(), before.end(), p) == before.end()) volley.push_back(p);
+        ASSERT_EQ(volley.size(), 3u);
+        // Sorted by where they left: top of the screen first.
+        std::vector<std::pair<float, TurretProjectile*>> byHeight;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(volley[i]->damage, static_cast<float>(10 + expected.Range(0, 5)));
+            const Vec3 start =
+                volley[i]->transform().position() - volley[i]->velocity * (Time::DeltaTime() * 3);
+            byHeight.push_back({-start.y, volley[i]});
+        }
+        std::sort(byHeight.begin(), byHeight.end());
+        float heading[3];
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 v = byHeight[i].second->velocity;
+            EXPECT_NEAR(v.Length(), 20, 1e-3f);
+            EXPECT_GT(v.x * towards, 0) << "every shot flies at the enemy";
+            heading[i] = std::atan2(v.y, v.x * towards); // mirrored for the AI: up is positive
+        }
+        // The middle shot flies straight from its muzzle at the aim point; the others 4 degrees off it,
+        // upwards for the top barrel.
+        const Vec3 middleStart = byHeight[1].second->transform().position() -
+                                 byHeight[1].second->velocity * (Time::DeltaTime() * 3);
+        EXPECT_NEAR(heading[1], std::atan2(aim.y - middleStart.y, (aim.x - middleStart.x) * towards), 1e-3f);
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 start = byHeight[i].second->transform().position() -
+                               byHeight[i].second->velocity * (Time::DeltaTime() * 3);
+            const float straight = std::atan2(aim.y - start.y, (aim.x - start.x) * towards);
+            EXPECT_NEAR(heading[i] - straight, (1 - i) * 4 / kDegreesPerRadian, 1e-3f)
+                << "shot " << i << " from the top";
+        }
+    }
+}
+
+// The flash points along the barrel on screen: towards the aim point for a turning barrel (the AI's
+// included, whose column is mirrored), along the fixed barrel otherwise.
+TEST_F(TurretFiring, TheMuzzleEffectAppearsAtTheMuzzlePointingAlongTheBarrel) {
     GameObject* flash = world->CreateTemplate("Flash");
     TurretUnit* mine = Mounted(player);
     TurretUnit* theirs = Mounted(ai);
-    mine->attackEffect = flash;
-    theirs->attackEffect = flash;
+    TurretUnit* fixed = Mounted(ai);
+    fixed->rotate = false;
+    fixed->rotatingObject->transform().SetLocalEulerAngles({0, 0, 20}); // the artwork's barrel is tilted
+    for (TurretUnit* t : {mine, theirs, fixed})
+        t->attackEffect = flash;
     Step();
-    for (TurretUnit* t : {mine, theirs}) {
-        t->targetLocation = t->transform().position() + Vec3{t->isAI() ? -3.0f : 3.0f, 0, 0};
+    auto flashes = [&] {
+        std::vector<GameObject*> out;
+        for (const auto& o : world->Objects())
+            if (o->name == "Flash" && !o->IsTemplate() && !o->IsDestroyPending()) out.push_back(o.get());
+        return out;
+    };
+    for (TurretUnit* t : {mine, theirs, fixed}) {
+        SCOPED_TRACE(t == mine ? "player" : t == theirs ? "AI" : "AI, fixed barrel");
+        const float towards = t->isAI() ? -1.0f : 1.0f;
+        const Vec3 from = t->initialSpawnPoint->transform().position(); // the aim is measured from here
+        const Vec3 aim = from + Vec3{6 * towards, 2, 0};
+        t->AngleAtTarget(aim);
+        t->targetLocation = aim;
+        const size_t before = flashes().size();
         t->Attack();
-    }
-    std::vector<GameObject*> flashes;
-    for (const auto& o : world->Objects())
-        if (o->name == "Flash" && !o->IsTemplate() && !o->IsDestroyPending()) flashes.push_back(o.get());
-    ASSERT_EQ(flashes.size(), 2u);
-    for (int i = 0; i < 2; ++i) {
-        TurretUnit* t = i == 0 ? mine : theirs;
-        Vec3 at = flashes[i]->transform().position();
-        Vec3 muzzle = t->initialSpawnPoint->transform().position();
+        std::vector<GameObject*> all = flashes();
+        ASSERT_EQ(all.size(), before + 1);
+        GameObject* f = all.back();
+        const Vec3 at = f->transform().position();
+        const Vec3 muzzle = t->initialSpawnPoint->transform().position();
         EXPECT_NEAR(at.x, muzzle.x, 1e-4f);
         EXPECT_NEAR(at.y, muzzle.y, 1e-4f);
-        Quat expected = t->transform().rotation() * (t->isAI() ? Quat::Euler(0, 180, 0) : Quat{});
-        Quat got = flashes[i]->transform().rotation();
-        EXPECT_NEAR(
-            std::fabs(expected.x * got.x + expected.y * got.y + expected.z * got.z + expected.w * got.w), 1,
-            1e-4f);
+        const Vec3 dir = f->transform().right();
+        const Vec3 barrel = t->rotatingObject->transform().right();
+        EXPECT_NEAR(dir.x, barrel.x, 1e-4f);
+        EXPECT_NEAR(dir.y, barrel.y, 1e-4f);
+        EXPECT_GT(dir.x * towards, 0.5f) << "the flash faces the enemy";
+        if (t != fixed) {
+            // Aimed at the aim point from the turret's aim origin (the muzzle here).
+            EXPECT_NEAR(std::atan2(dir.y, dir.x), std::atan2(aim.y - from.y, aim.x - from.x), 1e-3f);
+        } else {
+            EXPECT_NEAR(dir.y, std::sin(20 / kDegreesPerRadian),
+                        1e-4f); // tilted up by the barrel's 20 degrees
+        }
     }
 }
 

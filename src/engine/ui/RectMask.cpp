@@ -1,0 +1,7 @@
+#include "engine/ui/RectMask.h"
+
+namespace tf {
+
+TF_DEFINE_COMPONENT(RectMask)
+
+} // namespace tf

@@ -1,0 +1,27 @@
+# The counter table in a fixed fight of the first age through timefront-sim (checked by
+# tests/engine/harness/CheckSim.cmake): AntiArmor beats Armor. Ten Spearmen and three Tusk Riders (300 gold a
+# side) meet in the middle of the field, the AI's script silenced ("aiScript": false: it trains, buys and casts
+# nothing, so the AI has exactly its three units). Whichever side has the Spearmen wins and keeps at least three
+# of them; the Spearmen's blows on the Tusk Riders carry the x1.5 bonus (7 to 9 damage become 10 to 13).
+# Without the bonus, or with the Tusk Riders or Spearmen retuned far enough to undo it, the Tusk Riders win
+# (tools/balance/duels.py measures the whole table; docs/balance.md, "Counters per age").
+if(TARGET timefront-sim)
+  set(counter_hits "\"hits\":..*\\{\"armour\":1.0,\"bonus\":true,\"dealt\":1[0-3],\"from\":\"Spearman\",\"to\":\"TuskRider\"\\}")
+  set(silent_ai "\"aiScript\":\\{[^}]*\"spawnUnits\":false")
+  add_test(NAME counters.Age1AntiArmorBeatsArmor
+           COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
+                   -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/units/scenarios/counter_age1_antiarmor.json
+                   -DEXPECT_CODE=0 "-DEXPECT_STDOUT=${counter_hits};${silent_ai}"
+                   "-DEXPECT_LAST=\"lost\":\\{\"ai\":3,\"player\":[0-7]\\},.*\"trained\":\\{\"ai\":3,\"player\":10\\}"
+                   -P ${CMAKE_SOURCE_DIR}/tests/engine/harness/CheckSim.cmake
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  add_test(NAME counters.Age1ArmorLosesToAntiArmor
+           COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
+                   -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/units/scenarios/counter_age1_armor.json
+                   -DEXPECT_CODE=0 "-DEXPECT_STDOUT=${counter_hits};${silent_ai}"
+                   "-DEXPECT_LAST=\"lost\":\\{\"ai\":[0-7],\"player\":3\\},.*\"trained\":\\{\"ai\":10,\"player\":3\\}"
+                   -P ${CMAKE_SOURCE_DIR}/tests/engine/harness/CheckSim.cmake
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(counters.Age1AntiArmorBeatsArmor counters.Age1ArmorLosesToAntiArmor
+                       PROPERTIES TIMEOUT 120 LABELS "harness;battle")
+endif()
