@@ -229,28 +229,29 @@ void BotPlayer::QueueUnits() {
                 int k = static_cast<int>(u->ourUnitType);
                 if (k >= 0 && k < kUnitTypes) ++own[static_cast<size_t>(k)];
             }
+        std::array<const Unit*, kUnitTypes> templates{};
+        std::array<bool, kUnitTypes> unlocked{};
         std::array<bool, kUnitTypes> allowed{};
         const Unit* cheapest = nullptr;
         for (int k = 0; k < kUnitTypes; ++k) {
-            const Unit* u = TemplateUnit(gm, static_cast<UnitType>(k), t.CurrentAge());
-            bool locked = research && research->UnitTypeIsCurrentlyLocked(static_cast<UnitType>(k));
-            allowed[static_cast<size_t>(k)] =
-                u && !locked && u->populationSpace <= army->AvailablePopulationSpace();
-            if (allowed[static_cast<size_t>(k)] && u->cost <= t.CurrentGold() &&
-                (!cheapest || u->cost < cheapest->cost))
+            const size_t i = static_cast<size_t>(k);
+            const Unit* u = templates[i] = TemplateUnit(gm, static_cast<UnitType>(k), t.CurrentAge());
+            unlocked[i] = u && !(research && research->UnitTypeIsCurrentlyLocked(static_cast<UnitType>(k)));
+            allowed[i] = unlocked[i] && u->populationSpace <= army->AvailablePopulationSpace();
+            if (allowed[i] && u->cost <= t.CurrentGold() && (!cheapest || u->cost < cheapest->cost))
                 cheapest = u;
         }
         int k = ChooseUnitType(mix, counterWeight, own, enemyCounts, allowed);
         // Rich: the population cap binds, so the freed places wait for a Special.
-        const Unit* special = TemplateUnit(gm, UnitType::Special, t.CurrentAge());
-        if (specialGoldFactor > 0 && special &&
-            !(research && research->UnitTypeIsCurrentlyLocked(UnitType::Special)) &&
+        const size_t specialIndex = static_cast<size_t>(UnitType::Special);
+        const Unit* special = templates[specialIndex];
+        if (specialGoldFactor > 0 && unlocked[specialIndex] &&
             static_cast<float>(t.CurrentGold()) >= specialGoldFactor * static_cast<float>(special->cost)) {
             if (special->populationSpace > army->AvailablePopulationSpace()) return;
             k = static_cast<int>(UnitType::Special);
         }
         if (k < 0) return;
-        const Unit* wanted = TemplateUnit(gm, static_cast<UnitType>(k), t.CurrentAge());
+        const Unit* wanted = templates[static_cast<size_t>(k)];
         UnitType type = static_cast<UnitType>(k);
         if (wanted->cost > t.CurrentGold()) {
             // Save for it a while, then make do with the cheapest unit in reach.
