@@ -40,9 +40,12 @@ def run_one(sim, store_dir, difficulty, strategy, seed, limit):
     }
     proc = subprocess.run([sim, "--scenario", "-"], input=json.dumps(scenario), capture_output=True, text=True)
     end = None
+    errors = []
     for line in proc.stdout.splitlines():
         if line.startswith('{"end"'):
             end = json.loads(line)["end"]
+        elif line.startswith('{') and '"level":"error"' in line:
+            errors.append(json.loads(line).get("log", ""))
     if proc.returncode != 0 or end is None:
         # A run that failed is reported and left out of the table.
         print(f"{difficulty}/{strategy}/seed {seed}: exit {proc.returncode}: {proc.stderr.strip()[-400:]}",
@@ -53,7 +56,11 @@ def run_one(sim, store_dir, difficulty, strategy, seed, limit):
     return {
         "difficulty": difficulty,
         "strategy": strategy,
+        # The member of the style's population that played (the style itself when it has none).
+        "bot": end.get("bot") or strategy,
         "seed": seed,
+        "errors": errors[:5],
+        "errorCount": len(errors),
         "winner": match.get("winner") if match.get("over") else "none",
         "time": end["gameTime"],
         "playerAge": ages.get("player", 1),
@@ -64,11 +71,19 @@ def run_one(sim, store_dir, difficulty, strategy, seed, limit):
     }
 
 
-def summarize(runs):
+def summarize(runs, members=False):
     rows = []
+    present = [s for s in STRATEGIES if any(r["strategy"] == s for r in runs)]
+    present += sorted({r["strategy"] for r in runs} - set(present))
     for d in DIFFICULTIES:
-        for s in STRATEGIES:
-            rs = [r for r in runs if r["difficulty"] == d and r["strategy"] == s and not r.get("failed")]
+        groups = []
+        for s in present:
+            groups.append((s, lambda r, s=s: r["strategy"] == s))
+            if members:
+                for m in sorted({r.get("bot", s) for r in runs if r["strategy"] == s} - {s}):
+                    groups.append((f"{s}: {m}", lambda r, s=s, m=m: r["strategy"] == s and r.get("bot") == m))
+        for s, keep in groups:
+            rs = [r for r in runs if r["difficulty"] == d and keep(r) and not r.get("failed")]
             if not rs:
                 continue
             wins = sum(1 for r in rs if r["winner"] == "player")
@@ -95,7 +110,8 @@ def table(rows):
            "|---|---|---|---|---|---|---|---|---|---|---|---|"]
     for r in rows:
         target = f"{TARGETS[r['difficulty']]:.0%}" if r["strategy"] == "balanced" else ""
-        out.append(f"| {r['difficulty']} | {r['strategy']} | {r['runs']} | {r['win']:.0%} | {target} "
+        name = r["strategy"] if ": " not in r["strategy"] else "- " + r["strategy"].split(": ", 1)[1]
+        out.append(f"| {r['difficulty']} | {name} | {r['runs']} | {r['win']:.0%} | {target} "
                    f"| {r['minutes']:.1f} | {r['minutesMin']:.1f}-{r['minutesMax']:.1f} | {r['maxAge']:.2f} "
                    f"| {r['playerAge']:.2f} | {r['aiAge']:.2f} | {r['aiSpells']:.1f} | {r['unfinished']} |")
     return "\n".join(out)
@@ -123,7 +139,10 @@ def main():
     ap.add_argument("--jobs", type=int, default=6, help="processes at once (at most 12)")
     ap.add_argument("--limit", type=float, default=3600, help="game seconds before a run counts as unfinished")
     ap.add_argument("--difficulty", action="append", choices=DIFFICULTIES)
-    ap.add_argument("--strategy", action="append", choices=STRATEGIES)
+    ap.add_argument("--strategy", action="append",
+                    help="a style (balanced, rush, turtle) or one member of a style's population (balanced-expert)")
+    ap.add_argument("--members", action="store_true",
+                    help="below each style's row, a row for each member of its population that played")
     ap.add_argument("--write", action="store_true", help="update docs/balance.md")
     ap.add_argument("--runs", help="also write every run as JSON lines to this file")
     ap.add_argument("--from", dest="sources", nargs="+", metavar="FILE",
@@ -157,11 +176,17 @@ def main():
 
 def report(runs, args):
     failed = sum(1 for r in runs if r.get("failed"))
-    text = table(summarize(runs))
+    text = table(summarize(runs, args.members))
     text += ("\n\nEach row plays seeds 1 to `runs`; the bot plays the left side, the standard AI (DefaultAI) the "
              "right; a run still going after the time limit counts as unfinished (and not as a win).")
     if failed:
         text += f" {failed} runs failed and are left out."
+    errors = sum(r.get("errorCount", 0) for r in runs if not r.get("failed"))
+    text += f" Error lines in the logs: {errors}."
+    if errors:
+        for r in runs:
+            for e in r.get("errors", []):
+                print(f"error: {r['difficulty']} {r['strategy']} seed {r['seed']}: {e}", file=sys.stderr)
     print(text)
     if args.write:
         write_doc(os.path.join(REPO, "docs/balance.md"), text)

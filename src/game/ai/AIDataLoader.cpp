@@ -46,8 +46,21 @@ std::map<std::string, std::string> AIDataLoader::Load(World& world, const std::s
                                                              "/AIController/opponentAI");
     for (const auto& [name, file] : files)
         if (GameObject* t = world.FindTemplate(name))
-            if (const BotPlayer* bot = t->GetComponent<BotPlayer>())
+            if (const BotPlayer* bot = t->GetComponent<BotPlayer>()) {
                 bot->Validate(file, "/" + name + "/BotPlayer");
+                // A population names whole profiles, each a bot template without a population of its own.
+                for (size_t i = 0; i < bot->population.size(); ++i) {
+                    const std::string& profile = bot->population[i].profile;
+                    const GameObject* member = world.FindTemplate(profile);
+                    const BotPlayer* memberBot = member ? member->GetComponent<BotPlayer>() : nullptr;
+                    const std::string at = "/" + name + "/BotPlayer/population/" + std::to_string(i) + "/profile";
+                    if (!memberBot)
+                        throw DataError(file, at, "the name of a template with a BotPlayer", "\"" + profile + "\"");
+                    if (!memberBot->population.empty())
+                        throw DataError(file, at, "a profile without a population of its own",
+                                        "\"" + profile + "\", which has one");
+                }
+            }
     return files;
 }
 

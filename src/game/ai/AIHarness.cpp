@@ -20,7 +20,19 @@ using nlohmann::json;
 
 namespace {
 const std::vector<std::string> kProfiles = {"balanced", "rush", "turtle"};
-const char* kPlayerExpected = "\"bot\" or {\"bot\": \"balanced\" | \"rush\" | \"turtle\"}";
+const char* kPlayerExpected =
+    "\"bot\" or {\"bot\": \"balanced\" | \"rush\" | \"turtle\"} (or one member of a style, \"balanced-expert\")";
+
+// A style, or one member of a style's population: the style's name, '-', lower-case letters.
+bool IsProfileName(const std::string& name) {
+    const size_t dash = name.find('-');
+    const std::string style = name.substr(0, dash);
+    if (std::find(kProfiles.begin(), kProfiles.end(), style) == kProfiles.end()) return false;
+    if (dash == std::string::npos) return true;
+    const std::string member = name.substr(dash + 1);
+    return !member.empty() &&
+           std::all_of(member.begin(), member.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
 
 void CheckPlayer(const json& value, const std::string& path, const ScenarioField::Check& check) {
     if (value.is_string()) {
@@ -30,9 +42,8 @@ void CheckPlayer(const json& value, const std::string& path, const ScenarioField
     if (!value.is_object() || value.size() != 1 || !value.contains("bot"))
         check.Fail(path, kPlayerExpected, value);
     const json& profile = value["bot"];
-    if (!profile.is_string() ||
-        std::find(kProfiles.begin(), kProfiles.end(), profile.get<std::string>()) == kProfiles.end())
-        check.Fail(path + "/bot", "one of balanced, rush, turtle", profile);
+    if (!profile.is_string() || !IsProfileName(profile.get<std::string>()))
+        check.Fail(path + "/bot", "one of balanced, rush, turtle, or a member such as balanced-expert", profile);
 }
 
 MatchTally* FindTally(World& world) {
@@ -45,7 +56,7 @@ std::string AIHarness::ProfileOf(const json& player) {
     return kDefaultProfile;
 }
 
-bool AIHarness::AttachBot(World& world, const std::string& profile) {
+bool AIHarness::AttachBot(World& world, const std::string& profile, uint64_t seed) {
     GameManager* gm = world.FindObjectOfType<GameManager>();
     Team* player = gm ? gm->player.Get() : nullptr;
     if (!player) return false;
@@ -53,7 +64,16 @@ bool AIHarness::AttachBot(World& world, const std::string& profile) {
     const GameObject* t = world.FindTemplate(name);
     const BotPlayer* bot = t ? t->GetComponent<BotPlayer>() : nullptr;
     if (!bot) throw DataError("data/ai", "/" + name, "a template with a BotPlayer", "none");
-    if (!player->GetComponent<BotPlayer>()) player->gameObject().AddComponent(bot->CloneComponent());
+    if (player->GetComponent<BotPlayer>()) return true;
+    // A style with a population: this match's player is one of its profiles.
+    if (std::string member = BotPlayer::DrawProfile(bot->population, seed); !member.empty()) {
+        name = member;
+        const GameObject* m = world.FindTemplate(name);
+        bot = m ? m->GetComponent<BotPlayer>() : nullptr;
+        if (!bot) throw DataError("data/ai", "/" + name, "a template with a BotPlayer", "none");
+    }
+    auto* attached = static_cast<BotPlayer*>(player->gameObject().AddComponent(bot->CloneComponent()));
+    attached->profileName = name.substr(std::string(AIDataLoader::kBotTemplatePrefix).size());
     return true;
 }
 
@@ -81,7 +101,7 @@ void AIHarness::Register() {
     SimRunner::RegisterSceneHook("ai", [](World& world, const Scenario& s) {
         if (!world.FindObjectOfType<GameManager>()) return;
         world.CreateObject("MatchTally")->AddComponent<MatchTally>();
-        if (const json& player = s.Get("player"); !player.is_null()) AttachBot(world, ProfileOf(player));
+        if (const json& player = s.Get("player"); !player.is_null()) AttachBot(world, ProfileOf(player), s.Get("seed").get<uint64_t>());
     });
     SimRunner::RegisterStopCheck("gameOver", [](World& world, const Scenario& s) {
         const json& until = s.Get("until");
@@ -92,6 +112,11 @@ void AIHarness::Register() {
     SimRunner::RegisterEndLineProvider("match", [](World& world, const Scenario&) -> json {
         const MatchTally* tally = FindTally(world);
         return tally ? tally->Summary() : json();
+    });
+    // The bot profile that played (a member of the style's population, or the style itself).
+    SimRunner::RegisterEndLineProvider("bot", [](World& world, const Scenario&) -> json {
+        const BotPlayer* bot = world.FindObjectOfType<BotPlayer>();
+        return bot ? json(bot->profileName) : json();
     });
     StateDump::RegisterProvider("aiScript", [](World& w) -> json { return DumpScript(w); });
     StateDump::RegisterProvider("tally", [](World& w) -> json {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The AI's side of the headless harness (docs/harness.md, "AI and bot"):
 //  - scenario field "player": "bot" or {"bot": "balanced" | "rush" | "turtle"}: a BotPlayer with that
 //    profile ("bot" alone: balanced) plays the player's side;
@@ -22,8 +23,9 @@ public:
     // The profile named by a "player" value ("bot" or {"bot": name}).
     static std::string ProfileOf(const nlohmann::json& player);
     // Puts the bot with `profile` on the player's team of the running match (false when there is none).
-    // Throws DataError when the profile has no template.
-    static bool AttachBot(World& world, const std::string& profile);
+    // A profile with a population puts the member that `seed` draws instead. Throws DataError when the
+    // profile has no template.
+    static bool AttachBot(World& world, const std::string& profile, uint64_t seed = 1);
     static nlohmann::json DumpScript(World& world);
 };
 

@@ -43,6 +43,11 @@ std::array<int, BotPlayer::kUnitTypes> CountByType(const std::vector<Ref<Unit>>&
 }
 } // namespace
 
+void BotPlayer::Share::VisitFields(FieldVisitor& v) {
+    v("profile", profile);
+    v("share", share);
+}
+
 void BotPlayer::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("thinkInterval", thinkInterval);
@@ -63,6 +68,8 @@ void BotPlayer::VisitFields(FieldVisitor& v) {
     v("siegeMinEnemyUnits", siegeMinEnemyUnits);
     v("specialGoldFactor", specialGoldFactor);
     v("evolve", evolve);
+    v("population", population);
+    v("profileName", profileName);
     v("team", team);
     v("nextThinkTime", nextThinkTime);
     v("savingSince", savingSince);
@@ -313,7 +320,35 @@ void BotPlayer::TryResearch() {
     }
 }
 
+std::string BotPlayer::DrawProfile(const std::vector<Share>& population, uint64_t seed) {
+    double total = 0;
+    for (const Share& s : population)
+        total += std::max(0.0f, s.share);
+    if (total <= 0) return {};
+    constexpr double kGoldenRatio = 0.61803398874989484820;
+    // The seed's low bits suffice; the product stays exact in a double below 2^53.
+    double point = std::fmod(static_cast<double>(seed % (uint64_t{1} << 32)) * kGoldenRatio, 1.0) * total;
+    for (const Share& s : population) {
+        point -= std::max(0.0f, s.share);
+        if (point < 0) return s.profile;
+    }
+    for (auto it = population.rbegin(); it != population.rend(); ++it)
+        if (it->share > 0) return it->profile; // rounding at the very end of the range
+    return {};
+}
+
 void BotPlayer::Validate(const std::string& file, const std::string& path) const {
+    float shareSum = 0;
+    for (size_t i = 0; i < population.size(); ++i) {
+        const std::string at = path + "/population/" + std::to_string(i);
+        if (population[i].profile.empty())
+            throw DataError(file, at + "/profile", "a bot template's name", "\"\"");
+        if (population[i].share < 0)
+            throw DataError(file, at + "/share", "a share from 0", std::to_string(population[i].share));
+        shareSum += population[i].share;
+    }
+    if (!population.empty() && shareSum <= 0)
+        throw DataError(file, path + "/population", "at least one share above 0", "all 0");
     if (thinkInterval <= 0)
         throw DataError(file, path + "/thinkInterval", "seconds above 0", std::to_string(thinkInterval));
     if (mix.size() != kUnitTypes)

@@ -7,6 +7,7 @@
 // AntiArmor, AntiArmor beats Armor, Armor beats Infantry), then spends what is left above its reserves on
 // tower blocks, turrets and research. Its character (the profile) is data: data/ai/bots.json.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,17 @@ public:
     float spellXPReserve = 0;
     bool evolve = true; // evolve as soon as the XP allows
 
+    // A style of play is a population of players: with a population, each match draws one of these profiles
+    // (template names, with their shares) and that profile plays; the style's own values above are then
+    // unused. Profiles named here hold no population of their own.
+    struct Share {
+        std::string profile;
+        float share = 0;
+        void VisitFields(FieldVisitor& v);
+    };
+    std::vector<Share> population;
+    std::string profileName; // run-time: the template whose profile plays this match
+
     // --- Run-time state ---
     Ref<Team> team; // the Team on the same object
     double nextThinkTime = 0;
@@ -78,6 +90,12 @@ public:
                               const std::array<bool, kUnitTypes>& allowed);
     // The type that takes the counter bonus against `type` (Special: none, -1).
     static int CounterOf(UnitType type);
+
+    // The profile that plays the match of `seed`: the shares are laid out along [0, 1) in order and the seed
+    // picks the point frac(seed x golden ratio), so that consecutive seeds spread evenly over the shares
+    // (twenty seeds sample a population of quarters within a seed of each). Empty when `population` is
+    // empty or all its shares are 0.
+    static std::string DrawProfile(const std::vector<Share>& population, uint64_t seed);
 
     // Checks the profile: five mix weights from 0 (not all 0), known research lines, positive think interval.
     // Throws DataError naming `file` and the field under `path`.
