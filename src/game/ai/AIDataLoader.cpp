@@ -53,9 +53,11 @@ std::map<std::string, std::string> AIDataLoader::Load(World& world, const std::s
                     const std::string& profile = bot->population[i].profile;
                     const GameObject* member = world.FindTemplate(profile);
                     const BotPlayer* memberBot = member ? member->GetComponent<BotPlayer>() : nullptr;
-                    const std::string at = "/" + name + "/BotPlayer/population/" + std::to_string(i) + "/profile";
+                    const std::string at =
+                        "/" + name + "/BotPlayer/population/" + std::to_string(i) + "/profile";
                     if (!memberBot)
-                        throw DataError(file, at, "the name of a template with a BotPlayer", "\"" + profile + "\"");
+                        throw DataError(file, at, "the name of a template with a BotPlayer",
+                                        "\"" + profile + "\"");
                     if (!memberBot->population.empty())
                         throw DataError(file, at, "a profile without a population of its own",
                                         "\"" + profile + "\", which has one");

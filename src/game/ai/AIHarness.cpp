@@ -20,8 +20,8 @@ using nlohmann::json;
 
 namespace {
 const std::vector<std::string> kProfiles = {"balanced", "rush", "turtle"};
-const char* kPlayerExpected =
-    "\"bot\" or {\"bot\": \"balanced\" | \"rush\" | \"turtle\"} (or one member of a style, \"balanced-expert\")";
+const char* kPlayerExpected = "\"bot\" or {\"bot\": \"balanced\" | \"rush\" | \"turtle\"} (or one member of "
+                              "a style, \"balanced-expert\")";
 
 // A style, or one member of a style's population: the style's name, '-', lower-case letters.
 bool IsProfileName(const std::string& name) {
@@ -43,7 +43,8 @@ void CheckPlayer(const json& value, const std::string& path, const ScenarioField
         check.Fail(path, kPlayerExpected, value);
     const json& profile = value["bot"];
     if (!profile.is_string() || !IsProfileName(profile.get<std::string>()))
-        check.Fail(path + "/bot", "one of balanced, rush, turtle, or a member such as balanced-expert", profile);
+        check.Fail(path + "/bot", "one of balanced, rush, turtle, or a member such as balanced-expert",
+                   profile);
 }
 
 MatchTally* FindTally(World& world) {
@@ -101,7 +102,8 @@ void AIHarness::Register() {
     SimRunner::RegisterSceneHook("ai", [](World& world, const Scenario& s) {
         if (!world.FindObjectOfType<GameManager>()) return;
         world.CreateObject("MatchTally")->AddComponent<MatchTally>();
-        if (const json& player = s.Get("player"); !player.is_null()) AttachBot(world, ProfileOf(player), s.Get("seed").get<uint64_t>());
+        if (const json& player = s.Get("player"); !player.is_null())
+            AttachBot(world, ProfileOf(player), s.Get("seed").get<uint64_t>());
     });
     SimRunner::RegisterStopCheck("gameOver", [](World& world, const Scenario& s) {
         const json& until = s.Get("until");

@@ -125,7 +125,22 @@ TEST_F(AIDataTest, BadDataNamesTheFileAndTheField) {
              {"bots.json",
               R"({"name": "BotPlayer.balanced", "components": [{"type": "BotPlayer",
                   "researchOrder": ["income", "moreGold"]}]})",
-              "/BotPlayer.balanced/BotPlayer/researchOrder/1"}}) {
+              "/BotPlayer.balanced/BotPlayer/researchOrder/1"},
+             {"bots.json",
+              R"({"name": "BotPlayer.balanced", "components": [{"type": "BotPlayer",
+                  "population": [{"profile": "BotPlayer.balanced-nobody", "share": 1}]}]})",
+              "/BotPlayer.balanced/BotPlayer/population/0/profile"},
+             {"bots.json",
+              R"({"templates": [{"name": "BotPlayer.balanced", "components": [{"type": "BotPlayer",
+                  "population": [{"profile": "BotPlayer.balanced-a", "share": -1}]}]},
+                  {"name": "BotPlayer.balanced-a", "components": [{"type": "BotPlayer"}]}]})",
+              "/BotPlayer.balanced/BotPlayer/population/0/share"},
+             {"bots.json",
+              R"({"templates": [{"name": "BotPlayer.balanced", "components": [{"type": "BotPlayer",
+                  "population": [{"profile": "BotPlayer.balanced-a", "share": 1}]}]},
+                  {"name": "BotPlayer.balanced-a", "components": [{"type": "BotPlayer",
+                  "population": [{"profile": "BotPlayer.balanced", "share": 1}]}]}]})",
+              "/BotPlayer.balanced/BotPlayer/population/0/profile"}}) {
         SCOPED_TRACE(c.path);
         NewWorld();
         std::string dir = CopyWith(c.file, c.text);

@@ -1,6 +1,9 @@
 // The harness's bot: its choice of unit against what the enemy fields, and its play through the team's
 // actions (queueing, unlock research, evolving, casting, tower blocks and turrets).
 #include "game/ai/BotPlayer.h"
+
+#include <map>
+
 #include "AIFixture.h"
 
 namespace tf::game::testing {
@@ -9,6 +12,29 @@ namespace {
 using Counts = std::array<int, BotPlayer::kUnitTypes>;
 using Allowed = std::array<bool, BotPlayer::kUnitTypes>;
 constexpr Allowed kAll = {true, true, true, true, true};
+
+// A population of players: consecutive seeds spread evenly over the shares, the same seed always draws the
+// same member, and a member with no share never plays.
+TEST(BotPopulationTest, SeedsSpreadEvenlyOverTheShares) {
+    using Share = BotPlayer::Share;
+    const std::vector<Share> population = {
+        {"BotPlayer.a", 0.25f}, {"BotPlayer.none", 0}, {"BotPlayer.b", 0.4f}, {"BotPlayer.c", 0.35f}};
+    for (int seeds : {20, 100}) {
+        std::map<std::string, int> count;
+        for (int seed = 1; seed <= seeds; ++seed)
+            ++count[BotPlayer::DrawProfile(population, static_cast<uint64_t>(seed))];
+        SCOPED_TRACE(seeds);
+        EXPECT_NEAR(count["BotPlayer.a"], 0.25 * seeds, 1.0);
+        EXPECT_NEAR(count["BotPlayer.b"], 0.40 * seeds, 1.0);
+        EXPECT_NEAR(count["BotPlayer.c"], 0.35 * seeds, 1.0);
+        EXPECT_EQ(count.count("BotPlayer.none"), 0u);
+        EXPECT_EQ(count.count(""), 0u);
+    }
+    EXPECT_EQ(BotPlayer::DrawProfile(population, 7), BotPlayer::DrawProfile(population, 7));
+    EXPECT_EQ(BotPlayer::DrawProfile({}, 7), "");
+    EXPECT_EQ(BotPlayer::DrawProfile({{"BotPlayer.a", 0}}, 7), "");
+    EXPECT_EQ(BotPlayer::DrawProfile({{"BotPlayer.a", 1}}, 0), "BotPlayer.a");
+}
 
 TEST(BotChoiceTest, FollowsTheMixAndLeansTowardsTheCounters) {
     struct Case {
