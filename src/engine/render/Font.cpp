@@ -34,7 +34,7 @@ std::unique_ptr<Font> Font::Open(RenderDevice& device, const std::string& path) 
         throw std::runtime_error(path + ": cannot open font: " + why);
     }
     std::unique_ptr<Font> f(new Font(device, path));
-    f->fonts_[kProbeSize * 256] = probe;
+    f->fonts_[kProbeSize * 256 * 2] = probe;
     return f;
 }
 
@@ -62,24 +62,29 @@ Font::~Font() {
     TTF_Quit(); // balances the TTF_Init in Open (SDL_ttf counts them)
 }
 
-TTF_Font* Font::SizedFont(int px, int outline) {
+TTF_Font* Font::SizedFont(int px, int outline, bool bold) {
     px = std::max(px, 1);
     outline = std::clamp(outline, 0, kMaxOutline);
-    const int key = px * 256 + outline;
+    const int key = (px * 256 + outline) * 2 + (bold ? 1 : 0);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(path_.c_str(), px);
     if (!f)
         throw std::runtime_error(path_ + ": cannot open font at " + ToText(px) + " px: " + TTF_GetError());
     if (outline > 0) TTF_SetFontOutline(f, outline);
+    if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     fonts_[key] = f;
     return f;
 }
 
 float Font::Advance(char32_t cp, int px) {
+    return Advance(cp, px, false);
+}
+
+float Font::Advance(char32_t cp, int px, bool bold) {
     int advance = 0;
-    if (TTF_GlyphMetrics32(SizedFont(px, 0), static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr,
-                           &advance) != 0)
+    if (TTF_GlyphMetrics32(SizedFont(px, 0, bold), static_cast<Uint32>(cp), nullptr, nullptr, nullptr,
+                           nullptr, &advance) != 0)
         return 0.0f;
     return static_cast<float>(advance);
 }
@@ -92,24 +97,25 @@ float Font::Ascent(int px) {
     return static_cast<float>(TTF_FontAscent(SizedFont(px, 0)));
 }
 
-float Font::Kerning(char32_t left, char32_t right, int px) {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(SizedFont(px, 0), static_cast<Uint32>(left),
-                                                             static_cast<Uint32>(right)));
+float Font::Kerning(char32_t left, char32_t right, int px, bool bold) {
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(
+        SizedFont(px, 0, bold), static_cast<Uint32>(left), static_cast<Uint32>(right)));
 }
 
 bool Font::HasGlyph(char32_t cp) {
     return TTF_GlyphIsProvided32(SizedFont(kProbeSize, 0), cp) != 0;
 }
 
-const Font::Glyph& Font::GetGlyph(char32_t cp, int px, int outline) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(outline) << 48) |
+const Font::Glyph& Font::GetGlyph(char32_t cp, int px, int outline, bool bold) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(bold ? 1 : 0) << 56) |
+                              (static_cast<std::uint64_t>(outline) << 48) |
                               (static_cast<std::uint64_t>(px) << 24) | static_cast<std::uint64_t>(cp);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
 
     Glyph g;
-    TTF_Font* fill = SizedFont(px, 0);
-    TTF_Font* font = SizedFont(px, outline);
+    TTF_Font* fill = SizedFont(px, 0, bold);
+    TTF_Font* font = SizedFont(px, outline, bold);
     if (!TTF_GlyphIsProvided32(fill, cp) && reportedMissing_.insert(cp).second)
         Log::Warning(path_ + ": no glyph for U+" + fmt::format("{:04X}", static_cast<unsigned>(cp)));
 
@@ -163,25 +169,25 @@ const Font::Glyph& Font::GetGlyph(char32_t cp, int px, int outline) {
     return glyphs_.emplace(key, g).first->second;
 }
 
-std::vector<PositionedGlyph> Font::LayoutLine(std::string_view utf8, int px, const Color& colour) {
+std::vector<PositionedGlyph> Font::LayoutLine(std::string_view utf8, int px, const Color& colour, bool bold) {
     const std::u32string cps = DecodeUtf8(utf8);
     std::vector<PositionedGlyph> out;
     out.reserve(cps.size());
     float pen = 0.0f;
     for (size_t i = 0; i < cps.size(); ++i) {
-        if (i > 0) pen += Kerning(cps[i - 1], cps[i], px);
-        out.push_back({cps[i], pen, 0.0f, colour});
-        pen += Advance(cps[i], px);
+        if (i > 0) pen += Kerning(cps[i - 1], cps[i], px, bold);
+        out.push_back({cps[i], pen, 0.0f, colour, bold});
+        pen += Advance(cps[i], px, bold);
     }
     return out;
 }
 
-float Font::MeasureLine(std::string_view utf8, int px) {
+float Font::MeasureLine(std::string_view utf8, int px, bool bold) {
     const std::u32string cps = DecodeUtf8(utf8);
     float pen = 0.0f;
     for (size_t i = 0; i < cps.size(); ++i) {
-        if (i > 0) pen += Kerning(cps[i - 1], cps[i], px);
-        pen += Advance(cps[i], px);
+        if (i > 0) pen += Kerning(cps[i - 1], cps[i], px, bold);
+        pen += Advance(cps[i], px, bold);
     }
     return pen;
 }
@@ -191,7 +197,7 @@ void Font::DrawGlyphs(SpriteBatch& batch, std::span<const PositionedGlyph> glyph
     const int outline = std::clamp(style.outlinePx, 0, kMaxOutline);
     auto pass = [&](int ol, bool isOutline) {
         for (const PositionedGlyph& pg : glyphs) {
-            const Glyph& g = GetGlyph(pg.codePoint, px, ol);
+            const Glyph& g = GetGlyph(pg.codePoint, px, ol, pg.bold);
             if (!g.page) continue;
             const float x = pg.x + g.offset.x;
             const float y = pg.y + g.offset.y;
@@ -212,8 +218,8 @@ void Font::DrawGlyphs(SpriteBatch& batch, std::span<const PositionedGlyph> glyph
 }
 
 void Font::DrawText(SpriteBatch& batch, std::string_view utf8, Float2 pen, int px, const Color& colour,
-                    const Affine2D& textToLocal, const TextStyle& style) {
-    std::vector<PositionedGlyph> glyphs = LayoutLine(utf8, px, colour);
+                    const Affine2D& textToLocal, const TextStyle& style, bool bold) {
+    std::vector<PositionedGlyph> glyphs = LayoutLine(utf8, px, colour, bold);
     for (PositionedGlyph& g : glyphs) {
         g.x += pen.x;
         g.y += pen.y;

@@ -25,6 +25,7 @@ struct PositionedGlyph {
     float x = 0.0f;
     float y = 0.0f;
     Color colour = Color::White();
+    bool bold = false; // drawn with the bold face
 };
 
 struct TextStyle {
@@ -34,7 +35,8 @@ struct TextStyle {
 
 // A TrueType font file at any pixel size. Glyphs are rasterised once per (size, outline, code point) into a
 // glyph atlas, so drawing text is batched textured quads. Outlined glyphs are a second glyph set rendered
-// with TTF_SetFontOutline.
+// with TTF_SetFontOutline. Bold glyphs come from the same file with SDL_ttf's bold style: a file without a
+// bold face (the CJK font has none) is emboldened by FreeType, with advances widened to match.
 class Font : public GlyphMetrics {
 public:
     // Throws std::runtime_error naming the file when it cannot be opened.
@@ -47,15 +49,18 @@ public:
     Font& operator=(const Font&) = delete;
 
     float Advance(char32_t cp, int px) override;
+    // Advance of the bold face when `bold`.
+    float Advance(char32_t cp, int px, bool bold);
     float LineHeight(int px) override;
     // Extra advance between a pair (usually negative or 0).
-    float Kerning(char32_t left, char32_t right, int px);
+    float Kerning(char32_t left, char32_t right, int px, bool bold = false);
     float Ascent(int px);
     bool HasGlyph(char32_t cp);
 
     // One line from pen (0, 0): advances plus kerning.
-    std::vector<PositionedGlyph> LayoutLine(std::string_view utf8, int px, const Color& colour);
-    float MeasureLine(std::string_view utf8, int px);
+    std::vector<PositionedGlyph> LayoutLine(std::string_view utf8, int px, const Color& colour,
+                                            bool bold = false);
+    float MeasureLine(std::string_view utf8, int px, bool bold = false);
 
     // Draws glyphs; `textToLocal` maps text space into the batch's space (identity when the batch's view is
     // the screen).
@@ -63,7 +68,8 @@ public:
                     const Affine2D& textToLocal = Affine2D::Identity(), const TextStyle& style = {});
     // LayoutLine + DrawGlyphs with the pen at `pen` (text space).
     void DrawText(SpriteBatch& batch, std::string_view utf8, Float2 pen, int px, const Color& colour,
-                  const Affine2D& textToLocal = Affine2D::Identity(), const TextStyle& style = {});
+                  const Affine2D& textToLocal = Affine2D::Identity(), const TextStyle& style = {},
+                  bool bold = false);
 
     const std::string& Path() const { return path_; }
     int CachedGlyphCount() const { return static_cast<int>(glyphs_.size()); }
@@ -77,13 +83,13 @@ private:
     };
 
     Font(RenderDevice& device, std::string path);
-    TTF_Font* SizedFont(int px, int outline);
-    const Glyph& GetGlyph(char32_t cp, int px, int outline);
+    TTF_Font* SizedFont(int px, int outline, bool bold = false);
+    const Glyph& GetGlyph(char32_t cp, int px, int outline, bool bold);
 
     RenderDevice& device_;
     std::string path_;
-    std::unordered_map<int, TTF_Font*> fonts_;        // by px * 256 + outline
-    std::unordered_map<std::uint64_t, Glyph> glyphs_; // by (outline, px, code point)
+    std::unordered_map<int, TTF_Font*> fonts_;        // by (px * 256 + outline) * 2 + bold
+    std::unordered_map<std::uint64_t, Glyph> glyphs_; // by (bold, outline, px, code point)
     std::unordered_set<char32_t> reportedMissing_;
     GlyphAtlas atlas_;
 };

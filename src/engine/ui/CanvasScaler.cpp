@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tf {
@@ -12,6 +13,7 @@ void CanvasScaler::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("referenceResolution", referenceResolution);
     v("matchHeight", matchHeight);
+    v("keepWidth", keepWidth);
 }
 
 float CanvasScaler::ScaleFactor(IntSize screen) const {
@@ -20,7 +22,8 @@ float CanvasScaler::ScaleFactor(IntSize screen) const {
     const float byWidth = static_cast<float>(screen.w) / referenceResolution.x;
     const float byHeight = static_cast<float>(screen.h) / referenceResolution.y;
     const float t = Clamp01(matchHeight);
-    return std::exp2(Lerp(std::log2(byWidth), std::log2(byHeight), t));
+    const float scale = std::exp2(Lerp(std::log2(byWidth), std::log2(byHeight), t));
+    return keepWidth ? std::min(scale, byWidth) : scale;
 }
 
 } // namespace tf

@@ -18,7 +18,7 @@ namespace {
 class FontMetrics : public LabelMetrics {
 public:
     explicit FontMetrics(Font& f) : f_(f) {}
-    float Advance(char32_t cp, int px) override { return f_.Advance(cp, px); }
+    float Advance(char32_t cp, int px, bool bold) override { return f_.Advance(cp, px, bold); }
     float LineHeight(int px) override { return f_.LineHeight(px); }
 
 private:
@@ -124,7 +124,7 @@ void Label::DrawGraphic(const UiDrawContext& ctx) {
     for (const LabelGlyph& g : layout_.glyphs) {
         const Color c = g.color * tint;
         if (c.a <= 0.f) continue; // hidden letters keep their place but draw nothing
-        glyphs.push_back({g.codePoint, g.x, g.y + ascent, c});
+        glyphs.push_back({g.codePoint, g.x, g.y + ascent, c, g.bold});
     }
     if (glyphs.empty()) return;
     // Text space (pixels from the box's top-left, y down) -> the label's local UI units (y up).

@@ -1,5 +1,6 @@
 #pragma once
-// Label: a text in its RectTransform's box. The text may carry colour tags ("<color=#RRGGBBAA>...</color>");
+// Label: a text in its RectTransform's box. The text may carry colour tags ("<color=#RRGGBBAA>...</color>")
+// and bold tags ("<b>...</b>", drawn and measured with the font's bold face);
 // transparent runs keep their space, so a letter-by-letter reveal never reflows. A label never clips: with
 // fit BestFit it shrinks the font (down to minFontSize) until the text fits, with GrowBox the box grows
 // (taller when wrapping, also wider when not), with Overflow the text simply runs past the box.

@@ -14,7 +14,7 @@ namespace {
 class MetricsAdapter : public TextMetrics {
 public:
     MetricsAdapter(LabelMetrics& m, int px) : m_(m), px_(px) {}
-    float Advance(char32_t cp, bool) const override { return m_.Advance(cp, px_); }
+    float Advance(char32_t cp, bool bold) const override { return m_.Advance(cp, px_, bold); }
     float LineHeight() const override { return m_.LineHeight(px_); }
 
 private:
@@ -65,7 +65,8 @@ LabelLayoutResult LabelLayout::Layout(const LabelLayoutRequest& rq, LabelMetrics
     LabelLayoutResult out;
     out.glyphs.reserve(r.glyphs.size());
     for (const LaidOutGlyph& g : r.glyphs)
-        out.glyphs.push_back({g.codePoint, g.x, g.y, Color(g.color.r, g.color.g, g.color.b, g.color.a)});
+        out.glyphs.push_back(
+            {g.codePoint, g.x, g.y, Color(g.color.r, g.color.g, g.color.b, g.color.a), g.bold});
     out.contentWidth = r.contentWidth;
     out.contentHeight = r.contentHeight;
     out.fontSize = r.fontSize;

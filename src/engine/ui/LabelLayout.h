@@ -16,7 +16,8 @@ namespace tf {
 class LabelMetrics {
 public:
     virtual ~LabelMetrics() = default;
-    virtual float Advance(char32_t codePoint, int px) = 0;
+    // Advance of the bold face when `bold` (text inside "<b>" tags).
+    virtual float Advance(char32_t codePoint, int px, bool bold) = 0;
     virtual float LineHeight(int px) = 0;
 };
 
@@ -25,10 +26,11 @@ struct LabelGlyph {
     float x = 0; // pen position, pixels from the box's top-left, y down
     float y = 0; // top of the glyph's line
     Color color; // label colour times run colour
+    bool bold = false;
 };
 
 struct LabelLayoutRequest {
-    std::string text; // rich text with colour tags
+    std::string text; // rich text with colour and bold tags
     bool upperCase = false;
     int fontSize = 0; // pixels (best fit: the largest size tried)
     bool bestFit = false;

@@ -4,10 +4,10 @@
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Camera.h"
+#include "game/core/CosmeticRandom.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GlobalVariables.h"
 
@@ -51,7 +51,8 @@ void SoundEffectsManager::PlayUISound(const Clip& clip, float volume, bool /*isC
 
 const SoundEffectsManager::Clip* SoundEffectsManager::Pick(const std::vector<Clip>& clips) {
     if (clips.empty()) return nullptr;
-    return &clips[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(clips.size())))];
+    // Which clip plays is only heard: a click in a menu must not move the match's numbers.
+    return &CosmeticRandom::Current().Pick(clips);
 }
 
 void SoundEffectsManager::PlayUISound(const std::vector<Clip>& clips) {

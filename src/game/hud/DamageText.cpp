@@ -6,11 +6,11 @@
 
 #include "engine/core/DataError.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/TextRenderer.h"
 #include "engine/text/Utf8.h"
+#include "game/core/CosmeticRandom.h"
 
 namespace tf::game {
 
@@ -32,11 +32,14 @@ void DamageText::VisitFields(FieldVisitor& v) {
     v("rotationSpeed", rotationSpeed);
     v("sideSpeed", sideSpeed);
     v("direction", direction);
+    v("glyphWidthEm", glyphWidthEm);
 }
 
 void DamageText::Validate(const std::string& file, const std::string& path) const {
     if (!(lifeSpan > 0))
         throw DataError(file, path + "/lifeSpan", "seconds above 0", std::to_string(lifeSpan));
+    if (!(glyphWidthEm >= 0))
+        throw DataError(file, path + "/glyphWidthEm", "ems of 0 or more", std::to_string(glyphWidthEm));
     if (!GetComponent<TextRenderer>())
         throw DataError(file, path, "a TextRenderer on the number's object", "none");
 }
@@ -63,9 +66,8 @@ void DamageText::KeepOnScreen() {
     const float scale = std::fabs(t.lossyScale().x);
     float width = label->LastDrawnSize().x * scale;
     if (width <= 0) {
-        // Not drawn yet: digits and signs are about 0.6 em wide.
-        constexpr float kGlyphEm = 0.6f;
-        width = kGlyphEm * label->fontSize * scale * static_cast<float>(Utf8::CharCount(label->text));
+        // Not drawn yet: estimated from the characters.
+        width = glyphWidthEm * label->fontSize * scale * static_cast<float>(Utf8::CharCount(label->text));
     }
     width += 2 * label->outlineWidth * scale;
     // The stretch of the label left and right of its anchor.
@@ -86,7 +88,8 @@ void DamageText::KeepOnScreen() {
 
 void DamageText::Setup(bool isAI, EffectType newEffectType, bool shouldSpin) {
     BeginSetup(newEffectType, shouldSpin);
-    Random& rng = Random::Current();
+    // Only the look: the damage-number setting must not change the battle.
+    Random& rng = CosmeticRandom::Current();
     switch (effectType) {
     case EffectType::BounceUp:
         if (spin) {

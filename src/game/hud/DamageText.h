@@ -42,6 +42,9 @@ public:
     float rotationSpeed = 0; // degrees/s about the view axis
     float sideSpeed = 0;     // units/s; positive moves towards -x
     Direction direction = Direction::Up;
+    // Width of one character in ems, the estimate of a number's width before its first draw (digits and
+    // signs of the number font are about 0.6 em wide).
+    float glyphWidthEm = 0.6f;
 
     void VisitFields(FieldVisitor& v) override;
     void Update() override;

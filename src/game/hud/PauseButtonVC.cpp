@@ -72,8 +72,12 @@ void PauseButtonVC::PresentPauseMenuQuiet() {
 
 void PauseButtonVC::Present(bool withSound) {
     if (MenuShown()) return;
+    HUDVC* hud = MenuLinks::Hud(gameManager.Get());
+    // The game-over dialog is the match's last screen: the back key or a lost focus opened the pause menu
+    // behind it (its main-menu button showing under the dialog) and paused a match that was over.
+    if (hud && MenuLinks::Shown(hud->gameOverMenuHolder.Get())) return;
     if (withSound) MenuLinks::PlayUISound(pauseSound, pauseVolume);
-    if (HUDVC* hud = MenuLinks::Hud(gameManager.Get())) hud->DismissAllMenus();
+    if (hud) hud->DismissAllMenus();
     MenuLinks::Show(pauseMenuHolder.Get(), true);
     if (PauseMenuVC* menu = pauseMenuVC.Get()) {
         MenuLinks::Show(menu, true);

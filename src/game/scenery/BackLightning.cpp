@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/scenery/CosmeticRandom.h"
+#include "game/core/CosmeticRandom.h"
 
 namespace tf::game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Camera.h"
-#include "game/scenery/CosmeticRandom.h"
+#include "game/core/CosmeticRandom.h"
 
 namespace tf::game {
 

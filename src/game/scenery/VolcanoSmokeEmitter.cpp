@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/scenery/CosmeticRandom.h"
+#include "game/core/CosmeticRandom.h"
 
 namespace tf::game {
 

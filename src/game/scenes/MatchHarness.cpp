@@ -8,6 +8,7 @@
 #include "engine/harness/ScenarioParser.h"
 #include "engine/harness/SimRunner.h"
 #include "engine/harness/StateDump.h"
+#include "engine/store/Store.h"
 #include "game/ai/AIController.h"
 #include "game/ai/BaseAISpawner.h"
 #include "game/core/AgeManager.h"
@@ -22,6 +23,8 @@
 #include "game/spells/SpellManager.h"
 #include "game/units/DoorUnit.h"
 #include "game/units/Unit.h"
+
+#include <filesystem>
 
 namespace tf::game {
 
@@ -67,6 +70,12 @@ Team* PlayerTeam(World& world) {
 const char* kNoMatch = "NoMatchRunning";
 } // namespace
 
+std::string MatchHarness::DefaultStorePath() {
+    const std::string player = Store::DefaultPath();
+    if (player.empty()) return ""; // no data folder: the store runs in memory anyway
+    return (std::filesystem::path(player).parent_path() / kHarnessStoreFile).string();
+}
+
 json& MatchHarness::PendingSetup() {
     static json pending = json::object();
     return pending;
@@ -75,7 +84,10 @@ json& MatchHarness::PendingSetup() {
 void MatchHarness::ApplyScenario(const Scenario& scenario) {
     PendingSetup() = json::object();
     const json& setup = scenario.values;
-    if (setup.contains("store")) SaveManager::SetStorePath(setup["store"].get<std::string>());
+    // A scenario without a store of its own must not play with the player's settings and records (a tap
+    // scenario once switched the player's sound off): it gets the harness's own file beside the player's.
+    SaveManager::SetStorePath(setup.contains("store") ? setup["store"].get<std::string>()
+                                                      : MatchHarness::DefaultStorePath());
     if (setup.contains("difficulty"))
         GlobalVariables::SetDifficulty(
             EnumFromName<GlobalVariables::Difficulty>(setup["difficulty"].get<std::string>()));

@@ -1,12 +1,14 @@
 #pragma once
 // The match's side of the headless harness (docs/harness.md, "Match"):
 //  - scenario fields "difficulty", "opponent", "generalsMode", "worldSpeed", "settings" (GameSettings fields
-//    by name), "store" (the store file) and "aiScript" (false: the AI spawns nothing), applied by the run's
+//    by name), "store" (the store file; default DefaultStorePath(), never the player's) and "aiScript"
+//    (false: the AI spawns nothing), applied by the run's
 //    world setup before the scene loads;
 //  - actions "queue", "evolve", "research", "cast", "pause", "speed", each answering its result's member
 //  name;
 //  - dump providers "player", "ai" (one side each) and "match".
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace tf {
 class Scenario;
@@ -26,6 +28,9 @@ public:
     // speed must follow the match controller's start (which resets it), so it waits in PendingSetup() for
     // the next build of the match scene.
     static void ApplyScenario(const Scenario& scenario);
+    // The store of a scenario that names none: kHarnessStoreFile in the player's data folder.
+    static std::string DefaultStorePath();
+    static constexpr const char* kHarnessStoreFile = "harness-store.db";
     // {"worldSpeed": name, "aiScript": false} between the world setup and the match scene's build (the
     // scene adds its after-start helper when it is not empty); cleared when the run ends.
     static nlohmann::json& PendingSetup();

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene2d/Renderer.h"
 #include "game/audio/SoundEffectsManager.h"
+#include "game/core/CosmeticRandom.h"
 #include "game/spells/BaseSpell.h"
 #include "game/units/BaseUnit.h"
 
@@ -69,7 +70,7 @@ void WorldSpellParticle::HitGround(GameObject&) {
 
 const AudioClipRef* WorldSpellParticle::PickSound(const std::vector<AudioClipRef>& clips) const {
     if (clips.empty()) return nullptr;
-    return &Random::Current().Pick(clips);
+    return &CosmeticRandom::Current().Pick(clips); // only heard: off the match's numbers
 }
 
 void WorldSpellParticle::PlayImpactSound() {

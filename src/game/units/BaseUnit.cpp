@@ -1,8 +1,8 @@
 #include "game/units/BaseUnit.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "game/audio/SoundEffectsManager.h"
+#include "game/core/CosmeticRandom.h"
 #include "game/core/Team.h"
 #include "game/hud/DamageTextManager.h"
 
@@ -68,7 +68,7 @@ Vec3 BaseUnit::HealthBarPosition() const {
 
 void BaseUnit::PlaySound(const std::vector<Clip>& clips) {
     if (clips.empty()) return;
-    const Clip& clip = clips[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(clips.size())))];
+    const Clip& clip = CosmeticRandom::Current().Pick(clips); // only heard: off the match's numbers
     if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
         sounds->PlayWorldSound(clip, transform().position());
 }
@@ -81,14 +81,14 @@ void BaseUnit::PlaySound(const Clip& clip) {
 
 void BaseUnit::PlaySound(const std::vector<Clip>& clips, float volume) {
     if (clips.empty()) return;
-    const Clip& clip = clips[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(clips.size())))];
+    const Clip& clip = CosmeticRandom::Current().Pick(clips); // only heard: off the match's numbers
     if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
         sounds->PlayWorldSound(clip, transform().position(), volume);
 }
 
 GameObject* BaseUnit::PlayAndReturnSound(const std::vector<Clip>& clips) {
     if (clips.empty()) return nullptr;
-    const Clip& clip = clips[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(clips.size())))];
+    const Clip& clip = CosmeticRandom::Current().Pick(clips); // only heard: off the match's numbers
     SoundEffectsManager* sounds = SoundEffectsManager::Instance();
     return sounds ? sounds->PlayAndReturnWorldSound(clip, transform().position()) : nullptr;
 }

@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/audio/SoundEffectsManager.h"
+#include "game/core/CosmeticRandom.h"
 #include "game/core/MathFunctions.h"
 #include "game/core/Team.h"
 #include "game/units/BaseUnit.h"
@@ -113,8 +113,8 @@ void Projectile::OnTriggerEnter2D(Collider2D& col) {
 
 void Projectile::PlayHitSound() {
     if (hitSounds.empty()) return;
-    const AudioClipRef& clip =
-        hitSounds[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(hitSounds.size())))];
+    // Only heard: off the match's numbers.
+    const AudioClipRef& clip = CosmeticRandom::Current().Pick(hitSounds);
     if (!clip) return;
     if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
         sounds->PlayWorldSound(clip, transform().position());

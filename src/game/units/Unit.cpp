@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/NumberFormat.h"
+#include "game/core/CosmeticRandom.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Team.h"
 #include "game/core/UpgradeManager.h"
@@ -238,7 +239,9 @@ void Unit::ShowDamageNumber(int damage, bool isCritStrike, bool fromTurret) {
     if (!manager || !healthBar) return;
     GameSettings* settings = GameSettings::Instance();
     if (!settings || !settings->showDamageText) return;
-    Random& rng = Random::Current();
+    // Only the look, and drawn only while numbers are shown: off the match's generator, so the setting
+    // cannot change the battle.
+    Random& rng = CosmeticRandom::Current();
     const float u = rng.Range(-0.8f, 0.8f);
     const float v = rng.Range(-0.8f, 0.8f);
     const Vec3 at = HealthBarPosition() + Vec3{u, v, 0};

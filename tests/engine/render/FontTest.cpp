@@ -125,6 +125,29 @@ TEST_F(FontTest, OutlineSurroundsTheFillEvenly) {
     EXPECT_EQ(batch.Stats().drawCalls, 1);
 }
 
+// The CJK font has no bold face: bold glyphs must still come out heavier and wider, not as the regular face.
+TEST_F(FontTest, BoldGlyphsAreHeavierAndWiderThanRegular) {
+    for (const char* text : {"Attack", "升级"}) {
+        const std::u32string cps = DecodeUtf8(text);
+        EXPECT_GT(font->MeasureLine(text, 28, true), font->MeasureLine(text, 28)) << text;
+        EXPECT_GE(font->Advance(cps[0], 28, true), font->Advance(cps[0], 28)) << text;
+        EXPECT_FLOAT_EQ(font->Advance(cps[0], 28, false), font->Advance(cps[0], 28)) << text;
+
+        const auto draw = [&](bool bold) {
+            device->BeginFrame(Color::Black());
+            batch.Begin();
+            font->DrawText(batch, text, {16, 64}, 28, Color::White(), Affine2D::Identity(), {}, bold);
+            batch.End();
+            return FindInk(device->ReadPixels());
+        };
+        const Ink regular = draw(false);
+        const Ink bold = draw(true);
+        EXPECT_GT(bold.count, regular.count * 11 / 10) << text; // thicker strokes
+        EXPECT_GT(bold.x1, regular.x1) << text;                 // and wider advances
+        EXPECT_NEAR(bold.y1, regular.y1, 2) << text;            // on the same baseline
+    }
+}
+
 TEST_F(FontTest, PositionedGlyphsKeepTheirOwnColours) {
     const std::vector<PositionedGlyph> glyphs = {{U'中', 10, 60, {1, 0, 0, 1}},
                                                  {U'中', 140, 60, {0, 0, 1, 1}}};

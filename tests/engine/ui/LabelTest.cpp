@@ -86,6 +86,34 @@ TEST_F(LabelTest, CharactersNotBytesAndUpperCaseLeavesTags) {
     EXPECT_EQ(g[3].color, Color::White());
 }
 
+// "<b>" used to be laid out and drawn with the regular face: same width, same thin strokes.
+TEST_F(LabelTest, BoldTagsUseTheBoldFace) {
+    Label* l = MakeLabel("Attack now", {380, 60});
+    const auto inkOf = [](const PixelBuffer& px) {
+        int lit = 0;
+        for (int y = 0; y < px.Height(); ++y)
+            for (int x = 0; x < px.Width(); ++x)
+                if (px.At(x, y).r > 40) ++lit;
+        return lit;
+    };
+    canvas->Rebuild(&fonts);
+    const LabelLayoutResult regular = l->LastLayout();
+    const int regularInk = inkOf(Render());
+
+    l->text = "<b>Attack</b> now";
+    canvas->Rebuild(&fonts);
+    const LabelLayoutResult& bold = l->LastLayout();
+    ASSERT_EQ(bold.glyphs.size(), regular.glyphs.size());
+    EXPECT_TRUE(bold.glyphs[0].bold);
+    EXPECT_TRUE(bold.glyphs[5].bold);
+    EXPECT_FALSE(bold.glyphs[6].bold); // the space after "</b>"
+    EXPECT_FALSE(bold.glyphs.back().bold);
+    // The bold word takes more room, so the plain word after it moves right.
+    EXPECT_GT(bold.glyphs[7].x, regular.glyphs[7].x);
+    EXPECT_GT(bold.contentWidth, regular.contentWidth);
+    EXPECT_GT(inkOf(Render()), regularInk * 11 / 10);
+}
+
 TEST_F(LabelTest, BestFitShrinksAndGrowBoxGrowsButNeverClips) {
     const std::string longText = "Reinforcements arrive at the northern gate";
     Label* fitted = MakeLabel(longText, {200, 40}, 32);

@@ -131,6 +131,33 @@ TEST_F(RectTransformTest, CanvasScalesByScreenHeight) {
     }
 }
 
+// Scaled by height alone, a portrait window made the 1136-wide design 360 units wide: the corner groups
+// slid over each other. keepWidth scales such screens by width; 16:9 and wider still scale by height.
+TEST_F(RectTransformTest, KeepWidthFitsTheDesignWidthOnNarrowScreens) {
+    struct ScreenCase {
+        int w, h;
+        float scale;
+    };
+    for (ScreenCase s : {ScreenCase{640, 1136, 640 / 1136.f}, ScreenCase{1024, 768, 1024 / 1136.f},
+                         ScreenCase{1136, 640, 1.f}, ScreenCase{1920, 1080, 1080 / 640.f},
+                         ScreenCase{2520, 1080, 1080 / 640.f}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        Screen::SetSize({s.w, s.h});
+        Canvas* canvas = MakeScreenCanvas();
+        canvas->GetComponent<CanvasScaler>()->keepWidth = true;
+        RectTransform* left = MakeRect(*canvas, "Left", {0, 1}, {0, 1}, {10, -10}, {560, 100}, {0, 1});
+        RectTransform* right = MakeRect(*canvas, "Right", {1, 1}, {1, 1}, {-10, -10}, {550, 100}, {1, 1});
+        canvas->Rebuild();
+        EXPECT_NEAR(canvas->ScaleFactor(), s.scale, 1e-5f);
+        const auto l = left->GetWorldCorners(), r = right->GetWorldCorners();
+        EXPECT_GE(l[0].x, -0.01f);
+        EXPECT_LE(r[2].x, s.w + 0.01f);
+        EXPECT_LE(l[2].x, r[0].x + 0.01f) << "the corner groups overlap";
+        EXPECT_NEAR(l[2].y, s.h - 10 * s.scale, 0.01f); // still pinned to the top
+        world.DestroyImmediate(&canvas->gameObject());
+    }
+}
+
 TEST_F(RectTransformTest, PointInsideFollowsRotationAndScale) {
     Canvas* canvas = MakeScreenCanvas("Canvas", false);
     RectTransform* rt = MakeRect(*canvas, "Bar", {0, 0}, {0, 0}, {500, 300}, {200, 20});

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../GameTestState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -73,13 +74,7 @@ protected:
     static constexpr int kBlocks = 4;
 
     void SetUp() override {
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_game_ai_tests.db");
-        Input::Reset();
-        Log::SetStderrLevel(LogLevel::Error);
-        Log::Clear();
+        ResetGameState(::testing::TempDir() + "tf_game_ai_tests.db");
         world = std::make_unique<World>(3);
         world->MakeCurrent();
         Time::SetTimeScale(1);

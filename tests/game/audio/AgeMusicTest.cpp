@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "../GameTestState.h"
 #include "engine/audiocomp/AudioClipLibrary.h"
 #include "engine/audiocomp/AudioListener.h"
 #include "engine/audiocomp/AudioSource.h"
@@ -46,9 +47,7 @@ protected:
              "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        SaveManager::SetStorePath((dir_ / "store.db").string());
-        ResetSingletons();
-        GlobalVariables::ResetToProcessStart();
+        testing::ResetGameState((dir_ / "store.db").string());
         for (const char* name : {"test_stone", "test_steel", "test_generals"})
             AddClip(name);
         world_ = std::make_unique<World>(5);

@@ -11,12 +11,14 @@
 
 #include <unistd.h>
 
+#include "../GameTestState.h"
 #include "engine/audiocomp/AudioListener.h"
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/audiocomp/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Camera.h"
@@ -47,9 +49,7 @@ protected:
                 "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        SaveManager::SetStorePath((dir_ / "store.db").string());
-        ResetSingletons();
-        GlobalVariables::ResetToProcessStart();
+        testing::ResetGameState((dir_ / "store.db").string());
         world_ = std::make_unique<World>(11);
         world_->MakeCurrent();
         audio_ = std::make_unique<AudioSystem>(*world_, true);
@@ -244,6 +244,25 @@ TEST_F(SoundTest, AClipIsPickedFromAListUniformly) {
     ASSERT_EQ(picks.size(), 3u);
     for (auto& [name, n] : picks)
         EXPECT_NEAR(n, draws / 3, 120) << name; // about 4 standard deviations
+}
+
+// Which clip of a list plays is only heard: picking it (a menu click, with the setting on or off) leaves the
+// match's generator where it was, so it cannot change the battle.
+TEST_F(SoundTest, PickingAClipLeavesTheMatchsNumbersAlone) {
+    const std::vector<AudioClipRef> clips = {MakeClip("a"), MakeClip("b"), MakeClip("c")};
+    for (bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn ? "sound effects on" : "sound effects off");
+        GameSettings::Instance()->SetPlaySoundEffects(soundOn);
+        const size_t playing = Players().size();
+        Random match = world_->random();
+        for (int i = 0; i < 5; ++i) {
+            sounds_->PlayUISound(clips);
+            sounds_->PlayUISound(clips, 0.5f);
+        }
+        EXPECT_EQ(Players().size() - playing, soundOn ? 10u : 0u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(world_->random().NextU32(), match.NextU32()) << i;
+    }
 }
 
 TEST_F(SoundTest, TheManagerSurvivesSceneLoads) {

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "../GameTestState.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/audio/SoundEffectsManager.h"
@@ -31,9 +32,7 @@ protected:
              "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        SaveManager::SetStorePath((dir_ / "store.db").string());
-        ResetSingletons();
-        GlobalVariables::ResetToProcessStart();
+        testing::ResetGameState((dir_ / "store.db").string());
         world_ = std::make_unique<World>(7);
         world_->MakeCurrent();
         Log::Clear();

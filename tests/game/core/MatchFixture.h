@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../GameTestState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -37,12 +38,7 @@ class MatchFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         world.reset();
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_game_core_tests.db");
-        Input::Reset();
-        Log::SetStderrLevel(LogLevel::Error);
+        ResetGameState(::testing::TempDir() + "tf_game_core_tests.db");
         world = std::make_unique<World>(1);
         world->MakeCurrent();
         Time::SetTimeScale(1);

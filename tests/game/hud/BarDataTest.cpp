@@ -104,6 +104,8 @@ TEST_F(BarData, BadValuesNameTheFileAndTheField) {
          "/Bar/HealthBar/displayTimer"},
         {"number that lives forever", with(number, "/components/1/lifeSpan", 0),
          "/Number/DamageText/lifeSpan"},
+        {"number of negative width", with(number, "/components/1/glyphWidthEm", -0.5),
+         "/Number/DamageText/glyphWidthEm"},
         {"manager without template", with(manager, "/components/0/damageText", nullptr),
          "/Numbers/DamageTextManager/damageText"},
         {"manager on a plain text", with(manager, "/components/0/damageText", "@Plain#TextRenderer"),

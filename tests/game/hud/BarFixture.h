@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../GameTestState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -27,11 +28,7 @@ class BarFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         world.reset();
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_game_hud_bars_tests.db");
-        Log::SetStderrLevel(LogLevel::Error);
+        ResetGameState(::testing::TempDir() + "tf_game_hud_bars_tests.db");
         world = std::make_unique<World>(7);
         world->MakeCurrent();
         Time::SetTimeScale(1);

@@ -1,6 +1,7 @@
 // Floating numbers: what each spawn writes, where the copy appears and how it is outlined, the three motion
 // styles with their fades and lifetimes, and the callers (units, bases) placing them.
 #include <algorithm>
+#include <set>
 
 #include "BarFixture.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -117,6 +118,25 @@ TEST_F(FloatingNumbers, ASpinningBouncingNumberDriftsAsItTurns) {
     }
 }
 
+// The drift and spin of a number are only looks: whether numbers are shown (a setting) must not move the
+// match's generator, or switching them off would change the battle.
+TEST_F(FloatingNumbers, SettingUpANumberLeavesTheMatchsNumbersAlone) {
+    DamageTextManager* spinning = Numbers("Spinning", Style::BounceUp);
+    spinning->spin = true;
+    DamageTextManager* knocked = Numbers("Knocked", Style::KnockBack);
+    Random match = world->random();
+    std::set<float> spins, rises; // still drawn, from the cosmetic stream
+    for (int i = 0; i < 10; ++i) {
+        spins.insert(spinning->SpawnDamage(1, {}, false, false)->rotationSpeed);
+        rises.insert(knocked->SpawnDamage(1, {}, false, i % 2 == 0)->speed);
+        spinning->SpawnGoldIncrease(5, {});
+    }
+    EXPECT_GT(spins.size(), 3u);
+    EXPECT_GT(rises.size(), 1u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(world->random().NextU32(), match.NextU32()) << i;
+}
+
 TEST_F(FloatingNumbers, AStickwarNumberShootsUpHoversThenDropsAndFadesFromHalfItsLife) {
     DamageText* n = Numbers("Numbers", Style::Stickwar)->SpawnDamage(10, {}, false, false);
     n->speedDecay = 0.1f;
@@ -149,8 +169,8 @@ TEST_F(FloatingNumbers, ANumberAtTheScreensEdgeIsKeptWhollyInside) {
     DamageTextManager* m = Numbers("Numbers", Style::KnockBack);
     auto span = [](DamageText* n) {
         const TextRenderer& l = Label(n);
-        // Before a first draw a glyph counts 0.6 em.
-        const float w = 0.6f * l.fontSize * static_cast<float>(l.text.size()) + 2 * l.outlineWidth;
+        // Before a first draw a glyph counts the number's glyphWidthEm (0.6 em unless the template says).
+        const float w = n->glyphWidthEm * l.fontSize * static_cast<float>(l.text.size()) + 2 * l.outlineWidth;
         const float x = n->transform().position().x;
         return std::pair{x - w / 2, x + w / 2};
     };
@@ -185,6 +205,14 @@ TEST_F(FloatingNumbers, ANumberAtTheScreensEdgeIsKeptWhollyInside) {
     // In the middle of the view a number is where it was put.
     cam->transform().SetPosition({0, 0, 0});
     EXPECT_EQ(m->SpawnGoldIncrease(5, {2, 3, 0})->transform().position(), (Vec3{2, 4, 0}));
+    // A template whose font has wider glyphs says so, and its numbers are held further in.
+    world->FindTemplate("Number")->GetComponent<DamageText>()->glyphWidthEm = 1.0f;
+    const float leftEdge = -camera->HalfWidth();
+    DamageText* wide = m->SpawnGoldIncrease(25, {leftEdge, 0, 0});
+    EXPECT_FLOAT_EQ(wide->glyphWidthEm, 1.0f);
+    EXPECT_NEAR(span(wide).first, leftEdge, 1e-3f);
+    EXPECT_NEAR(wide->transform().position().x,
+                leftEdge + (1.0f * Label(wide).fontSize * 3 + 2 * Label(wide).outlineWidth) / 2, 1e-3f);
 }
 
 TEST_F(FloatingNumbers, NumbersFreezeWhilePaused) {
@@ -235,6 +263,40 @@ TEST_F(NumberCallers, AUnitFloatsEachHitNearItsBarWithTheSendersStyle) {
     settings->showDamageText = false;
     u->TakeDamage(10, archer);
     EXPECT_EQ(Alive().size(), 90u);
+}
+
+// Where a unit's number appears is only a look: two units hit alike from the same state of the match's
+// generator leave it alike, whether their numbers are shown or not.
+TEST_F(NumberCallers, AUnitsNumbersLeaveTheMatchsNumbersAlone) {
+    Team* player = MakeTeam("Player", false);
+    Team* ai = MakeTeam("AI", true);
+    DamageTextManager* m = Numbers("PlayerNumbers", Style::KnockBack);
+    auto* archer = world->CreateObject("archer")->AddComponent<BaseUnit>();
+    archer->ourUnitType = GlobalVariables::UnitType::Support;
+    archer->Setup(ai, nullptr, nullptr);
+    auto* turret = world->CreateObject("turret")->AddComponent<BaseUnit>();
+    turret->ourUnitType = GlobalVariables::UnitType::Turret;
+    turret->Setup(ai, nullptr, nullptr);
+    const Random start = world->random();
+    std::vector<std::uint32_t> after; // the match's next number after the hits
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "numbers shown" : "numbers hidden");
+        settings->showDamageText = shown;
+        auto* u = world->CreateObject(shown ? "shown" : "hidden")->AddComponent<Unit>();
+        u->startingHealth = 100000;
+        u->healthPrefab = BarTemplate();
+        u->Setup(player, nullptr, m);
+        Step(); // its health bar
+        world->random() = start;
+        const size_t before = Alive().size();
+        for (int i = 0; i < 10; ++i) {
+            u->TakeDamage(10, archer);
+            u->TakeDamage(10, turret);
+        }
+        EXPECT_EQ(Alive().size() - before, shown ? 20u : 0u);
+        after.push_back(world->random().NextU32());
+    }
+    EXPECT_EQ(after[0], after[1]);
 }
 
 TEST_F(NumberCallers, ABaseFloatsItsDamageAtItself) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../GameTestState.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -52,12 +53,7 @@ class HudFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         world.reset();
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_game_hud_tests.db");
-        Input::Reset();
-        Log::SetStderrLevel(LogLevel::Error);
+        ResetGameState(::testing::TempDir() + "tf_game_hud_tests.db");
         world = std::make_unique<World>(1);
         world->MakeCurrent();
         Time::SetTimeScale(1);

@@ -1,5 +1,6 @@
 // The shipped HUD template (data/ui/hud.json): it loads, the match controller wires it, every control a
-// scenario taps is on screen, large enough for a finger and clear of the others at 16:9 and 21:9.
+// scenario taps is on screen, large enough for a finger and clear of the others at 16:9, 21:9, 4:3 and in
+// a portrait window.
 #include "HudFixture.h"
 #include "engine/core/ObjectLoader.h"
 #include "engine/runtime/EngineTypes.h"
@@ -51,13 +52,17 @@ TEST_F(HudTemplate, EveryControlIsOnScreenFingerSizedAndApart) {
                               "SpecialButton",  "InfoButton",    "SpellButton",     "EvolveButton",
                               "Speed",          "PauseButton",   "AddGold",         "UpgradesButton",
                               "TurretsButton"};
-    for (IntSize screen : {IntSize{1920, 1080}, IntSize{2520, 1080}}) {
+    // 4:3 and portrait windows scale by width (the canvas keeps the design's width on screen).
+    for (IntSize screen :
+         {IntSize{1920, 1080}, IntSize{2520, 1080}, IntSize{1024, 768}, IntSize{640, 1136}}) {
         SCOPED_TRACE(screen.w);
         SetUp();
         Screen::SetSize(screen);
         BuildMatch();
         const nlohmann::json dump = HudDump::Describe(*world);
-        const float minSide = 88.0f * static_cast<float>(screen.h) / 640.0f - 0.5f;
+        const float scale =
+            std::min(static_cast<float>(screen.h) / 640.0f, static_cast<float>(screen.w) / 1136.0f);
+        const float minSide = 88.0f * scale - 0.5f;
         for (const char* name : controls) {
             ASSERT_TRUE(dump.contains(name)) << name << " in " << dump.dump();
             const auto& r = dump[name];
@@ -79,6 +84,41 @@ TEST_F(HudTemplate, EveryControlIsOnScreenFingerSizedAndApart) {
                 EXPECT_TRUE(apart) << a << " overlaps " << b;
             }
         TearDown();
+    }
+}
+
+// The unit cards' picture had a 0 x 0 box: the card showed an empty gap where the unit should be.
+TEST_F(HudTemplate, EachUnitCardShowsItsPictureClearOfItsTexts) {
+    Screen::SetSize({1920, 1080});
+    BuildMatch();
+    spawn->OnInfoButtonPressed();
+    Step();
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    const auto box = [](const Component* c) {
+        const auto corners = c->GetComponent<RectTransform>()->GetWorldCorners();
+        return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto apart = [](Box a, Box b) {
+        return a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+    };
+    const float pxPerUnit = 1080.0f / 640.0f;
+    ASSERT_EQ(spawn->infoPanels.size(), 5u);
+    for (const auto& [type, ref] : spawn->infoPanels) {
+        const UnitInfoPanelVC* card = ref.Get();
+        ASSERT_NE(card, nullptr);
+        SCOPED_TRACE(card->gameObject().name);
+        ASSERT_NE(card->unitIcon.Get(), nullptr);
+        const Box icon = box(card->unitIcon.Get()), all = box(card);
+        EXPECT_GE(icon.x1 - icon.x0, 32 * pxPerUnit);
+        EXPECT_GE(icon.y1 - icon.y0, 32 * pxPerUnit);
+        EXPECT_TRUE(icon.x0 >= all.x0 && icon.x1 <= all.x1 && icon.y0 >= all.y0 && icon.y1 <= all.y1);
+        EXPECT_TRUE(apart(icon, box(card->titleLabel.Get())));
+        EXPECT_TRUE(apart(icon, box(card->description.Get())));
+        const Transform* firstRow = card->transform().Find("Gold");
+        ASSERT_NE(firstRow, nullptr);
+        EXPECT_TRUE(apart(icon, box(firstRow->gameObject().GetComponent<RectTransform>())));
     }
 }
 

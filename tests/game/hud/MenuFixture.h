@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../GameTestState.h"
 #include "engine/anim/Animator.h"
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -83,14 +84,7 @@ protected:
     static constexpr float kCameraY = 16;
 
     void SetUp() override {
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        Singleton<SoundEffectsManager>::ResetForNewWorld();
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_game_hud_tests.db");
-        Input::Reset();
-        Log::SetStderrLevel(LogLevel::Error);
-        Log::Clear();
+        ResetGameState(::testing::TempDir() + "tf_game_hud_tests.db");
         RegisterEngineTypes();
         RegisterHudTypes();
         RegisterMenuPanelTypes();
@@ -315,6 +309,7 @@ protected:
         hud->turretBarVC = turretBar;
         hud->upgradeButtonVC = upgradesButton;
         hud->pauseButtonVC = pauseButton;
+        hud->gameOverMenuHolder = gameOverHolder;
         hud->gameOverLoadingText = loadingText->AddComponent<Label>();
         gm->hudVC = hud;
 

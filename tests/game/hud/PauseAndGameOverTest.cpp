@@ -177,6 +177,17 @@ TEST_F(GameOver, OpensOnceClosingMenusAndHidingTheHud) {
     EXPECT_EQ(gameOver->retryButtonText->Text(), "重玩");
 }
 
+// Escape after the match ended opened the pause menu behind the game-over dialog and paused the game.
+TEST_F(GameOver, NeitherTheBackKeyNorALostFocusOpensThePauseMenuOverIt) {
+    gameOver->PresentGameOverMenu(false);
+    pauseButton->CallOperation("TogglePauseMenu");
+    pauseButton->CallOperation("TogglePauseMenu", true);
+    EXPECT_FALSE(pauseHolder->activeSelf());
+    EXPECT_FALSE(GlobalVariables::GamePaused());
+    EXPECT_EQ(SoundCount("click"), 0);
+    EXPECT_TRUE(gameOverHolder->activeSelf());
+}
+
 TEST_F(GameOver, ButtonsRaiseTheirChoices) {
     gameOver->PresentGameOverMenu(false);
     Step();

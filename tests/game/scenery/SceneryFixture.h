@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../GameTestState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -35,13 +36,7 @@ protected:
     static constexpr float kTowerX = -60;
 
     void SetUp() override {
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_game_scenery_tests.db");
-        Input::Reset();
-        Log::SetStderrLevel(LogLevel::Error);
-        Log::Clear();
+        ResetGameState(::testing::TempDir() + "tf_game_scenery_tests.db");
         Screen::SetSize({1920, 1080});
         world = std::make_unique<World>(7);
         world->MakeCurrent();

@@ -4,6 +4,7 @@
 // through it.
 #include <gtest/gtest.h>
 
+#include "../GameTestState.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
@@ -30,12 +31,7 @@ protected:
             RegisterEngineTypes();
             GameWorldScene::Register();
         }
-        Log::SetStderrLevel(LogLevel::Error);
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_match_scene_test.db");
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        Singleton<SoundEffectsManager>::ResetForNewWorld();
+        testing::ResetGameState(::testing::TempDir() + "tf_match_scene_test.db");
         world = std::make_unique<World>(3);
         world->MakeCurrent();
         systems = std::make_unique<EngineSystems>(*world, true);

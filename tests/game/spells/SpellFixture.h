@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../GameTestState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -76,13 +77,7 @@ protected:
     static constexpr float kSpanMin = -40, kSpanMax = 40, kSpanHeight = 30;
 
     void SetUp() override {
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_game_spells_tests.db");
-        Input::Reset();
-        Log::SetStderrLevel(LogLevel::Error);
-        Log::Clear();
+        ResetGameState(::testing::TempDir() + "tf_game_spells_tests.db");
         effects.clear();
         world = std::make_unique<World>(11);
         world->MakeCurrent();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../GameTestState.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -50,14 +51,7 @@ protected:
     static constexpr int kAges = 7;
 
     void SetUp() override {
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        Singleton<SoundEffectsManager>::ResetForNewWorld();
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_game_turrets_tests.db");
-        Input::Reset();
-        Log::SetStderrLevel(LogLevel::Error);
-        Log::Clear();
+        ResetGameState(::testing::TempDir() + "tf_game_turrets_tests.db");
         RegisterTurretTypes(); // the attack states' hook, for the turrets' controllers
         world = std::make_unique<World>(7);
         world->MakeCurrent();

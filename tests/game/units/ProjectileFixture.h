@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../GameTestState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -55,12 +56,7 @@ protected:
     static constexpr float kAIBaseX = 60;
 
     void SetUp() override {
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_game_units_tests.db");
-        Input::Reset();
-        Log::SetStderrLevel(LogLevel::Error);
+        ResetGameState(::testing::TempDir() + "tf_game_units_tests.db");
         world = std::make_unique<World>(7);
         world->MakeCurrent();
         physics = std::make_unique<PhysicsWorld>(*world);

@@ -2,6 +2,7 @@
 // ground ends the flight without damage; the shooter's own side, dead units and other projectiles are passed
 // through. Then what each kind leaves behind and when its object goes.
 #include "ProjectileFixture.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "game/units/Arrow.h"
@@ -101,6 +102,33 @@ TEST_F(ProjectileHit, TheGroundEndsTheFlightWithoutDamage) {
     EXPECT_FALSE(p->hitObject);
     EXPECT_TRUE(enemy->blows.empty());
     EXPECT_NEAR(p->transform().position().y, 0, 0.5f);
+}
+
+// Which hit sound plays, and which of a unit's sounds, is only heard: the picks leave the match's generator
+// where it was, so adding a sound variant to a template cannot change a battle.
+TEST_F(ProjectileHit, PickingASoundLeavesTheMatchsNumbersAlone) {
+    auto clip = [](const char* name) {
+        return AudioClipRef(
+            std::make_shared<const AudioClip>(name, 1, AudioClip::kDefaultSampleRate,
+                                              std::vector<float>(AudioClip::kDefaultSampleRate / 10, 0.0f)));
+    };
+    const std::vector<AudioClipRef> sounds = {clip("a"), clip("b"), clip("c")};
+    DamageProbe* enemy = MakeTarget("Enemy", 0, 9);
+    auto* shot = Fire<Projectile>(false, -6);
+    shot->hitSounds = sounds;
+    auto* drop = MakeProjectile<Projectile>(false, {-20, 3, 0});
+    drop->Setup(10, shooter, false, 0);
+    drop->velocity = {0, -20, 0};
+    drop->hitSounds = sounds;
+    const Random match = world->random();
+    StepSeconds(0.5);
+    ASSERT_EQ(enemy->blows.size(), 1u);
+    ASSERT_FALSE(drop->flying);
+    shooter->PlaySound(sounds);
+    shooter->PlaySound(sounds, 0.5f);
+    shooter->PlayAndReturnSound(sounds);
+    Random expected = match;
+    EXPECT_EQ(world->random().NextU32(), expected.NextU32());
 }
 
 TEST_F(ProjectileHit, AfterTheFirstContactNothingElseCounts) {

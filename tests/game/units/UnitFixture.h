@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../GameTestState.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -41,14 +42,7 @@ inline Upgrade Line(std::vector<float> bonuses) {
 class UnitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalVariables::ResetToProcessStart();
-        Singleton<GameSettings>::ResetForNewWorld();
-        Singleton<SaveManager>::ResetForNewWorld();
-        Singleton<SoundEffectsManager>::ResetForNewWorld();
-        SaveManager::SetStorePath(::testing::TempDir() + "tf_game_units_unit_tests.db");
-        Input::Reset();
-        Log::SetStderrLevel(LogLevel::Error);
-        Log::Clear();
+        testing::ResetGameState(::testing::TempDir() + "tf_game_units_unit_tests.db");
         RegisterUnitTypes();
         world = std::make_unique<World>(3);
         world->MakeCurrent();
