@@ -4,7 +4,7 @@
 # tower blocks with prices and texts, the research ladders; and the standard AI's script per age (events,
 # durations, unit mix whose weights add up to 1 in every event, turret buys and sells, at least one spell).
 if(TARGET timefront-sim)
-  set(_unit "\\{\"attackDistance\":[0-9.]+,\"attacks\":[0-9]+,\"biology\":\"[A-Za-z]+\",\"cost\":[1-9][0-9]*,\"damage\":\\[[1-9][0-9]*,[1-9][0-9]*\\],\"health\":[1-9][0-9]*,\"kind\":\"[A-Za-z]+\",\"name\":\"[A-Za-z ]+\",\"population\":[1-9],\"spawnTime\":[0-9.]+,\"speed\":[0-9.]+,\"template\":\"[A-Za-z]+\",\"type\":\"")
+  set(_unit "\\{\"attackDistance\":[0-9.]+,\"attacks\":[0-9]+,\"biology\":\"[A-Za-z]+\",\"cost\":[1-9][0-9]*,\"damage\":\\[[1-9][0-9]*,[1-9][0-9]*\\],\"health\":[1-9][0-9]*,\"kind\":\"[A-Za-z]+\",\"name\":\"[A-Za-z -]+\",\"population\":[1-9],\"spawnTime\":[0-9.]+,\"speed\":[0-9.]+,\"template\":\"[A-Za-z]+\",\"type\":\"")
   set(_units "\"units\":\\[${_unit}Support\"\\},${_unit}Infantry\"\\},${_unit}AntiArmor\"\\},${_unit}Armor\"\\},${_unit}Special\"\\}\\]")
   set(_turret "\\{\"attackDistance\":[0-9.]+,\"cost\":[1-9][0-9]*,\"damage\":\\[[1-9][0-9]*,[1-9][0-9]*\\],\"kind\":\"[A-Za-z]+\",\"name\":\"[^\"]+\",\"template\":\"[A-Za-z]+\"\\}")
   set(_block "\\{\"cost\":[1-9][0-9]*,\"description\":\"[^\"]+\",\"name\":\"[^\"]+\"\\}")

@@ -4,8 +4,8 @@
 
 namespace tf {
 
-float FontGlyphs::Advance(Font& font, char32_t cp, int px) {
-    return font.Advance(cp, px);
+float FontGlyphs::Advance(Font& font, char32_t cp, int px, bool bold) {
+    return font.Advance(cp, px, bold);
 }
 
 float FontGlyphs::LineHeight(Font& font, int px) {
@@ -21,7 +21,7 @@ void FontGlyphs::Draw(SpriteBatch& batch, Font& font, const std::vector<GlyphQua
     std::vector<PositionedGlyph> out;
     out.reserve(glyphs.size());
     for (const GlyphQuad& g : glyphs)
-        out.push_back({g.codePoint, g.x, g.y, g.colour});
+        out.push_back({g.codePoint, g.x, g.y, g.colour, g.bold});
     TextStyle style;
     style.outlinePx = outlinePx;
     style.outlineColour = outlineColour;

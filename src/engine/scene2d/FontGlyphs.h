@@ -12,21 +12,23 @@ namespace tf {
 class Font;
 class SpriteBatch;
 
-// One glyph to draw: pen position on the baseline in text space (pixels, y down) and its colour.
+// One glyph to draw: pen position on the baseline in text space (pixels, y down), its colour and face.
 struct GlyphQuad {
     char32_t codePoint = 0;
     float x = 0.0f;
     float y = 0.0f;
     Color colour = Color::White();
+    bool bold = false; // inside "<b>" tags: drawn with the bold face
 };
 
 class FontGlyphs {
 public:
-    static float Advance(Font& font, char32_t cp, int px);
+    // Advance of the bold face when `bold`.
+    static float Advance(Font& font, char32_t cp, int px, bool bold);
     static float LineHeight(Font& font, int px);
     static float Ascent(Font& font, int px);
-    // Draws the glyphs with `textToLocal` mapping text space into the batch's space; the outline (when
-    // outlinePx > 0) goes under the glyphs.
+    // Draws the glyphs, each with its own face, with `textToLocal` mapping text space into the batch's
+    // space; the outline (when outlinePx > 0) goes under the glyphs.
     static void Draw(SpriteBatch& batch, Font& font, const std::vector<GlyphQuad>& glyphs, int px,
                      const Affine2D& textToLocal, int outlinePx, const Color& outlineColour);
 };

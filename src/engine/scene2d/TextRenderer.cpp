@@ -21,7 +21,7 @@ constexpr int kMaxPixelSize = 256;
 class FontMetrics : public TextMetrics {
 public:
     FontMetrics(Font& font, int px) : font_(font), px_(px) {}
-    float Advance(char32_t cp, bool) const override { return FontGlyphs::Advance(font_, cp, px_); }
+    float Advance(char32_t cp, bool bold) const override { return FontGlyphs::Advance(font_, cp, px_, bold); }
     float LineHeight() const override { return FontGlyphs::LineHeight(font_, px_); }
 
 private:
@@ -81,7 +81,7 @@ void TextRenderer::Draw(RenderContext& ctx) {
         for (const auto& g : r.glyphs) {
             if (TextLayout::IsSpace(g.codePoint)) continue;
             cache_.glyphs.push_back(
-                {g.codePoint, g.x, g.y + ascent, {g.color.r, g.color.g, g.color.b, g.color.a}});
+                {g.codePoint, g.x, g.y + ascent, {g.color.r, g.color.g, g.color.b, g.color.a}, g.bold});
         }
         cache_.text = text;
         cache_.font = font;

@@ -1,8 +1,9 @@
 #pragma once
 // TextRenderer: a label in the world (damage numbers, names over units). The text may carry rich-text colour
-// tags ("<color=#FF0000>12</color>"). Glyphs are rasterised at the size they cover on screen, so text stays
-// crisp at any zoom. The object's position is the anchor: `alignment` says which end (or the middle) of each
-// line sits on it, `verticalAlignment` whether the block hangs below it, is centred on it or stands on it.
+// tags ("<color=#FF0000>12</color>") and bold tags ("<b>12</b>", drawn and measured with the bold face).
+// Glyphs are rasterised at the size they cover on screen, so text stays crisp at any zoom. The object's
+// position is the anchor: `alignment` says which end (or the middle) of each line sits on it,
+// `verticalAlignment` whether the block hangs below it, is centred on it or stands on it.
 #include <string>
 #include <vector>
 

@@ -7,7 +7,8 @@
 //    then dropping, and fades once it falls faster than 0.5 units/s.
 //  - Stickwar: shoots up, brakes hard to a hover, then drops away, fading from half its life.
 // Whatever the motion, a number is kept inside the main camera's view from left to right (a gold number at
-// the player's base with the camera at the far left would otherwise be cut by the screen's edge).
+// the player's base with the camera at the far left would otherwise be cut by the screen's edge). Numbers
+// whose starting point is outside the view are not made at all (DamageTextManager).
 #include <string>
 
 #include "engine/core/Component.h"

@@ -3,6 +3,7 @@
 #include "engine/core/DataError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/scene2d/TextRenderer.h"
 
 namespace tf::game {
@@ -27,9 +28,19 @@ void DamageTextManager::Validate(const std::string& file, const std::string& pat
     number->Validate(file, path + "/damageText");
 }
 
+bool DamageTextManager::InView(Vec3 position) {
+    if (!camera_ || !camera_->IsActiveAndEnabled()) camera_ = Camera::Main();
+    const Camera* camera = camera_.Get();
+    if (!camera) return true;
+    // The edges as DamageText::KeepOnScreen takes them.
+    const float centre = camera->transform().position().x;
+    const float half = camera->HalfWidth();
+    return position.x >= centre - half && position.x <= centre + half;
+}
+
 DamageText* DamageTextManager::SpawnCopy(const std::string& text, Vec3 position) {
     TextRenderer* label = damageText.Get();
-    if (!label) return nullptr;
+    if (!label || !InView(position)) return nullptr;
     label->SetText(text);
     GameObject* copy =
         world()->Instantiate(label->gameObject(), position, transform().rotation(), &transform());

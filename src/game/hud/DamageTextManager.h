@@ -1,7 +1,9 @@
 #pragma once
 // DamageTextManager: one per side in the world. Units, bases and pick-ups ask it for a floating number at a
 // world position (the callers check the damage-numbers setting); it writes the text into its number
-// template, places a copy above the position, under itself, and sets its motion and outline up.
+// template, places a copy above the position, under itself, and sets its motion and outline up. A number
+// whose starting point lies left or right of the main camera's view is not made: fights beyond the screen's
+// edge would otherwise pile their numbers up at the edge (numbers keep inside the view, see DamageText).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -10,8 +12,9 @@
 #include "game/hud/DamageText.h"
 
 namespace tf {
+class Camera;
 class TextRenderer;
-}
+} // namespace tf
 
 namespace tf::game {
 
@@ -34,6 +37,7 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
 
+    // Each answers the number, or null when none was made (no template, or its start outside the view).
     // Unit and base damage; `hasBonusDamage` (a critical strike) gives the number a white outline.
     DamageText* SpawnDamage(int damageDealt, Vec3 position, bool hasBonusDamage, bool isAI);
     // Damage dealt by a turret: yellow outline.
@@ -46,9 +50,14 @@ public:
     void Validate(const std::string& file, const std::string& path) const;
 
 private:
-    // Writes `text` into the template and places a copy at `position`; null without a usable template.
+    // Writes `text` into the template and places a copy at `position`; null without a usable template or
+    // when `position` is outside the view.
     DamageText* SpawnCopy(const std::string& text, Vec3 position);
+    // Whether world x `position.x` lies within the main camera's view from left to right (edges included);
+    // true without a camera.
+    bool InView(Vec3 position);
     Vec3 DamagePosition(Vec3 position) const;
+    Ref<Camera> camera_; // the main camera, looked up again only when it is gone or off
 };
 
 } // namespace tf::game

@@ -66,6 +66,8 @@ void CameraManager::VisitFields(FieldVisitor& v) {
     v("autoScrollingState", autoScrollingState);
     v("previousPosition", previousPosition);
     v("gameSpaceSize", gameSpaceSize);
+    v("minVisibleWidth", minVisibleWidth);
+    v("viewBackdrops", viewBackdrops);
 }
 
 void CameraManager::DeclareOperations(OpTable<CameraManager>& t) {
@@ -103,7 +105,9 @@ void CameraManager::Start() {
     const Vec3 picture = gameSpace->transform().position();
     const float halfWidth = camera->HalfWidth();
     const float width = gameSpaceSize.x;
-    camera->transform().SetPosition(picture + Vec3(halfWidth - width * 0.5f, 0, kCameraDepth));
+    Vec3 p = picture + Vec3(halfWidth - width * 0.5f, 0, kCameraDepth);
+    p.y = camera->transform().position().y; // as Fit placed it
+    camera->transform().SetPosition(p);
     previousPosition = camera->transform().position();
     SetScrollPosition(0);
     MoveCamera(ScrollPosition()); // also when the scroll view was at 0 already (no change reported)
@@ -144,7 +148,27 @@ bool CameraManager::Fit() {
         Log::Warning("CameraManager: the battlefield picture has no size; the camera stays where it is");
         return false;
     }
-    camera->SetOrthographicSize(gameSpaceSize.y * 0.5f);
+    float halfHeight = gameSpaceSize.y * 0.5f;
+    const float aspect = camera->Aspect();
+    if (aspect > 0 && 2 * halfHeight * aspect < minVisibleWidth) halfHeight = minVisibleWidth / (2 * aspect);
+    camera->SetOrthographicSize(halfHeight);
+    // The view's bottom edge on the picture's (the same centre when the view is the picture's height).
+    Transform& t = camera->transform();
+    if (activeShakes_ == 0)
+        t.SetPosition({t.position().x,
+                       picture->transform().position().y - gameSpaceSize.y * 0.5f + halfHeight,
+                       t.position().z});
+    if (backdropScales_.size() != viewBackdrops.size()) {
+        backdropScales_.clear();
+        for (const Ref<GameObject>& backdrop : viewBackdrops)
+            backdropScales_.push_back(backdrop ? backdrop->transform().localScale() : Vec3{1, 1, 1});
+    }
+    const float taller = halfHeight / (gameSpaceSize.y * 0.5f);
+    for (size_t i = 0; i < viewBackdrops.size(); ++i)
+        if (GameObject* backdrop = viewBackdrops[i].Get()) {
+            const Vec3 own = backdropScales_[i];
+            backdrop->transform().SetLocalScale({own.x * taller, own.y * taller, own.z});
+        }
     gameSpaceScrollableWidth =
         gameSpaceSize.x - 2 * camera->HalfWidth() - static_cast<float>(scrollableWidthShrinkFudge);
     gamespaceCenter = picture->transform().position().x + static_cast<float>(scrollableCenterOffsetFudge);

@@ -6,7 +6,11 @@
 // game clock; the camera can be locked against the player's own scrolling; heavy impacts shake it vertically.
 //
 // The fit is taken again whenever the screen's aspect changes (a resized window), keeping the scroll
-// position.
+// position. On a narrow screen (a portrait window) fitting the height would show only a sliver of the
+// field: the view is then widened to `minVisibleWidth` (taller than the picture, the picture's bottom kept on
+// the screen's bottom edge) and the `viewBackdrops` (the sky) grow with it.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +54,11 @@ public:
     // Size (world units) of the battlefield picture when its sprite cannot be measured (no sprite library,
     // as in headless runs). Keep it equal to the picture's drawn size.
     Vec2 gameSpaceSize;
+    // Least world width the view shows (0: none). The height fit wins on wider screens.
+    float minVisibleWidth = 0;
+    // Pictures that fill the view (the sky: children of the camera, centred on it, sized for a view as high
+    // as the battlefield picture): scaled by how much taller than the picture the view is.
+    std::vector<Ref<GameObject>> viewBackdrops;
 
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<CameraManager>& t);
@@ -81,6 +90,7 @@ public:
 
 private:
     friend struct ShakeGuard;
+    // Fits the camera's size to the picture and the screen and places it at the fitted height.
     bool Fit();
     // turretMenuPosition from the player's fourth tower block; false while the tower has fewer blocks.
     bool UpdateTurretMenuPosition();
@@ -94,6 +104,7 @@ private:
     int activeShakes_ = 0;   // shakes running now; the first one's starting height is the rest height
     float shakeRestY_ = 0;
     bool turretMenuKnown_ = false;
+    std::vector<Vec3> backdropScales_; // the viewBackdrops' own scales, taken at the first fit
 };
 
 } // namespace tf::game

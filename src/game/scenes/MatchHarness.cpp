@@ -140,13 +140,13 @@ json MatchHarness::DumpSide(const Team& team) {
         json queue = json::array();
         for (const auto& e : army->spawnQueue)
             if (const Unit* u = e.Get())
-                queue.push_back({{"name", u->unitName}, {"type", EnumName(u->ourUnitType)}});
+                queue.push_back({{"name", u->gameObject().name}, {"type", EnumName(u->ourUnitType)}});
         side["spawnQueue"] = queue;
         json units = json::array();
         for (const auto& e : army->units)
             if (const Unit* u = e.Get()) {
                 Vec3 p = u->transform().position();
-                units.push_back({{"name", u->unitName},
+                units.push_back({{"name", u->gameObject().name},
                                  {"type", EnumName(u->ourUnitType)},
                                  {"kind", u->Type().Name()},
                                  {"health", u->health},

@@ -62,7 +62,8 @@ void Listen(World& world) {
 
 json DumpUnit(const Unit& u) {
     const Vec3 p = u.transform().position();
-    json j = {{"name", u.unitName},
+    // The template's name (the scene object's): the key tools and tests use; unitName is the shown text.
+    json j = {{"name", u.gameObject().name},
               {"kind", u.Type().Name()},
               {"type", EnumName(u.ourUnitType)},
               {"x", p.x},
@@ -94,7 +95,7 @@ json UnitHarness::DumpUnits(World& world) {
     // Bodies the sweep has taken out of the armies and that still lie on the field.
     json bodies = json::array();
     for (Unit* u : world.FindObjectsOfType<Unit>())
-        if (u->gameObject().layer() == Team::kDeadUnitLayer) bodies.push_back(u->unitName);
+        if (u->gameObject().layer() == Team::kDeadUnitLayer) bodies.push_back(u->gameObject().name);
     out["bodies"] = bodies;
     out["hits"] = Hits().hits;
     return out;
@@ -118,7 +119,7 @@ void UnitHarness::Register() {
             Vec3 offset{};
             if (args.contains("x")) offset.x = args["x"].get<float>() - team->transform().position().x;
             Unit* unit = team->SpawnUnitInstantly(*prefab, offset);
-            return unit ? unit->unitName : "NoSuchUnit";
+            return unit ? unit->gameObject().name : "NoSuchUnit";
         },
         {ScenarioField::String("side", "the side that gets the unit", {"player", "ai"}).Required(),
          ScenarioField::String("unit", "the unit type",

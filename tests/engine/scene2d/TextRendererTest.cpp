@@ -84,5 +84,43 @@ TEST_F(TextRendererTest, OutlineWidensTheInkAndZoomKeepsTheWorldSize) {
     EXPECT_NEAR(t->LastDrawnSize().x, size.x, 0.15f * size.x);
 }
 
+// "<b>" tags draw and measure with the bold face: heavier strokes, a wider line, on the same baseline. A
+// label that dropped the flag on the way to the font would draw both alike.
+TEST_F(TextRendererTest, BoldTagsUseTheBoldFace) {
+    struct Ink {
+        int count = 0, top = 1 << 30, bottom = -1;
+        std::pair<int, int> columns;
+    };
+    const auto ink = [](const PixelBuffer& img) {
+        Ink r;
+        r.columns = InkColumns(img);
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) {
+                const Color8 c = img.At(x, y);
+                if (c.r + c.g + c.b > 0) {
+                    ++r.count;
+                    r.top = std::min(r.top, y);
+                    r.bottom = std::max(r.bottom, y);
+                }
+            }
+        return r;
+    };
+    for (const char* text : {"Attack", "升级"}) {
+        SCOPED_TRACE(text);
+        TextRenderer* t = Label(text, TextAlign::Left);
+        t->fontSize = 2.5f; // both lines fit right of the anchor (column 100)
+        const Ink regular = ink(Frame());
+        const float regularWidth = t->LastDrawnSize().x;
+        t->text = std::string("<b>") + text + "</b>";
+        const Ink bold = ink(Frame());
+        ASSERT_GT(regular.count, 0) << "nothing drawn";
+        EXPECT_GT(bold.count, regular.count * 11 / 10);         // thicker strokes
+        EXPECT_GT(bold.columns.second, regular.columns.second); // wider advances
+        EXPECT_GT(t->LastDrawnSize().x, regularWidth);          // and measured so
+        EXPECT_NEAR(bold.bottom, regular.bottom, 2);            // on the same baseline
+        world.DestroyImmediate(&t->gameObject());
+    }
+}
+
 } // namespace
 } // namespace tf

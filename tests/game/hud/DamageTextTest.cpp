@@ -1,6 +1,7 @@
 // Floating numbers: what each spawn writes, where the copy appears and how it is outlined, the three motion
 // styles with their fades and lifetimes, and the callers (units, bases) placing them.
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "BarFixture.h"
@@ -213,6 +214,68 @@ TEST_F(FloatingNumbers, ANumberAtTheScreensEdgeIsKeptWhollyInside) {
     EXPECT_NEAR(span(wide).first, leftEdge, 1e-3f);
     EXPECT_NEAR(wide->transform().position().x,
                 leftEdge + (1.0f * Label(wide).fontSize * 3 + 2 * Label(wide).outlineWidth) / 2, 1e-3f);
+}
+
+// A fight beyond the screen's edge makes no numbers (they would pile up at the edge, held inside); a number
+// starting on the screen, up to its very edge, is made and held inside as above. Every kind of number alike.
+TEST_F(FloatingNumbers, ANumberStartingBeyondTheScreensEdgeIsNotMade) {
+    Screen::SetSize({1136, 640});
+    GameObject* cam = world->CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    Camera* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 16;
+    cam->transform().SetPosition({30, 0, 0});
+    const float half = camera->HalfWidth();
+    DamageTextManager* m = Numbers("Numbers", Style::KnockBack);
+    using Spawn = std::function<DamageText*(float x)>;
+    const std::pair<const char*, Spawn> kinds[] = {
+        {"hit",
+         [&](float x) {
+             return m->SpawnDamage(9, {x, 0, 0}, false, false);
+         }},
+        {"turret hit",
+         [&](float x) {
+             return m->SpawnTurretDamage(9, {x, 0, 0}, true);
+         }},
+        {"gold",
+         [&](float x) {
+             return m->SpawnGoldIncrease(9, {x, 0, 0});
+         }},
+        {"xp",
+         [&](float x) {
+             return m->SpawnXPIncrease(9, {x, 0, 0});
+         }},
+    };
+    struct Case {
+        const char* where;
+        float x; // world x of the number's start
+        bool made;
+    };
+    const Case cases[] = {
+        {"middle", 30, true},
+        {"at the left edge", 30 - half + 0.05f, true},
+        {"at the right edge", 30 + half - 0.05f, true},
+        {"just beyond the right edge", 30 + half + 0.5f, false},
+        {"far right", 30 + half + 40, false},
+        {"just beyond the left edge", 30 - half - 0.5f, false},
+    };
+    for (const auto& [kind, spawn] : kinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind) + " " + c.where);
+            const size_t before = Alive().size();
+            DamageText* n = spawn(c.x);
+            EXPECT_EQ(n != nullptr, c.made);
+            EXPECT_EQ(Alive().size(), before + (c.made ? 1 : 0));
+            if (n) {
+                const float x = n->transform().position().x;
+                EXPECT_GE(x, 30 - half);
+                EXPECT_LE(x, 30 + half);
+            }
+        }
+    // The camera scrolls to the fight: its numbers show from then on.
+    cam->transform().SetPosition({30 + 2 * half, 0, 0});
+    EXPECT_NE(m->SpawnDamage(9, {30 + half + 40, 0, 0}, false, false), nullptr);
+    EXPECT_EQ(m->SpawnDamage(9, {30, 0, 0}, false, false), nullptr); // and the old view's make none
 }
 
 TEST_F(FloatingNumbers, NumbersFreezeWhilePaused) {

@@ -170,6 +170,50 @@ TEST_F(CameraManagerTest, AResizedWindowRefitsAndKeepsTheScrollPosition) {
     EXPECT_NEAR(CameraX() + 16.0f * 2520 / 1080, kPictureWidth / 2, 1e-3);
 }
 
+// A portrait window fitted by height alone would show 18 of the field's 150 units. The view keeps at least
+// minVisibleWidth, grows taller than the picture and keeps the picture's bottom (the ground) on the screen's
+// bottom edge, and the sky grows with it; the scroll still spans the picture edge to edge. Wide screens keep
+// the height fit.
+TEST_F(CameraManagerTest, ANarrowScreenShowsAtLeastTheMinimumWidthWithTheGroundAtTheBottom) {
+    struct Case {
+        int width, height;
+        float halfHeight; // expected
+    };
+    const float minWidth = 40;
+    for (Case c :
+         {Case{640, 1136, minWidth / 2 * 1136 / 640}, Case{1000, 1000, minWidth / 2}, Case{1920, 1080, 16}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        TearDown();
+        SetUp();
+        Screen::SetSize({c.width, c.height});
+        BuildCamera();
+        cameras->minVisibleWidth = minWidth;
+        GameObject* sky = world->CreateObject("Sky", &camera->transform());
+        sky->transform().SetLocalScale({180, 4, 1});
+        cameras->viewBackdrops = {sky};
+        Step();
+        EXPECT_NEAR(camera->OrthographicSize(), c.halfHeight, 1e-3);
+        const float taller = c.halfHeight / 16; // the sky grows with the view
+        EXPECT_NEAR(sky->transform().localScale().x, 180 * taller, 1e-3);
+        EXPECT_NEAR(sky->transform().localScale().y, 4 * taller, 1e-3);
+        EXPECT_GE(2 * camera->HalfWidth(), minWidth - 1e-3f);
+        EXPECT_NEAR(CameraY() - c.halfHeight, kPictureY - kPictureHeight / 2, 1e-3);
+        EXPECT_NEAR(CameraX() - camera->HalfWidth(), -kPictureWidth / 2, 1e-3);
+        cameras->didScroll({1, 0});
+        EXPECT_NEAR(CameraX() + camera->HalfWidth(), kPictureWidth / 2, 1e-3);
+    }
+    // Turning the window to landscape fits the height again, at the picture's centre.
+    Screen::SetSize({640, 1136});
+    Step();
+    ASSERT_GT(camera->OrthographicSize(), 16.5f);
+    Screen::SetSize({1920, 1080});
+    Step();
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 16);
+    EXPECT_NEAR(CameraY(), kPictureY, 1e-3);
+    EXPECT_EQ(cameras->viewBackdrops[0]->transform().localScale(), (Vec3{180, 4, 1})); // its own size again
+    EXPECT_NEAR(CameraX() + camera->HalfWidth(), kPictureWidth / 2, 1e-3); // still at the right end
+}
+
 // The shake: full strength for the first three quarters, fading to none at the end, vertical only, and the
 // camera back at its starting height. Overlapping shakes (a team's heavy footsteps) return to the same rest.
 TEST_F(CameraManagerTest, ShakeKeepsStrengthThenFadesAndReturnsToTheStartingHeight) {
