@@ -11,8 +11,7 @@ namespace {
 constexpr int kPumpChunkFrames = 1024;
 }
 
-AudioDevice::AudioDevice(const Options& options)
-    : mixer_(options.sampleRate, options.maxVoices), scratch_(static_cast<size_t>(kPumpChunkFrames) * 2) {}
+AudioDevice::AudioDevice(const Options& options) : mixer_(options.sampleRate, options.maxVoices) {}
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(bool headless, const Options& options) {
     std::unique_ptr<AudioDevice> device(new AudioDevice(options));
@@ -69,9 +68,10 @@ void AudioDevice::Pump(double seconds) {
         // The epsilon keeps sums like 7 x (1/7 s) from coming up a frame short through rounding.
         const double whole = std::floor(pendingFrames_ + 1e-6);
         pendingFrames_ = std::max(0.0, pendingFrames_ - whole);
+        // Nobody hears the dummy device: the voices' clocks move on without mixing a sample.
         for (long long left = static_cast<long long>(whole); left > 0;) {
             const int n = static_cast<int>(std::min<long long>(left, kPumpChunkFrames));
-            mixer_.Mix(scratch_.data(), n);
+            mixer_.Skip(n);
             left -= n;
         }
     }

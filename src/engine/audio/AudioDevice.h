@@ -75,7 +75,6 @@ private:
     Mixer mixer_;
     uint32_t sdlDevice_ = 0; // SDL_AudioDeviceID; 0 = dummy
     std::string driver_ = "dummy";
-    std::vector<float> scratch_; // dummy device's output buffer
     double pendingFrames_ = 0.0; // fraction of a frame owed by Pump
 };
 

@@ -267,6 +267,17 @@ void Mixer::Mix(float* out, int frames) {
         out[i] = limiter_.Apply(out[i] * master);
 }
 
+void Mixer::Skip(int frames) {
+    if (frames <= 0) return;
+    for (Voice& v : voices_) {
+        if (v.id == 0) continue;
+        const uint64_t step = StepFor(v.params.pitch, v.rateRatio);
+        if (step == 0) continue; // paused
+        TargetGains(v.params, v.gainL, v.gainR);
+        Advance(v, step * static_cast<uint64_t>(frames));
+    }
+}
+
 void Mixer::Mix(int16_t* out, int frames) {
     if (!out || frames <= 0) return;
     for (int done = 0; done < frames;) {

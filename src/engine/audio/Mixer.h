@@ -62,6 +62,9 @@ public:
     // Deterministic: the same calls give the same samples whatever the block sizes of Mix.
     void Mix(float* out, int frames);
     void Mix(int16_t* out, int frames);
+    // Moves every voice on by `frames` output frames exactly as Mix would (positions, loops, one-shots that
+    // end) without computing a sample: for a device nobody listens to. Gains jump to their targets.
+    void Skip(int frames);
 
     // Drops the clip references held by finished voices. Cheap; the game side may call it once a frame.
     void ReleaseFinished();

@@ -47,8 +47,17 @@ void CheckPlayer(const json& value, const std::string& path, const ScenarioField
                    profile);
 }
 
+// The match's tally, looked up once per World: a search walks every object, and the "gameOver" stop check
+// asks every frame. The handle reads null once the tally is gone (a new match, a new World).
 MatchTally* FindTally(World& world) {
-    return world.FindObjectOfType<MatchTally>(true);
+    static World* cachedWorld = nullptr;
+    static Ref<MatchTally> cached;
+    if (cachedWorld == &world)
+        if (MatchTally* tally = cached.Get()) return tally;
+    MatchTally* tally = world.FindObjectOfType<MatchTally>(true);
+    cachedWorld = &world;
+    cached = tally;
+    return tally;
 }
 } // namespace
 

@@ -346,3 +346,38 @@ TEST_F(MixerTest, SixteenBitClipsMixExactlyAsTheirFloatValues) {
         EXPECT_EQ(outA, outB);
     }
 }
+
+// A device nobody hears skips the mixing: Skip must move the voices exactly as Mix does, or one-shots
+// would end at other times in headless runs than in the window.
+TEST_F(MixerTest, SkipMovesVoicesExactlyAsMixDoes) {
+    Mixer mixed(48000, 8), skipped(48000, 8);
+    std::vector<int> idsMixed, idsSkipped;
+    struct Voice {
+        int frames;
+        int rate;
+        VoiceParams params;
+    };
+    const std::vector<Voice> voices = {{480, 48000, {}},
+                                       {1000, 24000, {.pitch = 1.3f}},
+                                       {300, 48000, {.volume = 0.0f}},
+                                       {700, 44100, {.pitch = 0.7f, .loop = true}},
+                                       {500, 48000, {.pitch = 0.0f}}};
+    for (const Voice& v : voices) {
+        idsMixed.push_back(mixed.Play(Constant(v.frames, 0.25f, v.rate), v.params));
+        idsSkipped.push_back(skipped.Play(Constant(v.frames, 0.25f, v.rate), v.params));
+    }
+    std::vector<float> out(2 * 512);
+    for (int block : {1, 7, 64, 100, 333, 512, 512, 1, 200}) {
+        mixed.Mix(out.data(), block);
+        skipped.Skip(block);
+        for (size_t i = 0; i < voices.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(mixed.IsPlaying(idsMixed[i]), skipped.IsPlaying(idsSkipped[i]));
+            EXPECT_EQ(mixed.Position(idsMixed[i]), skipped.Position(idsSkipped[i]));
+        }
+        EXPECT_EQ(mixed.ActiveVoices(), skipped.ActiveVoices());
+    }
+    EXPECT_FALSE(skipped.IsPlaying(idsSkipped[0])) << "the short one-shot has ended";
+    EXPECT_TRUE(skipped.IsPlaying(idsSkipped[3])) << "the loop goes on";
+    EXPECT_TRUE(skipped.IsPlaying(idsSkipped[4])) << "a paused voice waits";
+}
