@@ -204,6 +204,7 @@ void World::DontDestroyOnLoad(GameObject* o) {
 void World::AwakeComponent(Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
+    startsPending_ = true;
     c.Awake();
 }
 
@@ -253,6 +254,7 @@ void World::Deactivate(GameObject& o) {
 void World::SetObjectActive(GameObject& o, bool active) {
     bool was = o.activeInHierarchy();
     o.active_ = active;
+    if (active) startsPending_ = true;
     HierarchyActiveChanged(o, was, o.activeInHierarchy());
 }
 
@@ -267,6 +269,7 @@ void World::HierarchyActiveChanged(GameObject& o, bool was, bool now) {
 
 void World::SetComponentEnabled(Component& c, bool enabled) {
     c.enabled_ = enabled;
+    if (enabled) startsPending_ = true;
     if (!c.gameObject_->activeInHierarchy() || !c.awoken_) return;
     if (enabled)
         EnableComponent(c);
@@ -323,6 +326,8 @@ template <class Fn> void World::ForEachLiveComponent(Fn&& fn) {
 }
 
 void World::RunStarts() {
+    if (!startsPending_) return;
+    startsPending_ = false;
     const size_t n = objects_.size();
     for (size_t i = 0; i < n; ++i) {
         GameObject* o = objects_[i].get();
@@ -518,7 +523,8 @@ void World::RunRoutines() {
 void World::MarkTreeDestroyPending(GameObject& o) {
     // Children go with their parent: from now on none of them gets per-frame calls or is found.
     o.destroyPending_ = true;
-    for (Transform* c : o.transform_.children_) MarkTreeDestroyPending(*c->owner_);
+    for (Transform* c : o.transform_.children_)
+        MarkTreeDestroyPending(*c->owner_);
 }
 
 void World::Destroy(Object* target, float delay) {

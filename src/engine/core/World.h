@@ -224,6 +224,9 @@ private:
     uint64_t invokeSeq_ = 0;
     int nextRoutineId_ = 1;
     int sceneBuildDepth_ = 0;
+    // Set whenever a component may have become ready to start (awoken, enabled, its object activated); the
+    // start pass walks the objects only then.
+    bool startsPending_ = true;
     bool unloading_ = false;
     World* previousCurrent_ = nullptr;
 };
