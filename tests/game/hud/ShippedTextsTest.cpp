@@ -1,6 +1,7 @@
 // The texts the unit cards show from the shipped content (data/templates/units, data/match): names read as
-// words, and a locked unit's card reads in one language. Faults a playtest found: "TuskRider" on the card,
-// and "你需要 Unlock Mammoth 解锁这个单位".
+// words, every unit says what it does in the shipped card's text box, and a locked unit's card reads in one
+// language. Faults a playtest found: "TuskRider" on the card, a blank line under every unit's name, and
+// "你需要 Unlock Mammoth 解锁这个单位".
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "BarFixture.h"
+#include "engine/core/ObjectLoader.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/scene2d/FontCache.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Upgrade.h"
+#include "game/hud/BarTypes.h"
+#include "game/hud/HudTypes.h"
+#include "game/hud/MenuPanelTypes.h"
 #include "game/hud/UnitInfoPanelVC.h"
 #include "game/units/Unit.h"
 
@@ -60,6 +70,50 @@ TEST_F(ShippedTexts, EveryUnitsShownNameReadsAsWords) {
                 EXPECT_FALSE(std::islower(static_cast<unsigned char>(shown[i - 1])) &&
                              std::isupper(static_cast<unsigned char>(shown[i])))
                     << "words run together at " << i;
+        });
+    }
+    EXPECT_EQ(units, 35); // five units in each of the seven ages were read
+}
+
+// An unlocked unit's card shows its description under the name: every unit has one, and it fits the
+// shipped card's Description box (data/ui/hud.json, best fit down to its smallest font) without running out.
+TEST_F(ShippedTexts, EveryUnitsDescriptionFitsTheShippedCard) {
+    RegisterEngineTypes();
+    RegisterHudTypes();
+    RegisterMenuPanelTypes();
+    RegisterBarTypes();
+    ObjectLoader(*world).LoadFile(std::string(TF_DATA_DIR) + "/ui/hud.json");
+    const GameObject* cardTemplate = world->FindTemplate("HudUnitCard");
+    ASSERT_NE(cardTemplate, nullptr);
+    GameObject* canvasObject = world->CreateObject("ScreenCanvas");
+    canvasObject->AddComponent<RectTransform>();
+    Canvas* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->UpdateRoot();
+    auto* card = world->Instantiate(*cardTemplate, std::nullopt, std::nullopt, &canvasObject->transform())
+                     ->GetComponent<UnitInfoPanelVC>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->description.Get(), nullptr);
+    std::unique_ptr<RenderDevice> device = RenderDevice::CreateOffscreen(64, 64);
+    FontCache fonts(*device);
+    auto* unit = world->CreateTemplate("Unit")->AddComponent<Unit>();
+
+    int units = 0;
+    for (int age = 1; age <= 7; ++age) {
+        const std::string file =
+            std::string(TF_DATA_DIR) + "/templates/units/age" + std::to_string(age) + ".json";
+        EachWith(ReadJson(file), "unitName", "", [&](const json& c, const std::string& at) {
+            const std::string text = c.value("unitDescription", std::string());
+            SCOPED_TRACE(file + ": " + at + "/unitDescription: \"" + text + "\"");
+            ++units;
+            EXPECT_TRUE(HasLatinLetter(text));
+            unit->unitName = c["unitName"].get<std::string>();
+            unit->unitDescription = text;
+            card->UpdateWithUnit(unit, nullptr);
+            canvas->Rebuild(&fonts);
+            const Label& label = *card->description.Get();
+            EXPECT_EQ(label.Text(), text);
+            EXPECT_GT(label.LayoutScale(), 0.f) << "the description was not laid out";
+            EXPECT_TRUE(label.LastLayout().fits) << "runs out of the box at font " << label.UsedFontSize();
         });
     }
     EXPECT_EQ(units, 35); // five units in each of the seven ages were read
