@@ -22,6 +22,16 @@ class FloatingNumbers : public BarFixture {
 protected:
     static TextRenderer& Label(DamageText* n) { return *n->GetComponent<TextRenderer>(); }
     std::vector<DamageText*> Alive() const { return world->FindObjectsOfType<DamageText>(); }
+    // The main camera on a 1136 x 640 screen, 16 units high, at `x`.
+    Camera* MainCamera(float x = 0) {
+        Screen::SetSize({1136, 640});
+        GameObject* cam = world->CreateObject("Main Camera");
+        cam->tag = "MainCamera";
+        Camera* camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 16;
+        cam->transform().SetPosition({x, 0, 0});
+        return camera;
+    }
 };
 
 TEST_F(FloatingNumbers, EachSpawnWritesItsTextAtItsOffsetUnderTheManagerWithItsOutline) {
@@ -162,11 +172,8 @@ TEST_F(FloatingNumbers, AStickwarNumberShootsUpHoversThenDropsAndFadesFromHalfIt
 // show whole, and it stays inside while it drifts and while the camera moves; in the middle of the view
 // nothing changes.
 TEST_F(FloatingNumbers, ANumberAtTheScreensEdgeIsKeptWhollyInside) {
-    Screen::SetSize({1136, 640});
-    GameObject* cam = world->CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    Camera* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = 16;
+    Camera* camera = MainCamera();
+    GameObject* cam = &camera->gameObject();
     DamageTextManager* m = Numbers("Numbers", Style::KnockBack);
     auto span = [](DamageText* n) {
         const TextRenderer& l = Label(n);
@@ -219,12 +226,8 @@ TEST_F(FloatingNumbers, ANumberAtTheScreensEdgeIsKeptWhollyInside) {
 // A fight beyond the screen's edge makes no numbers (they would pile up at the edge, held inside); a number
 // starting on the screen, up to its very edge, is made and held inside as above. Every kind of number alike.
 TEST_F(FloatingNumbers, ANumberStartingBeyondTheScreensEdgeIsNotMade) {
-    Screen::SetSize({1136, 640});
-    GameObject* cam = world->CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    Camera* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = 16;
-    cam->transform().SetPosition({30, 0, 0});
+    Camera* camera = MainCamera(30);
+    GameObject* cam = &camera->gameObject();
     const float half = camera->HalfWidth();
     DamageTextManager* m = Numbers("Numbers", Style::KnockBack);
     using Spawn = std::function<DamageText*(float x)>;
