@@ -18,7 +18,7 @@ if(TARGET timefront-sim)
     list(GET fields 2 last)
     add_test(NAME counters.${name}
              COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
-                     -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/units/scenarios/${scenario}.json
+                     -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/rules/units/scenarios/${scenario}.json
                      -DEXPECT_CODE=0 "-DEXPECT_STDOUT=${counter_hits};${silent_ai}" "-DEXPECT_LAST=${last}"
                      -P ${CMAKE_SOURCE_DIR}/tests/engine/harness/CheckSim.cmake
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

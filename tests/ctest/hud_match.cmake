@@ -1,4 +1,4 @@
-# A whole match played only through taps on the HUD (tests/game/hud/scenarios/hud_match.json, written by
+# A whole match played only through taps on the HUD (tests/game/presentation/hud/scenarios/hud_match.json, written by
 # make_hud_match.py next to it), checked by tests/engine/harness/CheckSim.cmake: the spawn buttons queue
 # every unit type, the turret menu buys a tower block and a turret, sells it and buys it again, the upgrades
 # screen researches infantry damage and armour, income and the Special unit's unlock, the unit info bar opens,
@@ -7,14 +7,14 @@
 if(TARGET timefront-sim)
   add_test(NAME hud.MatchPlayedThroughTaps
            COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
-                   -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/hud/scenarios/hud_match.json -DEXPECT_CODE=0
+                   -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/presentation/hud/scenarios/hud_match.json -DEXPECT_CODE=0
                    "-DEXPECT_STDOUT=\"log\":\"spawn button of type pressed : Infantry\";\"log\":\"spawn button of type pressed : Support\";\"log\":\"spawn button of type pressed : AntiArmor\";\"log\":\"spawn button of type pressed : Armor\";\"log\":\"spawn button of type pressed : Special\";\"log\":\"pressed upgrade for 猛犸驯养\";\"log\":\"开\";\"turrets\":\\{\"ai\":.*\"player\":\\{\"age\":1,\"slots\":.\\{\"active\":true,\"slot\":1,\"turret\":\\{[^}]*\"name\":\"Rock Catapult\";\"player\":\\{.*\"research\":\\{[^}]*\"income\":1,\"infantryArmor\":1,\"infantryDamge\":1,[^}]*\"unlock\":1,;\"paused\":true,.*\"t\":11;\"paused\":false,.*\"t\":12.1;\"worldSpeed\":\"Fastest\""
                    "-DEXPECT_LAST=^\\{\"end\":\\{.*\"over\":true,\"spells\":\\{\"ai\":[0-9]+,\"player\":[1-9][0-9]*\\},.*\"winner\":\"player\"\\},\"stoppedBy\":\"gameOver\""
                    -P ${CMAKE_SOURCE_DIR}/tests/engine/harness/CheckSim.cmake
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(hud.MatchPlayedThroughTaps PROPERTIES TIMEOUT 300 LABELS "harness;hud")
 endif()
-# The game-over dialog's two choices (tests/game/hud/scenarios/play_again.json): Special units placed with
+# The game-over dialog's two choices (tests/game/presentation/hud/scenarios/play_again.json): Special units placed with
 # "spawn" bring the AI's base down, the dialog offers play again and main menu, a tap on play again starts a
 # new match (the AI's base standing again, the dialog gone), and after the second victory a tap on main menu
 # also starts a new match while the game has no menu scene. The run is timed ("frameTimes"): the end line
@@ -22,7 +22,7 @@ endif()
 if(TARGET timefront-sim)
   add_test(NAME hud.GameOverDialogStartsANewMatch
            COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
-                   -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/hud/scenarios/play_again.json -DEXPECT_CODE=0
+                   -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/presentation/hud/scenarios/play_again.json -DEXPECT_CODE=0
                    "-DEXPECT_STDOUT=\"hud\":\\{[^}]*\"MainMenu\":.*\"Retry\":.*\"match\":\\{.*\"gameOver\":true.*\"t\":19;\"ai\":\\{\"age\":1,\"base\":\\{\"health\":[1-9][0-9]*,.*\"hud\":\\{.*\"InfantryButton\".*\"match\":\\{.*\"gameOver\":false.*\"t\":21;\"log\":\"no main menu scene, reloading the match\";\"ai\":\\{\"age\":1,\"base\":\\{\"health\":[1-9][0-9]*,.*\"match\":\\{.*\"gameOver\":false.*\"t\":44"
                    "-DEXPECT_LAST=^\\{\"end\":\\{\"frameTimes\":\\{\"frames\":2700,\"maxMs\":[0-9.e+-]+,\"meanMs\":"
                    -P ${CMAKE_SOURCE_DIR}/tests/engine/harness/CheckSim.cmake

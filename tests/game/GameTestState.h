@@ -9,10 +9,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "game/audio/SoundEffectsManager.h"
-#include "game/core/GameSettings.h"
-#include "game/core/GlobalVariables.h"
-#include "game/persistence/SaveManager.h"
+#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/GameSettings.h"
+#include "game/rules/core/GlobalVariables.h"
+#include "game/rules/persistence/SaveManager.h"
 
 namespace tf::game::testing {
 

@@ -2,14 +2,14 @@
 // call (engine/harness/SceneSetup.h).
 #include "engine/harness/SceneSetup.h"
 #include "engine/runtime/DemoScene.h"
-#include "game/ai/AIHarness.h"
-#include "game/hud/HudDump.h"
+#include "game/rules/ai/AIHarness.h"
+#include "game/presentation/hud/HudDump.h"
 #include "game/scenes/FrameTimeHarness.h"
 #include "game/scenes/GameWorldScene.h"
 #include "game/scenes/MatchHarness.h"
-#include "game/turrets/TurretHarness.h"
-#include "game/units/ProjectileHarness.h"
-#include "game/units/UnitHarness.h"
+#include "game/rules/turrets/TurretHarness.h"
+#include "game/rules/units/ProjectileHarness.h"
+#include "game/rules/units/UnitHarness.h"
 
 namespace tf {
 

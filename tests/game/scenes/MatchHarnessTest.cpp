@@ -4,7 +4,7 @@
 
 #include "engine/harness/Scenario.h"
 #include "engine/store/Store.h"
-#include "game/persistence/SaveManager.h"
+#include "game/rules/persistence/SaveManager.h"
 #include "game/scenes/MatchHarness.h"
 
 namespace tf::game {

@@ -12,12 +12,12 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
-#include "game/audio/SoundEffectsManager.h"
-#include "game/core/GameSettings.h"
-#include "game/core/GlobalVariables.h"
-#include "game/persistence/SaveManager.h"
+#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/GameSettings.h"
+#include "game/rules/core/GlobalVariables.h"
+#include "game/rules/persistence/SaveManager.h"
 #include "game/scenes/GameWorldScene.h"
-#include "game/spells/WorldSpellParticle.h"
+#include "game/rules/spells/WorldSpellParticle.h"
 
 namespace tf::game {
 namespace {

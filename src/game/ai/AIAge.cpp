@@ -1,9 +1,0 @@
-#include "game/ai/AIAge.h"
-
-namespace tf::game {
-
-void AIAge::VisitFields(FieldVisitor& v) {
-    v("events", events);
-}
-
-} // namespace tf::game

@@ -1,0 +1,13 @@
+#include "game/rules/ai/AITurret.h"
+
+#include "game/rules/turrets/TurretUnit.h"
+
+namespace tf::game {
+
+void AITurret::VisitFields(FieldVisitor& v) {
+    v("spot", spot);
+    v("turret", turret);
+    v("action", action);
+}
+
+} // namespace tf::game

@@ -1,0 +1,63 @@
+#include "game/rules/ai/BaseAISpawner.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/rules/core/Army.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/Team.h"
+#include "game/rules/turrets/TurretManager.h"
+#include "game/rules/units/Unit.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(BaseAISpawner)
+
+void BaseAISpawner::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("gameManger", gameManger);
+    v("turretManager", turretManager);
+    v("spawnUnits", spawnUnits);
+    v("team", team);
+}
+
+void BaseAISpawner::Setup(GameManager* newGM, TurretManager* newTM, Team* newTeam, bool canSpawn) {
+    gameManger = newGM;
+    turretManager = newTM;
+    team = newTeam;
+    spawnUnits = canSpawn;
+}
+
+void BaseAISpawner::SpawnNewUnit(UnitType unitType) {
+    if (Team* t = team.Get()) SpawnIfRoom(unitType, t->CurrentAge());
+}
+
+void BaseAISpawner::SpawnNewUnit(UnitType unitType, int age) {
+    SpawnIfRoom(unitType, age);
+}
+
+void BaseAISpawner::SpawnRareUnit(const GameObject& unitTemplate, Vec3 positionAdjustment) {
+    if (Team* t = team.Get()) t->SpawnUnitInstantly(unitTemplate, positionAdjustment);
+}
+
+int BaseAISpawner::FreePopulation() const {
+    const Team* t = team.Get();
+    const Army* army = t ? t->army.Get() : nullptr;
+    return army ? army->maxPopulation - army->CurrentPopulation() : 0;
+}
+
+Unit* BaseAISpawner::SpawnIfRoom(UnitType unitType, int age) {
+    Team* t = team.Get();
+    GameManager* gm = gameManger.Get();
+    if (!t || !gm) return nullptr;
+    GameObject* unitTemplate = gm->GetUnitPrefab(unitType, age);
+    const Unit* unit = unitTemplate ? unitTemplate->GetComponent<Unit>() : nullptr;
+    if (!unit) {
+        Log::Warning("AI: no " + EnumName(unitType) + " unit template for age " + std::to_string(age) +
+                     "; nothing spawned");
+        return nullptr;
+    }
+    if (unit->populationSpace > FreePopulation()) return nullptr;
+    return t->SpawnUnitInstantly(*unitTemplate);
+}
+
+} // namespace tf::game

@@ -1,0 +1,44 @@
+#include "game/rules/core/DevGameSettings.h"
+
+#include "engine/core/GameObject.h"
+#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/GameSettings.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(DevGameSettings)
+
+void DevGameSettings::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("difficulty", difficulty);
+    v("allowFreeAgeUp", allowFreeAgeUp);
+    v("allowFreeSpellCast", allowFreeSpellCast);
+    v("allowNoCDSpellCast", allowNoCDSpellCast);
+    v("autoUnlockUnits", autoUnlockUnits);
+    v("allowFreeTowerBuild", allowFreeTowerBuild);
+    v("allowFreeTurretBuild", allowFreeTurretBuild);
+    v("showTutorial", showTutorial);
+    v("bonusGold", bonusGold);
+    v("worldSoundEffect", worldSoundEffect);
+    v("UISoundEffect", UISoundEffect);
+}
+
+void DevGameSettings::Awake() {
+    GameSettings* settings = GameSettings::Instance();
+    if (settings && !settings->settingsSet) {
+        // The match scene was started without the menu: take this scene's rules.
+        settings->allowFreeAgeUp = allowFreeAgeUp;
+        settings->allowFreeSpellCast = allowFreeSpellCast;
+        settings->allowNoCDSpellCast = allowNoCDSpellCast;
+        settings->autoUnlockUnits = autoUnlockUnits;
+        settings->allowFreeTowerBuild = allowFreeTowerBuild;
+        settings->allowFreeTurretBuild = allowFreeTurretBuild;
+        settings->showTutorial = showTutorial;
+        settings->bonusGold = bonusGold;
+        GlobalVariables::SetDifficulty(difficulty);
+    }
+    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+        sounds->SetSoundTemplates(worldSoundEffect.Get(), UISoundEffect.Get());
+}
+
+} // namespace tf::game

@@ -1,0 +1,226 @@
+#include "game/rules/core/GameManager.h"
+
+#include "engine/audiocomp/AudioListener.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/rules/core/DataHandler.h"
+#include "game/rules/core/GameOverManager.h"
+#include "game/rules/core/GameSettings.h"
+#include "game/rules/core/Team.h"
+#include "game/rules/core/Upgrade.h"
+#include "game/presentation/hud/HUDVC.h"
+#include "game/presentation/hud/PauseButtonVC.h"
+#include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/presentation/hud/TurretBarVC.h"
+#include "game/presentation/scenery/AgeBackgroundManager.h"
+#include "game/presentation/scenery/AgeSkyHandler.h"
+#include "game/presentation/scenery/CameraManager.h"
+#include "game/rules/units/DoorUnit.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(GameManager)
+
+namespace {
+// Resigning shows an advert once seconds played plus base damage / 20 exceed this.
+constexpr double kResignAdThreshold = 90;
+constexpr int kResignDamagePerSecond = 20;
+} // namespace
+
+void GameManager::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("worldAge", worldAge);
+    v("gamePaused", gamePaused);
+    v("dataHandler", dataHandler);
+    v("gameOverManager", gameOverManager);
+    v("achievementManager", achievementManager);
+    v("hudPrefab", hudPrefab);
+    v("hudVC", hudVC);
+    v("scrollRectOverlay", scrollRectOverlay);
+    v("turretMenuWorldButton", turretMenuWorldButton);
+    v("cameraManager", cameraManager);
+    v("speechBubble", speechBubble);
+    v("player", player);
+    v("AI", AI);
+    v("ageBackgroundManager", ageBackgroundManager);
+    v("ageSkyHandler", ageSkyHandler);
+    v("ourAudioSource", ourAudioSource);
+}
+
+void GameManager::DeclareOperations(OpTable<GameManager>& t) {
+    t.Add("GoToMainMenu", &GameManager::GoToMainMenu);
+    t.Add("PlayAgain", &GameManager::PlayAgain);
+    t.Add("OnWorldTurretsPressed", &GameManager::OnWorldTurretsPressed);
+    t.Add("ResignGameToMainMenu", &GameManager::ResignGameToMainMenu);
+    t.Add("IncreaseStartingAge", &GameManager::IncreaseStartingAge);
+    t.Add("TryCastSpellBackgroundEffect", &GameManager::TryCastSpellBackgroundEffect);
+    t.Add("ChangeBackgroundMusicPlayingState", &GameManager::ChangeBackgroundMusicPlayingState);
+}
+
+void GameManager::Awake() {
+    Application::SetKeepScreenAwake(true);
+    if (GameObject* prefab = hudPrefab.Get()) {
+        GameObject* hud = world()->Instantiate(*prefab, Vec3{}, Quat::Identity());
+        hudVC = hud->GetComponent<HUDVC>();
+        if (HUDVC* h = hudVC.Get()) h->gameManager = this;
+        // The battlefield scroll overlay lies in the HUD's screen layer unless the scene names another.
+        if (!scrollRectOverlay.Get()) scrollRectOverlay = hud->GetComponentInChildren<ScrollRectOverlay>();
+    }
+    dataHandler = GetComponent<DataHandler>();
+    // The frame rate stays at the platform's default (the Application starts with it).
+    if (!ourAudioSource) ourAudioSource = GetComponent<AudioSource>();
+    if (GameSettings* settings = GameSettings::Instance()) {
+        musicListener_ = settings->didChangeBackgroundMusicToggleDelegate.Add(
+            this, [this](bool isPlaying) { ChangeBackgroundMusicPlayingState(isPlaying); });
+        AudioListener::SetVolume(settings->playBackgroundMusic ? GlobalVariables::AudioListenerVolume
+                                                               : GlobalVariables::AudioListenerVolumeNoMusic);
+    }
+}
+
+void GameManager::Start() {
+    Time::SetTimeScale(1.0f);
+    GlobalVariables::currentSpeed = GlobalVariables::WorldSpeed::Normal;
+    GlobalVariables::gamePaused = false;
+    if (GameSettings* settings = GameSettings::Instance())
+        if (AudioSource* music = ourAudioSource.Get()) music->SetMute(!settings->playBackgroundMusic);
+    if (Team* p = player.Get())
+        p->didAttemptUpgradeAgeDelegate.Add(
+            this, [this](UpgradeAgeResult r, Team* t) { DidAttemptUpgradeAge(r, t); });
+    if (Team* ai = AI.Get())
+        ai->didAttemptUpgradeAgeDelegate.Add(
+            this, [this](UpgradeAgeResult r, Team* t) { DidAttemptUpgradeAge(r, t); });
+}
+
+void GameManager::LateUpdate() {
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    if (HUDVC* hud = hudVC.Get())
+        if (PauseButtonVC* pause = hud->pauseButtonVC.Get()) pause->TogglePauseMenu();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    if (HUDVC* hud = hudVC.Get())
+        if (PauseButtonVC* pause = hud->pauseButtonVC.Get()) pause->TogglePauseMenu(true);
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (focused) return;
+    if (HUDVC* hud = hudVC.Get())
+        if (PauseButtonVC* pause = hud->pauseButtonVC.Get()) pause->TogglePauseMenu(true);
+}
+
+void GameManager::OnDestroy() {
+    // During shutdown the settings may already be gone; then there is nothing to unsubscribe from.
+    if (GameSettings::ApplicationIsQuitting()) return;
+    if (GameSettings* settings = GameSettings::Instance())
+        settings->didChangeBackgroundMusicToggleDelegate.Remove(musicListener_);
+}
+
+QueueUnitResult GameManager::SpawnUnit(GlobalVariables::UnitType unitType) {
+    Team* p = player.Get();
+    if (!p) return QueueUnitResult::ResearchUnlockRequired;
+    return p->QueueUnit(GetUnitPrefab(unitType, p->CurrentAge()));
+}
+
+GameObject* GameManager::GetUnitPrefab(GlobalVariables::UnitType unitType, int age) const {
+    const DataHandler* data = dataHandler.Get();
+    if (!data || age < 1 || age > static_cast<int>(data->ages.size())) return nullptr;
+    return data->ages[static_cast<size_t>(age - 1)].UnitOfType(unitType);
+}
+
+std::vector<GameObject*> GameManager::GetTurretPrefabs(int age) const {
+    // Each entry's TurretUnit (with its gameManager set to this controller) once turrets exist.
+    std::vector<GameObject*> out;
+    const DataHandler* data = dataHandler.Get();
+    if (!data || age < 1 || age > static_cast<int>(data->ages.size())) return out;
+    for (const auto& t : data->ages[static_cast<size_t>(age - 1)].turrets)
+        out.push_back(t.Get());
+    return out;
+}
+
+void GameManager::PerformResearch(Upgrade& upgrade) {
+    if (Team* p = player.Get()) p->PerformResearch(upgrade);
+}
+
+void GameManager::DidAttemptUpgradeAge(UpgradeAgeResult result, Team* team) {
+    if (result != UpgradeAgeResult::SuccessfullyUpgraded || !team || team->isAI ||
+        worldAge >= team->CurrentAge())
+        return;
+    worldAge = team->CurrentAge();
+    if (GlobalVariables::opponent != GlobalVariables::AIOpponent::Hades) ShowWorldAge(worldAge);
+}
+
+void GameManager::IncreaseStartingAge(int startingAge) {
+    worldAge = startingAge;
+    ShowWorldAge(worldAge);
+}
+
+void GameManager::ShowWorldAge(int age) {
+    if (AgeBackgroundManager* scenery = ageBackgroundManager.Get()) scenery->NewAge(age);
+    if (AgeSkyHandler* sky = ageSkyHandler.Get()) sky->NewAge(age);
+}
+
+void GameManager::TryCastSpellBackgroundEffect(bool isAI) {
+    if (AgeBackgroundManager* scenery = ageBackgroundManager.Get()) scenery->StartSpellBackgroundEffect(isAI);
+}
+
+std::string GameManager::ChangeWorldSpeed() {
+    float scale = GlobalVariables::NextWorldSpeed();
+    Time::SetTimeScale(scale);
+    return ToText(scale);
+}
+
+void GameManager::ChangeBackgroundMusicPlayingState(bool isPlaying) {
+    Log::Info("change our audio: " + ToText(isPlaying));
+    if (AudioSource* music = ourAudioSource.Get()) music->SetMute(!isPlaying);
+}
+
+void GameManager::GoToMainMenu() {
+    Time::SetTimeScale(1.0f);
+    SceneManager* scenes = SceneManager::Current();
+    if (!scenes) return;
+    // Until the menu scene is built, the main-menu choices start a new match.
+    if (SceneManager::BuildIndexOf(kMainMenuScene) < 0) {
+        Log::Info("no main menu scene, reloading the match");
+        scenes->LoadScene(kGameWorldScene);
+        return;
+    }
+    scenes->LoadScene(kMainMenuScene);
+}
+
+void GameManager::OnWorldTurretsPressed() {
+    if (HUDVC* hud = hudVC.Get())
+        if (TurretBarVC* bar = hud->turretBarVC.Get()) bar->PresentTurretMenu();
+}
+
+void GameManager::PlayAgain() {
+    Time::SetTimeScale(1.0f);
+    if (SceneManager* scenes = SceneManager::Current()) scenes->LoadScene(kGameWorldScene);
+}
+
+void GameManager::ResignGameToMainMenu() {
+    if (ResignDeservesAnAd()) {
+        // The defeat dialog (hudVC.gameOverDialogVC.PresentGameOverMenu(false)) and its ShowAdToMainMenu are
+        // wired when HUDVC exists; the dialog's main-menu choice then lands here.
+    }
+    GoToMainMenu();
+}
+
+bool GameManager::ResignDeservesAnAd(double secondsSinceLoad, int playerBaseDamage) {
+    return secondsSinceLoad + static_cast<double>(playerBaseDamage / kResignDamagePerSecond) >
+           kResignAdThreshold;
+}
+
+bool GameManager::ResignDeservesAnAd() const {
+    // The player's base damage: its base's damage taken so far.
+    const Team* p = player.Get();
+    const DoorUnit* base = p ? p->spawnBase.Get() : nullptr;
+    int baseDamage = base ? base->currentHealthDeficit : 0;
+    return ResignDeservesAnAd(Time::TimeSinceSceneLoad(), baseDamage);
+}
+
+} // namespace tf::game

@@ -1,0 +1,90 @@
+#pragma once
+// GameManager: the match controller. Prepares the scene when the match starts, turns a unit type and an age
+// into the templates to create, lets the player's requests reach the player's Team, keeps the world scenery
+// in step with the player's age, handles the back key and focus loss, and leaves the match.
+//
+// Held as plain components until their classes exist (calls skipped when unset): the speech bubble, the
+// achievements and the music player.
+#include <string>
+#include <vector>
+
+#include "engine/audiocomp/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/rules/core/GlobalVariables.h"
+#include "game/rules/core/Team.h"
+
+namespace tf::game {
+
+class AgeBackgroundManager;
+class AgeSkyHandler;
+class CameraManager;
+class DataHandler;
+class GameOverManager;
+class HUDVC;
+class ScrollRectOverlay;
+class Upgrade;
+
+class GameManager : public Component {
+    TF_COMPONENT(GameManager, Component)
+public:
+    static constexpr const char* kMainMenuScene = "_Scenes/MainMenu";
+    static constexpr const char* kGameWorldScene = "_Scenes/GameWorld";
+
+    int worldAge = 1;        // age (from 1) whose scenery the world shows
+    bool gamePaused = false; // not read; the pause state is GlobalVariables::gamePaused
+    Ref<DataHandler> dataHandler;
+    Ref<GameOverManager> gameOverManager;
+    Ref<Component> achievementManager; // AchievementManager
+    Ref<GameObject> hudPrefab;
+    Ref<HUDVC> hudVC; // the created HUD
+    Ref<ScrollRectOverlay> scrollRectOverlay;
+    Ref<GameObject> turretMenuWorldButton;
+    Ref<CameraManager> cameraManager;
+    Ref<Component> speechBubble; // SpeechBubble
+    Ref<Team> player;
+    Ref<Team> AI;
+    Ref<AgeBackgroundManager> ageBackgroundManager; // the world scenery
+    Ref<AgeSkyHandler> ageSkyHandler;
+    Ref<AudioSource> ourAudioSource; // the match music player (the controller's own source when unset)
+
+    void VisitFields(FieldVisitor& v) override;
+    static void DeclareOperations(OpTable<GameManager>& t);
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+
+    bool GamePaused() const { return gamePaused; }
+    QueueUnitResult SpawnUnit(GlobalVariables::UnitType unitType);
+    // `age` from 1; none for Turret, Door, World or an age outside the table.
+    GameObject* GetUnitPrefab(GlobalVariables::UnitType unitType, int age) const;
+    // The turret templates on sale in an age (the TurretUnit list once turrets exist).
+    std::vector<GameObject*> GetTurretPrefabs(int age) const;
+    void PerformResearch(Upgrade& upgrade);
+    void DidAttemptUpgradeAge(UpgradeAgeResult result, Team* team);
+    void IncreaseStartingAge(int startingAge);
+    void TryCastSpellBackgroundEffect(bool isAI);
+    // Advances and applies the world speed; answers the new time scale as text ("1", "1.5", "2").
+    std::string ChangeWorldSpeed();
+    void ChangeBackgroundMusicPlayingState(bool isPlaying);
+    // Loads "_Scenes/MainMenu"; while no such scene is registered, reloads the match instead.
+    void GoToMainMenu();
+    void PlayAgain();
+    // The turret button drawn on the player's base: opens the turret menu.
+    void OnWorldTurretsPressed();
+    void ResignGameToMainMenu();
+    bool ResignDeservesAnAd() const;
+    // The rule itself: seconds since the match was loaded plus base damage / 20 (integer) exceed 90.
+    static bool ResignDeservesAnAd(double secondsSinceLoad, int playerBaseDamage);
+
+private:
+    void ShowWorldAge(int age);
+    int musicListener_ = 0;
+};
+
+} // namespace tf::game

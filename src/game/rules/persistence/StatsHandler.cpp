@@ -1,0 +1,130 @@
+#include "game/rules/persistence/StatsHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/rules/core/Army.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/persistence/SaveManager.h"
+#include "game/rules/units/BaseUnit.h"
+#include "game/rules/units/DoorUnit.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(StatsHandler)
+
+void StatsHandler::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("gameManager", gameManager);
+    v("achievementManager", achievementManager);
+    v("saveManager", saveManager);
+    v("spellsCast", spellsCast);
+    v("baseDamageTaken", baseDamageTaken);
+    v("totalUnitDamageTaken", totalUnitDamageTaken);
+    v("totalUnitDamageGiven", totalUnitDamageGiven);
+    v("totalUnitsLost", totalUnitsLost);
+    v("totalUnitsKilled", totalUnitsKilled);
+    v("supportDamageDealt", supportDamageDealt);
+    v("infantryDamageDealt", infantryDamageDealt);
+    v("antiArmorDamageDealt", antiArmorDamageDealt);
+    v("armorDamageDealt", armorDamageDealt);
+    v("specialDamageDealt", specialDamageDealt);
+    v("turretDamageDealt", turretDamageDealt);
+    v("worldDamageDealt", worldDamageDealt);
+}
+
+Team* StatsHandler::Player() const {
+    GameManager* gm = gameManager.Get();
+    return gm ? gm->player.Get() : nullptr;
+}
+
+void StatsHandler::Awake() {
+    for (auto& c : gameObject().Components())
+        if (c.get() != this && c->Type().Name() == "AchievementManager") achievementManager = c.get();
+    saveManager = SaveManager::Instance();
+
+    GameManager* gm = gameManager.Get();
+    Team* player = gm ? gm->player.Get() : nullptr;
+    Team* ai = gm ? gm->AI.Get() : nullptr;
+    if (!player || !ai) {
+        Log::Warning("StatsHandler: the match controller or its teams are not set; no statistics are kept");
+        return;
+    }
+    player->didAttemptCastSpellDelegate.Add(
+        this, [this](CastSpellResult r, Team* t, Spell* s) { CastSpell(r, t, s); });
+    if (Army* army = player->army.Get())
+        army->didFinishSpawnDelegate.Add(this, [this](Unit* u) { PlayerUnitSpawn(u); });
+    player->didUnitDie.Add(this, [this](BaseUnit* d, BaseUnit* k) { UnitDeath(d, k); });
+    player->didUnitTakeDamage.Add(this, [this](BaseUnit* r, BaseUnit* s, int d) { UnitTakeDamage(r, s, d); });
+    ai->didUnitTakeDamage.Add(this, [this](BaseUnit* r, BaseUnit* s, int d) { UnitTakeDamage(r, s, d); });
+    ai->didUnitDie.Add(this, [this](BaseUnit* d, BaseUnit* k) { UnitDeath(d, k); });
+    DoorUnit* playerBase = player->spawnBase.Get();
+    DoorUnit* aiBase = ai->spawnBase.Get();
+    if (playerBase)
+        playerBase->didTakeDamage.Add(this, [this](DoorUnit* u, int d) { DidTakeBaseDamage(u, d); });
+    if (playerBase) playerBase->didDie.Add(this, [this](DoorUnit* u) { BaseDidDie(u); });
+    if (aiBase) aiBase->didDie.Add(this, [this](DoorUnit* u) { BaseDidDie(u); });
+    if (aiBase) aiBase->didTakeDamage.Add(this, [this](DoorUnit* u, int d) { DidTakeBaseDamage(u, d); });
+}
+
+void StatsHandler::Start() {
+    spellsCast = 0;
+    baseDamageTaken = 0;
+    if (SaveManager* save = saveManager.Get()) totalUnitDamageGiven += save->GetTotalDamageDealt();
+}
+
+void StatsHandler::DidTakeBaseDamage(BaseUnit* unit, int damage) {
+    Team* player = Player();
+    if (unit && player && player->spawnBase.Get() == unit) baseDamageTaken += damage;
+}
+
+void StatsHandler::CastSpell(CastSpellResult result, Team* team, Spell* spell) {
+    if (result == CastSpellResult::SuccessfullyCastSpell && team && team == Player()) spellsCast += 1;
+}
+
+void StatsHandler::UnitTakeDamage(BaseUnit* reciever, BaseUnit* sender, int damageDealt) {
+    if (!reciever) return;
+    SaveManager* save = saveManager.Get();
+    if (reciever->isAI()) {
+        totalUnitDamageGiven += damageDealt;
+        if (sender) {
+            switch (sender->ourUnitType) {
+            case BaseUnit::UnitType::Support:
+                supportDamageDealt += damageDealt;
+                break;
+            case BaseUnit::UnitType::Infantry:
+                infantryDamageDealt += damageDealt;
+                break;
+            case BaseUnit::UnitType::AntiArmor:
+                antiArmorDamageDealt += damageDealt;
+                break;
+            case BaseUnit::UnitType::Armor:
+                armorDamageDealt += damageDealt;
+                break;
+            case BaseUnit::UnitType::Special:
+                specialDamageDealt += damageDealt;
+                break;
+            case BaseUnit::UnitType::Turret:
+                turretDamageDealt += damageDealt;
+                break;
+            default:
+                break; // Door and World senders count towards no unit type
+            }
+        }
+        if (Component* achievements = achievementManager.Get())
+            achievements->CallOperation("CheckDamageAchievements", OpArg(totalUnitDamageGiven));
+        if (save) save->SaveTotalDamageDealt(totalUnitDamageGiven, false);
+    } else {
+        totalUnitDamageTaken += damageDealt;
+        if (save) save->SaveTotalDamageTaken(totalUnitDamageTaken, false);
+    }
+}
+
+void StatsHandler::UnitDeath(BaseUnit* deadUnit, BaseUnit* killerUnit) {
+    if (!deadUnit) return;
+    if (deadUnit->isAI())
+        totalUnitsKilled += 1;
+    else
+        totalUnitsLost += 1;
+}
+
+} // namespace tf::game

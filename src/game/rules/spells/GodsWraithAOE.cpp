@@ -1,0 +1,84 @@
+#include "game/rules/spells/GodsWraithAOE.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/GlobalVariables.h"
+#include "game/rules/units/BaseUnit.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(GodsWraithAOE)
+
+void GodsWraithAOE::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("explosionSound", explosionSound);
+    v("radius", radius);
+    v("damage", damage);
+    v("enemyLayer", enemyLayer);
+    v("sender", sender);
+    v("baseLayer", baseLayer);
+    v("isVoltonator", isVoltonator);
+}
+
+void GodsWraithAOE::Setup(int targetLayer, float newDamage, BaseUnit* senderUnit, bool isVolt) {
+    enemyLayer = targetLayer;
+    damage = newDamage;
+    sender = senderUnit;
+    isVoltonator = isVolt;
+}
+
+void GodsWraithAOE::LateUpdate() {
+    if (done_) return;
+    done_ = true;
+    Vec3 at = transform().position();
+    if (explosionSound)
+        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+            sounds->PlayWorldSound(explosionSound, at);
+    PhysicsWorld* physics = PhysicsWorld::Of(*world());
+    if (!physics) {
+        Log::Error("GodsWraithAOE: no physics world; the blow hits nothing");
+    } else {
+        // Hold the roots as handles: a blow may kill what it hits.
+        std::vector<Collider2D*> found = physics->OverlapCircleAll(at.xy(), radius);
+        std::vector<Ref<Collider2D>> colliders(found.begin(), found.end());
+        const GameObject* lastRoot = nullptr;
+        for (const Ref<Collider2D>& ref : colliders) {
+            Collider2D* c = ref.Get();
+            if (!c) continue;
+            GameObject& root = c->transform().root().gameObject();
+            if (root.layer() == enemyLayer && &root != lastRoot) {
+                lastRoot = &root;
+                HitObject(root);
+            } else if (c->gameObject().layer() == baseLayer) {
+                HitBase(c->gameObject());
+            }
+        }
+    }
+    world()->Destroy(this);
+}
+
+void GodsWraithAOE::HitObject(GameObject& objectHit) {
+    BaseUnit* unit = objectHit.GetComponent<BaseUnit>();
+    if (!unit) {
+        Log::Info("Couldn't give damage to object: " + objectHit.name);
+        return;
+    }
+    if (isVoltonator && unit->ourUnitType == GlobalVariables::UnitType::Special) damage *= kVoltSpecialFactor;
+    unit->TakeDamage(static_cast<float>(static_cast<int>(damage)), sender.Get());
+}
+
+void GodsWraithAOE::HitBase(GameObject& objectHit) {
+    BaseUnit* base = objectHit.GetComponent<BaseUnit>();
+    if (!base) {
+        Log::Info("Couldn't give damage to object: " + objectHit.name);
+        return;
+    }
+    float d = damage;
+    if (GlobalVariables::ourDifficulty == GlobalVariables::Difficulty::Insane) d /= 2;
+    base->TakeDamage(static_cast<float>(static_cast<int>(d)), sender.Get());
+}
+
+} // namespace tf::game

@@ -1,0 +1,19 @@
+#include "game/rules/spells/ThunderStorm.h"
+
+#include "engine/core/Random.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(ThunderStorm)
+
+void ThunderStorm::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("delay", delay);
+}
+
+void ThunderStorm::Start() {
+    ProjectileSpell::Start();
+    nextSpawnTime = delay < minSpawnTime ? Random::Current().Range(minSpawnTime, maxSpawnTime) : delay;
+}
+
+} // namespace tf::game

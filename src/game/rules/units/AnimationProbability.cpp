@@ -1,0 +1,7 @@
+#include "game/rules/units/AnimationProbability.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(AnimationProbability)
+
+} // namespace tf::game

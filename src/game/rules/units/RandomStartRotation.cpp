@@ -1,0 +1,16 @@
+#include "game/rules/units/RandomStartRotation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(RandomStartRotation)
+
+void RandomStartRotation::Start() {
+    Vec3 e = transform().eulerAngles();
+    e.z = static_cast<float>(Random::Current().Range(0, 360));
+    transform().SetEulerAngles(e);
+}
+
+} // namespace tf::game

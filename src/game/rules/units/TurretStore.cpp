@@ -1,0 +1,7 @@
+#include "game/rules/units/TurretStore.h"
+
+namespace tf::game {
+
+TF_DEFINE_COMPONENT(TurretStore)
+
+} // namespace tf::game

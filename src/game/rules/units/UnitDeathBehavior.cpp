@@ -1,0 +1,16 @@
+#include "game/rules/units/UnitDeathBehavior.h"
+
+#include "engine/anim/Animator.h"
+#include "game/rules/units/UnitSetup.h"
+
+namespace tf::game {
+
+void UnitDeathBehavior::VisitFields(FieldVisitor& v) {
+    v("deathAnimationsProbability", deathAnimationsProbability);
+}
+
+void UnitDeathBehavior::OnStateEnter(Animator& animator, const StateInfo&) {
+    animator.SetInteger("deathType", UnitSetup::WeightedPick(deathAnimationsProbability));
+}
+
+} // namespace tf::game

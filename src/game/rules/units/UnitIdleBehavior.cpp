@@ -1,0 +1,16 @@
+#include "game/rules/units/UnitIdleBehavior.h"
+
+#include "engine/anim/Animator.h"
+#include "game/rules/units/UnitSetup.h"
+
+namespace tf::game {
+
+void UnitIdleBehavior::VisitFields(FieldVisitor& v) {
+    v("idleAnimationsProbability", idleAnimationsProbability);
+}
+
+void UnitIdleBehavior::OnStateEnter(Animator& animator, const StateInfo&) {
+    animator.SetInteger("idleType", UnitSetup::WeightedPick(idleAnimationsProbability));
+}
+
+} // namespace tf::game

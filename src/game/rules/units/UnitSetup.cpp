@@ -1,0 +1,31 @@
+#include "game/rules/units/UnitSetup.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+
+namespace tf::game {
+
+int UnitSetup::WeightedPick(const std::vector<int>& weights, int r) {
+    int sum = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        sum += weights[i];
+        if (sum >= r) return static_cast<int>(i);
+    }
+    return static_cast<int>(weights.size());
+}
+
+int UnitSetup::WeightedPick(const std::vector<int>& weights) {
+    return WeightedPick(weights, Random::Current().Range(0, 100));
+}
+
+void UnitSetup::VisitFields(FieldVisitor& v) {
+    v("deathAnimationsProbability", deathAnimationsProbability);
+    v("deathSpeed", deathSpeed);
+}
+
+void UnitSetup::OnStateEnter(Animator& animator, const StateInfo&) {
+    animator.SetInteger("deathType", WeightedPick(deathAnimationsProbability));
+    if (deathSpeed) animator.SetFloat("deathSpeed", 1.0f + Random::Current().Range(-11.0f, 11.0f) / 100.0f);
+}
+
+} // namespace tf::game

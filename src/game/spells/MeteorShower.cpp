@@ -1,7 +1,0 @@
-#include "game/spells/MeteorShower.h"
-
-namespace tf::game {
-
-TF_DEFINE_COMPONENT(MeteorShower)
-
-} // namespace tf::game

@@ -1,7 +1,0 @@
-#include "game/units/AnimationProbability.h"
-
-namespace tf::game {
-
-TF_DEFINE_COMPONENT(AnimationProbability)
-
-} // namespace tf::game

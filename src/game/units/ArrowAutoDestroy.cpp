@@ -1,7 +1,0 @@
-#include "game/units/ArrowAutoDestroy.h"
-
-namespace tf::game {
-
-TF_DEFINE_COMPONENT(ArrowAutoDestroy)
-
-} // namespace tf::game

@@ -1,7 +1,0 @@
-#include "game/units/EnemyUnit.h"
-
-namespace tf::game {
-
-TF_DEFINE_COMPONENT(EnemyUnit)
-
-} // namespace tf::game

@@ -1,7 +1,0 @@
-#include "game/units/FriendlyUnit.h"
-
-namespace tf::game {
-
-TF_DEFINE_COMPONENT(FriendlyUnit)
-
-} // namespace tf::game

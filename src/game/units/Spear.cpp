@@ -1,7 +1,0 @@
-#include "game/units/Spear.h"
-
-namespace tf::game {
-
-TF_DEFINE_COMPONENT(Spear)
-
-} // namespace tf::game

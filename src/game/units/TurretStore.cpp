@@ -1,7 +1,0 @@
-#include "game/units/TurretStore.h"
-
-namespace tf::game {
-
-TF_DEFINE_COMPONENT(TurretStore)
-
-} // namespace tf::game

@@ -1,7 +1,0 @@
-#include "game/units/mob.h"
-
-namespace tf::game {
-
-TF_DEFINE_COMPONENT(mob)
-
-} // namespace tf::game

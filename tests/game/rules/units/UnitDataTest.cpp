@@ -1,0 +1,145 @@
+// The unit templates: every kind at least once, each with its rig, its battle state machine carrying the
+// events the kind answers and the hooks its states need, colliders for the physics layers; the Clubman's
+// club slot and the slinger's attack hook. Then two real templates fighting through their clip events.
+#include <map>
+#include <set>
+
+#include "UnitFixture.h"
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonRenderer.h"
+#include "engine/audiocomp/AudioSource.h"
+#include "engine/core/ObjectLoader.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/scene2d/RigRenderer.h"
+#include "game/rules/spells/GodsWraithAOE.h"
+#include "game/rules/units/ProjectileTypes.h"
+#include "game/rules/units/RangedMeleeUnit.h"
+
+namespace tf::game::unittests {
+namespace {
+
+class UnitData : public UnitFixture {
+protected:
+    void SetUp() override {
+        UnitFixture::SetUp();
+        RegisterEngineTypes();
+        RegisterProjectileTypes();
+        TypeRegistry::Instance().Register<GodsWraithAOE>();
+        AnimationLibrary::Instance().SetRoot(AnimationLibrary::DefaultRoot());
+        ObjectLoader loader(*world);
+        loader.LoadFolder(std::string(TF_DATA_DIR) + "/templates/effects");
+        loader.LoadFolder(std::string(TF_DATA_DIR) + "/templates/projectiles");
+        loader.LoadFolder(std::string(TF_DATA_DIR) + "/templates/units");
+        loader.Finish();
+        // Sounds play through a sound player, as in the match scene.
+        GameObject* sound = world->CreateTemplate("SoundPlayer");
+        sound->AddComponent<AudioSource>();
+        SoundEffectsManager::Instance()->SetSoundTemplates(sound, sound);
+    }
+    std::vector<Unit*> Units() {
+        std::vector<Unit*> out;
+        for (const auto& [name, t] : world->Templates())
+            if (Unit* u = t->GetComponent<Unit>()) out.push_back(u);
+        return out;
+    }
+};
+
+// The clip events each kind answers (besides the footsteps every walk has).
+const std::map<std::string, std::set<std::string>> kBlowEvents = {
+    {"MeleeUnit", {"Attack"}},    {"SpecialUnit", {"Attack"}}, {"RangedUnit", {"Attack"}},
+    {"ThrowingUnit", {"Attack"}}, {"GunUnit", {"Attack"}},     {"RangedMeleeUnit", {"DealDamage"}},
+    {"TankUnit", {"DealDamage"}},
+};
+
+TEST_F(UnitData, EveryKindIsThereWithARigAStateMachineAndAColliderBody) {
+    std::set<std::string> kinds;
+    std::vector<Unit*> units = Units();
+    EXPECT_EQ(units.size(), 35u);
+    for (Unit* u : units) {
+        const std::string kind = u->Type().Name();
+        SCOPED_TRACE(u->gameObject().name + " (" + kind + ")");
+        kinds.insert(kind);
+        GameObject& o = u->gameObject();
+        auto* collider = o.GetComponent<BoxCollider2D>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_TRUE(collider->isTrigger);
+        EXPECT_NE(o.GetComponent<Rigidbody2D>(), nullptr);
+        auto* rig = o.GetComponent<SkeletonRenderer>();
+        ASSERT_NE(rig, nullptr);
+        EXPECT_NE(AnimationLibrary::Instance().GetSkeleton(rig->skeleton), nullptr);
+        EXPECT_NE(o.GetComponent<RigRenderer>(), nullptr);
+        auto* animator = o.GetComponent<Animator>();
+        ASSERT_NE(animator, nullptr);
+        const AnimatorController* ctrl = animator->Controller();
+        if (!ctrl) ctrl = AnimationLibrary::Instance().GetController(animator->controller).get();
+        ASSERT_NE(ctrl, nullptr);
+        // The blow events of the kind, in its attack states; every attack state ends the attack.
+        std::set<std::string> events;
+        bool everyAttackEnds = true;
+        for (const AnimatorState& s : ctrl->Layers()[0].states) {
+            for (const ClipEvent& e : s.clip->Events())
+                events.insert(e.function);
+            if (s.name.rfind("attack", 0) == 0) {
+                bool ends = false;
+                for (const auto& h : s.hooks)
+                    ends = ends || h->TypeName() == "UnitAttackBehaviour" ||
+                           h->TypeName() == "SlingerAttackBehavior";
+                everyAttackEnds = everyAttackEnds && ends;
+            }
+        }
+        EXPECT_TRUE(everyAttackEnds);
+        for (const std::string& e : kBlowEvents.at(kind))
+            EXPECT_TRUE(events.count(e)) << e;
+        for (const char* p : {"speed", "idleSpeed", "attackSpeed", "death", "deathType"})
+            EXPECT_GE(ctrl->FindParameter(p), 0) << p;
+        EXPECT_GE(
+            ctrl->FindParameter(kind == "RangedUnit" || kind == "ThrowingUnit" ? "rangedAttack" : "attack"),
+            0);
+        EXPECT_TRUE(u->healthPrefab);
+        EXPECT_GT(u->startingHealth, 0);
+        EXPECT_NE(u->DisplayAttackDamage(), "");
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"MeleeUnit", "RangedUnit", "ThrowingUnit", "RangedMeleeUnit",
+                                            "TankUnit", "GunUnit", "SpecialUnit"}));
+}
+
+TEST_F(UnitData, ClubmanCarriesItsClubSlotAndTheSlingerItsAttackHook) {
+    ASSERT_NE(world->FindTemplate("Clubman"), nullptr);
+    GameObject* clubman = world->Instantiate(*world->FindTemplate("Clubman"));
+    auto* rig = clubman->GetComponent<SkeletonRenderer>();
+    EXPECT_NE(rig->CurrentAttachment(Unit::kGhostClubSlot), nullptr);
+    EXPECT_NE(rig->FindAttachment(std::string(Unit::kGhostClubSlot) + "/" +
+                                  clubman->GetComponent<Unit>()->ghostClubAttachment),
+              nullptr);
+    GameObject* slinger = world->FindTemplate("Slinger");
+    auto ctrl = AnimationLibrary::Instance().GetController(slinger->GetComponent<Animator>()->controller);
+    bool found = false;
+    for (const AnimatorState& s : ctrl->Layers()[0].states)
+        for (const auto& h : s.hooks)
+            found = found || (s.name.rfind("attack", 0) == 0 && h->TypeName() == "SlingerAttackBehavior");
+    EXPECT_TRUE(found);
+}
+
+TEST_F(UnitData, TwoClubmenFightThroughTheirClipEvents) {
+    GameObject* clubman = world->FindTemplate("Clubman");
+    Unit* p = player->SpawnUnitInstantly(*clubman, Vec3{50, 0, 0});
+    Unit* a = ai->SpawnUnitInstantly(*clubman, Vec3{-50, 0, 0});
+    // They march, stop within reach of each other and trade blows until one falls.
+    int frames = 0;
+    while (!p->isDead && !a->isDead && frames < 60 * 60) {
+        Step();
+        ++frames;
+    }
+    EXPECT_TRUE(p->isDead || a->isDead);
+    EXPECT_LT(X(a) - X(p), 5.0f);
+    EXPECT_GT(X(a) - X(p), 1.0f);
+    EXPECT_LT(p->health, p->startingHealth);
+    EXPECT_LT(a->health, a->startingHealth);
+}
+
+} // namespace
+} // namespace tf::game::unittests
