@@ -7,11 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "game/rules/core/DataHandler.h"
-#include "game/rules/core/GameOverManager.h"
-#include "game/rules/core/GameSettings.h"
-#include "game/rules/core/Team.h"
-#include "game/rules/core/Upgrade.h"
 #include "game/presentation/hud/HUDVC.h"
 #include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
@@ -19,6 +14,11 @@
 #include "game/presentation/scenery/AgeBackgroundManager.h"
 #include "game/presentation/scenery/AgeSkyHandler.h"
 #include "game/presentation/scenery/CameraManager.h"
+#include "game/rules/core/DataHandler.h"
+#include "game/rules/core/GameOverManager.h"
+#include "game/rules/core/GameSettings.h"
+#include "game/rules/core/Team.h"
+#include "game/rules/core/Upgrade.h"
 #include "game/rules/units/DoorUnit.h"
 
 namespace tf::game {
@@ -59,6 +59,18 @@ void GameManager::DeclareOperations(OpTable<GameManager>& t) {
     t.Add("IncreaseStartingAge", &GameManager::IncreaseStartingAge);
     t.Add("TryCastSpellBackgroundEffect", &GameManager::TryCastSpellBackgroundEffect);
     t.Add("ChangeBackgroundMusicPlayingState", &GameManager::ChangeBackgroundMusicPlayingState);
+}
+
+void GameManager::ShowSpeech(const std::string& newSpeech, float delay, SBLayout newLayout) {
+    DidAskShowSpeech.Raise(newSpeech, delay, newLayout);
+}
+
+void GameManager::HideSpeech(float delay) {
+    DidAskHideSpeech.Raise(delay);
+}
+
+void GameManager::FastForwardSpeech() {
+    DidAskFastForwardSpeech.Raise();
 }
 
 void GameManager::Awake() {

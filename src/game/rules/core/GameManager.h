@@ -10,9 +10,11 @@
 
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/rules/core/GlobalVariables.h"
+#include "game/rules/core/SpeechTypes.h"
 #include "game/rules/core/Team.h"
 
 namespace tf::game {
@@ -79,6 +81,31 @@ public:
     void OnWorldTurretsPressed();
     void ResignGameToMainMenu();
     bool ResignDeservesAnAd() const;
+
+    // A general's speech: forwarded to the interface's speech bubble, which listens to the notifications
+    // below.
+    void ShowSpeech(const std::string& newSpeech, float delay, SBLayout newLayout);
+    void HideSpeech(float delay);
+    void FastForwardSpeech();
+    // Camera moves the rules ask for; the battle camera listens.
+    void ScrollToEnemyBase(float speed) { AskCamera({CameraRequestKind::ScrollToEnemyBase, speed, 0}); }
+    void ScrollToPlayerStartBase(float speed) {
+        AskCamera({CameraRequestKind::ScrollToPlayerStartBase, speed, 0});
+    }
+    void ScrollToSetPoint(float speed, float x) {
+        AskCamera({CameraRequestKind::ScrollToSetPoint, speed, x});
+    }
+    void LockCamera() { AskCamera({CameraRequestKind::LockCamera, 0, 0}); }
+    void UnlockCamera() { AskCamera({CameraRequestKind::UnlockCamera, 0, 0}); }
+    void AskCamera(const CameraRequest& request) { DidAskCamera.Raise(request); }
+    // Shows or hides the in-game interface (hidden while a general speaks).
+    void SetHudVisible(bool visible) { DidAskHudVisible.Raise(visible); }
+
+    Event<const std::string&, float, SBLayout> DidAskShowSpeech; // speech, delay, layout
+    Event<float> DidAskHideSpeech;                               // delay
+    Event<> DidAskFastForwardSpeech;
+    Event<const CameraRequest&> DidAskCamera;
+    Event<bool> DidAskHudVisible;
     // The rule itself: seconds since the match was loaded plus base damage / 20 (integer) exceed 90.
     static bool ResignDeservesAnAd(double secondsSinceLoad, int playerBaseDamage);
 
