@@ -4,6 +4,7 @@
 #include "engine/runtime/DemoScene.h"
 #include "game/rules/ai/AIHarness.h"
 #include "game/presentation/hud/HudDump.h"
+#include "game/presentation/speech/SpeechHarness.h"
 #include "game/scenes/FrameTimeHarness.h"
 #include "game/scenes/GameWorldScene.h"
 #include "game/scenes/MatchHarness.h"
@@ -23,6 +24,7 @@ void RegisterAllScenes() {
     game::AIHarness::Register();
     game::TurretHarness::Register();
     game::HudDump::Register();
+    game::SpeechHarness::Register();
     game::FrameTimeHarness::Register();
 }
 

@@ -25,6 +25,7 @@
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/persistence/StatsHandler.h"
 #include "game/presentation/scenery/SceneryTypes.h"
+#include "game/presentation/speech/SpeechSceneTypes.h"
 #include "game/rules/spells/ArrowSpellParticle.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/spells/BombSpellParticle.h"
@@ -104,6 +105,7 @@ void RegisterGameTypes() {
     r.Register<MatchTally>();
     // The battle HUD and its menus (data/ui/).
     RegisterHudTypes();
+    RegisterSpeechTypes();
     RegisterMenuPanelTypes();
     RegisterBarTypes(); // health bars, floating numbers, message line and info boxes
 }

@@ -11,6 +11,7 @@
 #include "game/rules/ai/AIDataLoader.h"
 #include "game/rules/core/DataHandler.h"
 #include "game/presentation/hud/BarTypes.h"
+#include "game/presentation/speech/SpeechSceneTypes.h"
 #include "game/scenes/GameTypes.h"
 #include "game/scenes/MatchHarness.h"
 #include "game/scenes/ScenarioWorldSpeed.h"
@@ -69,6 +70,7 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
     loader.LoadFolder(dataDir + "/match");
     loader.Finish();
     ValidateBarTemplates(interface, dataDir + "/ui");
+    ValidateSpeechTemplates(interface, dataDir + "/ui");
     // The AI: opponent controllers and their scripts, the bot profiles.
     auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");
     GameObject* scene = world.FindTemplate(kSceneName);

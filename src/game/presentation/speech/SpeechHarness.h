@@ -1,0 +1,13 @@
+#pragma once
+// The speech bubble in harness runs: the dump provider "speech" ({"speechShown", "speechText",
+// "lettersShown", "barsState"}) and developer actions that ask the match controller for a speech, its end, a
+// camera move or the HUD's visibility without a general ("speech", "hideSpeech", "camera", "hudVisible").
+namespace tf::game {
+
+class SpeechHarness {
+public:
+    static constexpr const char* kName = "speech";
+    static void Register();
+};
+
+} // namespace tf::game
