@@ -2,15 +2,15 @@
 // call (engine/harness/SceneSetup.h).
 #include "engine/harness/SceneSetup.h"
 #include "engine/runtime/DemoScene.h"
-#include "game/rules/ai/AIHarness.h"
 #include "game/presentation/hud/HudDump.h"
 #include "game/presentation/speech/SpeechHarness.h"
-#include "game/scenes/FrameTimeHarness.h"
-#include "game/scenes/GameWorldScene.h"
-#include "game/scenes/MatchHarness.h"
+#include "game/rules/ai/AIHarness.h"
 #include "game/rules/turrets/TurretHarness.h"
 #include "game/rules/units/ProjectileHarness.h"
 #include "game/rules/units/UnitHarness.h"
+#include "game/scenes/FrameTimeHarness.h"
+#include "game/scenes/GameWorldScene.h"
+#include "game/scenes/MatchHarness.h"
 
 namespace tf {
 

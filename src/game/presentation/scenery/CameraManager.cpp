@@ -10,12 +10,12 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
-#include "game/presentation/hud/ScrollRectOverlay.h"
-#include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
 
@@ -208,8 +208,8 @@ void CameraManager::didScroll(Vec2 scrollPosition) {
         ScrollRect* view = scrollRect.Get();
         const Camera* camera = TheCamera();
         if (view && camera && gameSpaceScrollableWidth > 0 && !restoringLockedView_) {
-            const float shown =
-                Clamp01((camera->transform().position().x - gamespaceCenter) / gameSpaceScrollableWidth + 0.5f);
+            const float shown = Clamp01(
+                (camera->transform().position().x - gamespaceCenter) / gameSpaceScrollableWidth + 0.5f);
             if (std::fabs(view->NormalizedPosition() - shown) > kCameraLockedViewTolerance) {
                 restoringLockedView_ = true;
                 view->SetNormalizedPosition(shown);

@@ -1,4 +1,4 @@
-#include "game/presentation/hud/SpeechBubble.h"
+#include "game/presentation/speech/SpeechBubble.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ TF_DEFINE_COMPONENT(SpeechBubble)
 namespace {
 
 constexpr float kSpeechBubbleReferenceAspect = 1.77778f; // the 16:9 screen the SLPR layout was made for
-constexpr float kSpeechBubbleFrame = 1.0f / 60;           // frame time when none is running yet
+constexpr float kSpeechBubbleFrame = 1.0f / 60;          // frame time when none is running yet
 // Float steps of 1/60 s add up to a hair below whole letters; a letter counts once this close.
 constexpr float kSpeechBubbleLetterSlack = 1e-3f;
 constexpr float kSpeechBubbleSpareFrames = 3;
@@ -30,8 +30,8 @@ bool SpeechBubbleIsSpace(char32_t cp) {
 }
 // Characters of scripts written without spaces (Chinese, Japanese kana, full-width forms).
 bool SpeechBubbleIsCjk(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
-           (cp >= 0x20000 && cp <= 0x3FFFF);
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
 }
 // Marks that end a phrase of a text without spaces.
 bool SpeechBubbleEndsPhrase(char32_t cp) {
@@ -136,7 +136,8 @@ void SpeechBubble::Validate(const std::string& file, const std::string& path) co
     if (!(readingTime >= 0))
         throw DataError(file, path + "/readingTime", "seconds, 0 or more", fmt::format("{}", readingTime));
     if (maxRunCharacters < 1)
-        throw DataError(file, path + "/maxRunCharacters", "at least 1 character", std::to_string(maxRunCharacters));
+        throw DataError(file, path + "/maxRunCharacters", "at least 1 character",
+                        std::to_string(maxRunCharacters));
     positive("slprMinScale", slprMinScale, "a scale above 0");
     if (!(slprMaxScale >= slprMinScale))
         throw DataError(file, path + "/slprMaxScale", "a scale of at least slprMinScale",
@@ -145,7 +146,8 @@ void SpeechBubble::Validate(const std::string& file, const std::string& path) co
         if (!bars) throw DataError(file, path + "/bars", "the cinema bars' object", "none");
         positive("barSpeed", barSpeed, "scale per second above 0");
         if (!(bbMaxSize > bbMinSize))
-            throw DataError(file, path + "/bbMaxSize", "a scale above bbMinSize", fmt::format("{}", bbMaxSize));
+            throw DataError(file, path + "/bbMaxSize", "a scale above bbMinSize",
+                            fmt::format("{}", bbMaxSize));
     }
 }
 
@@ -379,8 +381,9 @@ void SpeechBubble::UpdateLayout() {
         const float width = static_cast<float>(fittedWidth_);
         const float height = static_cast<float>(fittedHeight_);
         const SlprFit fit = FitSlpr(width, height);
-        Log::Info("Width: " + std::to_string(Screen::Width()) + " - Height: " + std::to_string(Screen::Height()) +
-                  " - Ratio: " + ToText(fit.ratio) + " - Percent: " + ToText(fit.percent));
+        Log::Info("Width: " + std::to_string(Screen::Width()) +
+                  " - Height: " + std::to_string(Screen::Height()) + " - Ratio: " + ToText(fit.ratio) +
+                  " - Percent: " + ToText(fit.percent));
         position = position + Vec2{-fit.shift, slprUpShift};
         scale = {fit.scale, fit.scale, 1};
         break;
@@ -394,7 +397,8 @@ void SpeechBubble::UpdateLayout() {
 }
 
 void SpeechBubble::LateUpdate() {
-    if (layoutType == SBLayout::SLPR && (Screen::Width() != fittedWidth_ || Screen::Height() != fittedHeight_))
+    if (layoutType == SBLayout::SLPR &&
+        (Screen::Width() != fittedWidth_ || Screen::Height() != fittedHeight_))
         UpdateLayout();
 }
 
@@ -403,8 +407,8 @@ void SpeechBubble::WriteLetters() {
     if (!label) return;
     const size_t length = Utf8::CharCount(fullSpeech);
     const size_t n = std::min(length, static_cast<size_t>(std::max(0.0f, letter + kSpeechBubbleLetterSlack)));
-    label->SetText("<color=#000000FF>" + Utf8::Substring(fullSpeech, 0, n) + "</color>" + "<color=#00000000>" +
-                   Utf8::Substring(fullSpeech, n) + "</color>");
+    label->SetText("<color=#000000FF>" + Utf8::Substring(fullSpeech, 0, n) + "</color>" +
+                   "<color=#00000000>" + Utf8::Substring(fullSpeech, n) + "</color>");
 }
 
 void SpeechBubble::WriteWords() {

@@ -51,8 +51,8 @@ public:
     BlackBarState blackBarState = BlackBarState::Idling;
 
     // Reading time. 0: the reveals keep their own speeds.
-    float speechTime = 4;    // seconds the speech stays up, from the ShowSpeech call
-    float readingTime = 1;   // seconds the whole text stays up before the speech ends
+    float speechTime = 4;     // seconds the speech stays up, from the ShowSpeech call
+    float readingTime = 1;    // seconds the whole text stays up before the speech ends
     int maxRunCharacters = 4; // longest run of a text without spaces in the word fade
 
     // Layout offsets (interface units).

@@ -78,7 +78,8 @@ void SpeechHarness::Register() {
             return "done";
         },
         {ScenarioField::String("text", "the speech").Required(),
-         ScenarioField::String("layout", "the bubble's layout", SpeechHarnessNames(EnumTraits<SBLayout>::Info()))
+         ScenarioField::String("layout", "the bubble's layout",
+                               SpeechHarnessNames(EnumTraits<SBLayout>::Info()))
              .Default("Default"),
          ScenarioField::String("style", "the display style (default: the bubble's own)",
                                SpeechHarnessNames(EnumTraits<DisplayType>::Info())),

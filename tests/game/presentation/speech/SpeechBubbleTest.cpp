@@ -110,7 +110,7 @@ TEST_F(SpeechBubbleTest, TextWithoutSpacesFadesInShortRunsAndKeepsItsSpacing) {
     const std::vector<Case> cases = {
         {"投降吧，凡人！", {{"投降吧，", ""}, {"凡人！", ""}}},
         {"我是无敌的布罗姆", {{"我是无敌", ""}, {"的布罗姆", ""}}}, // four characters at most
-        {"“来吧。”他说", {{"“来吧。”", ""}, {"他说", ""}}},    // the closing quote stays with its phrase
+        {"“来吧。”他说", {{"“来吧。”", ""}, {"他说", ""}}},         // the closing quote stays with its phrase
         {"Kneel  before\nme", {{"Kneel", " "}, {"before", "\n"}, {"me", ""}}},
         {"Hello, world.", {{"Hello,", " "}, {"world.", ""}}},
         {"我是Brom。 Run!", {{"我是Brom。", " "}, {"Run!", ""}}},
@@ -254,8 +254,9 @@ TEST_F(SpeechBubbleTest, TheSlprLayoutFollowsTheAspectAndStaysSaneOnPortraitScre
         Log::Clear();
         game->ShowSpeech("Hm.", 0, SBLayout::SLPR);
         const float ratio = static_cast<float>(c.width) / static_cast<float>(c.height);
-        EXPECT_TRUE(Log::Contains("Width: " + std::to_string(c.width) + " - Height: " + std::to_string(c.height) +
-                                  " - Ratio: " + ToText(ratio) + " - Percent: " + ToText(1.77778f / ratio)));
+        EXPECT_TRUE(Log::Contains("Width: " + std::to_string(c.width) +
+                                  " - Height: " + std::to_string(c.height) + " - Ratio: " + ToText(ratio) +
+                                  " - Percent: " + ToText(1.77778f / ratio)));
         EXPECT_NEAR(BubbleRect()->anchoredPosition.x, 120 - c.shift, 1e-3);
         EXPECT_FLOAT_EQ(BubbleRect()->anchoredPosition.y, 150);
         const Vec3 scale = bubble->bubble->transform().localScale();
