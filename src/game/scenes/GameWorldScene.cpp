@@ -67,10 +67,12 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
     }
     // The interface: the HUD and its menus (data/ui/*.json), which the match controller's hudPrefab names.
     const std::vector<GameObject*> interface = loader.LoadFolder(dataDir + "/ui");
+    // The general's speech scene (data/speech/*.json): the bubble and the cinema bars.
+    const std::vector<GameObject*> speech = loader.LoadFolder(dataDir + "/speech");
     loader.LoadFolder(dataDir + "/match");
     loader.Finish();
     ValidateBarTemplates(interface, dataDir + "/ui");
-    ValidateSpeechTemplates(interface, dataDir + "/ui");
+    ValidateSpeechTemplates(speech, dataDir + "/speech");
     // The AI: opponent controllers and their scripts, the bot profiles.
     auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");
     GameObject* scene = world.FindTemplate(kSceneName);

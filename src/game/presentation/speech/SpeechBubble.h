@@ -63,7 +63,7 @@ public:
     Vec2 slprTailSize{50.3f, 78.2f};
     float slprTailAngle = 22.013f; // degrees about the depth axis
     // The SLPR scale formula turns negative below an aspect of about 0.68 (portrait): kept in this range.
-    float slprMinScale = 0.5f;
+    float slprMinScale = 0.7f;
     float slprMaxScale = 1.2f;
     float slprMaxShift = 160; // interface units
 

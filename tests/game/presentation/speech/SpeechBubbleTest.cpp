@@ -245,7 +245,7 @@ TEST_F(SpeechBubbleTest, TheSlprLayoutFollowsTheAspectAndStaysSaneOnPortraitScre
         {2340, 1080, wide * wide * 40, (wide - 1) / -1.8f + 0.9f},    // a longer phone: less shift, larger
         {1024, 768, 40 * 1.77778f * 1.77778f / (4.0f / 3 * 4.0f / 3), // 4:3: more shift, smaller
          (1.77778f / (4.0f / 3) - 1) / -1.8f + 0.9f},
-        {1080, 1920, 160, 0.5f}, // portrait: the formula gives -0.3; clamped
+        {1080, 1920, 160, 0.7f}, // portrait: the formula gives -0.3; clamped
     };
     Build();
     for (const Case& c : cases) {

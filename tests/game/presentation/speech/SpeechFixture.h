@@ -1,5 +1,5 @@
 #pragma once
-// A speech bubble built in code, as data/ui/speech.json lays it out: a screen canvas with the cinema bars
+// A speech bubble built in code, as data/speech/speech.json lays it out: a screen canvas with the cinema bars
 // (scaled vertically, out of sight at 1.3) and a hidden bubble with its tail and label, and a match
 // controller whose speech notifications a SpeechSceneVC carries to the bubble.
 #include <gtest/gtest.h>
