@@ -1,6 +1,6 @@
 #pragma once
-// The speech module's component types, registered under their names for the data files (data/speech/speech.json),
-// and the check of the shipped bubble.
+// The speech module's component types, registered under their names for the data files
+// (data/speech/speech.json), and the check of the shipped bubble.
 #include <string>
 #include <vector>
 
