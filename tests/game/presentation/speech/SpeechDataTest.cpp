@@ -16,7 +16,8 @@ TEST_F(SpeechData, TheShippedBubbleLoadsHiddenWithItsBarsOutOfSight) {
     RegisterHudTypes();
     RegisterSpeechTypes();
     ObjectLoader loader(*world);
-    const auto roots = loader.LoadFolder(std::string(TF_DATA_DIR) + "/speech");
+    const std::string data = TF_DATA_DIR;
+    const auto roots = loader.LoadFolder(data + "/speech");
     EXPECT_NO_THROW(ValidateSpeechTemplates(roots, "speech"));
     const GameObject* scene = world->FindTemplate("SpeechScene");
     ASSERT_NE(scene, nullptr);
