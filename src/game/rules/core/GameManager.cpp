@@ -49,6 +49,7 @@ void GameManager::VisitFields(FieldVisitor& v) {
     v("ageBackgroundManager", ageBackgroundManager);
     v("ageSkyHandler", ageSkyHandler);
     v("ourAudioSource", ourAudioSource);
+    v("speechDisplayType", speechDisplayType);
 }
 
 void GameManager::DeclareOperations(OpTable<GameManager>& t) {
