@@ -2,7 +2,10 @@
 // bleed (never on a base, never twice), the halved spell and turret hits, and the death sequence that ends the
 // match once, after the death animation, with the general recorded as beaten.
 #include "UnitFixture.h"
+#include "engine/core/DataError.h"
+#include "engine/core/ObjectLoader.h"
 #include "engine/store/Store.h"
+#include <nlohmann/json.hpp>
 #include "game/rules/units/GeneralUnit.h"
 #include "game/rules/units/MeleeGeneral.h"
 #include "game/rules/units/PoisonDoT.h"
@@ -231,6 +234,21 @@ TEST_F(GeneralHero, NoForcedEndWhenThePlayersBaseFellFirst) {
     ASSERT_TRUE(player->spawnBase->IsDead());
     StepSeconds(hero->deathAnimationTime + 0.5);
     EXPECT_EQ(ended, 0);
+}
+
+TEST_F(GeneralHero, AnUnknownAbilityIsRefusedNamingTheField) {
+    const nlohmann::json hero = nlohmann::json::parse(R"({"templates": [{"name": "Hero", "components": [
+        {"type": "MeleeGeneral", "specialAbility": "Smash"}]}]})");
+    ObjectLoader loader(*world);
+    try {
+        loader.LoadJson(hero, "heroes.json");
+        loader.Finish();
+        ADD_FAILURE() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.file(), "heroes.json");
+        EXPECT_NE(e.path().find("specialAbility"), std::string::npos) << e.path();
+    }
+    EXPECT_EQ(world->FindTemplate("Hero"), nullptr);
 }
 
 } // namespace
