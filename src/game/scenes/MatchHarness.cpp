@@ -204,8 +204,9 @@ json MatchHarness::DumpMatch(World& world) {
 void MatchHarness::Register() {
     ScenarioParser::AddField(ScenarioField::String(
         "difficulty", "match difficulty", MemberNames(EnumTraits<GlobalVariables::Difficulty>::Info())));
-    ScenarioParser::AddField(ScenarioField::String(
-        "opponent", "the AI opponent (a general's name starts a generals match)", MemberNames(EnumTraits<GlobalVariables::AIOpponent>::Info())));
+    ScenarioParser::AddField(
+        ScenarioField::String("opponent", "the AI opponent (a general's name starts a generals match)",
+                              MemberNames(EnumTraits<GlobalVariables::AIOpponent>::Info())));
     ScenarioParser::AddField(ScenarioField::Bool("generalsMode", "a generals-mode match"));
     ScenarioParser::AddField(
         ScenarioField::String("worldSpeed", "world speed from the start",

@@ -28,7 +28,8 @@ std::string FileOf(const std::map<std::string, std::string>& files, const std::s
 
 // A general's data names every field of his controller (DataFields): a general is never played with a
 // value he was not given. Walks the file's templates and their children.
-void AIDataLoaderCheckGeneralFields(const nlohmann::json& object, const std::string& file, const std::string& path) {
+void AIDataLoaderCheckGeneralFields(const nlohmann::json& object, const std::string& file,
+                                    const std::string& path) {
     if (!object.is_object()) return;
     if (auto comps = object.find("components"); comps != object.end() && comps->is_array())
         for (size_t i = 0; i < comps->size(); ++i) {
@@ -125,7 +126,8 @@ void AIDataLoader::AttachToMatch(World& world, GameObject& sceneTemplate,
         if (const DefaultAI* script = t->GetComponent<DefaultAI>())
             script->Validate(FileOf(files, t->name, "ai"), "/" + t->name + "/DefaultAI", maxSpot);
         else if (const GeneralsAIScript* general = t->GetComponent<GeneralsAIScript>())
-            general->Validate(FileOf(files, t->name, "ai"), "/" + t->name + "/" + general->Type().Name(), maxSpot);
+            general->Validate(FileOf(files, t->name, "ai"), "/" + t->name + "/" + general->Type().Name(),
+                              maxSpot);
     }
 
     GameObject& side = ai->gameObject();

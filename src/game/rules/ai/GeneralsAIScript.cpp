@@ -65,10 +65,21 @@ void GeneralsAIScript::DeclareOperations(OpTable<GeneralsAIScript>& t) {
 }
 
 std::vector<std::string> GeneralsAIScript::DataFields() const {
-    return {"ageStart",     "generalsUnitDifficulty", "generalUnit",           "speechTime",
-            "speech",       "bubbleLayout",           "knockBackDistance",     "spawnPositionAdjustment",
-            "bonusGold",    "bonusXP",                "passiveGoldMultiplier", "passiveXPMultiplier",
-            "spellCooldownTimerDrop", "ages",         "displayType"};
+    return {"ageStart",
+            "generalsUnitDifficulty",
+            "generalUnit",
+            "speechTime",
+            "speech",
+            "bubbleLayout",
+            "knockBackDistance",
+            "spawnPositionAdjustment",
+            "bonusGold",
+            "bonusXP",
+            "passiveGoldMultiplier",
+            "passiveXPMultiplier",
+            "spellCooldownTimerDrop",
+            "ages",
+            "displayType"};
 }
 
 const AIEvent* GeneralsAIScript::CurrentEvent() const {
@@ -94,7 +105,8 @@ void GeneralsAIScript::Setup(GameManager* newGM, TurretManager* newTM, Team* new
         }
     // A developer set-up without units: the base stands at 10 health, ready to fall.
     if (!spawnUnits && t)
-        if (DoorUnit* base = t->spawnBase.Get()) base->TakeDamageMisc(static_cast<float>(base->MaxHealth() - 10));
+        if (DoorUnit* base = t->spawnBase.Get())
+            base->TakeDamageMisc(static_cast<float>(base->MaxHealth() - 10));
     currentAge = 0;
     currentEvent = 0;
     if (const AIEvent* first = CurrentEvent()) {
@@ -104,7 +116,8 @@ void GeneralsAIScript::Setup(GameManager* newGM, TurretManager* newTM, Team* new
         unitTimer = Random::Current().Range(first->unitsMin, first->unitsMax);
         if (spawnUnits) CheckTurretBuy();
     } else {
-        Log::Error("GeneralsAIScript '" + gameObject().name + "': the script has no event; the general spawns nothing");
+        Log::Error("GeneralsAIScript '" + gameObject().name +
+                   "': the script has no event; the general spawns nothing");
     }
     if (Team* player = Player()) {
         player->IncreaseGoldPrivately(bonusGold);
@@ -146,8 +159,8 @@ void GeneralsAIScript::StartSpeech() {
     }
     Team* t = team.Get();
     if (const GameObject* figure = generalUnit.Get(); figure && t) {
-        GameObject* made = world()->Instantiate(*figure, t->transform().position() - Vec3{kFigureOffset, 0, 0},
-                                                transform().rotation());
+        GameObject* made = world()->Instantiate(
+            *figure, t->transform().position() - Vec3{kFigureOffset, 0, 0}, transform().rotation());
         ourGeneral = made;
         // The figure only stands and speaks: no bar above it, and nothing on the battlefield meets it.
         made->SetLayer(Team::kDeadUnitLayer);
@@ -199,7 +212,8 @@ void GeneralsAIScript::EnterTheBattleField() {
         player->xpPerSecond *= passiveXPMultiplier;
         player->goldPerSecond *= passiveGoldMultiplier <= kHalvedMultiplierAbove ? passiveGoldMultiplier
                                                                                  : passiveGoldMultiplier / 2;
-        if (Spell* spell = player->CurrentSpell()) spell->LowerCooldown(spellCooldownTimerDrop * kEntryCooldownShare);
+        if (Spell* spell = player->CurrentSpell())
+            spell->LowerCooldown(spellCooldownTimerDrop * kEntryCooldownShare);
         if (GameManager* gm = gameManger.Get()) gm->ScrollToEnemyBase(kEntryCameraSpeed);
         if (Army* army = player->army.Get(); army && t)
             army->KnockBackUnits(kEntryKnockBackRange, t->transform().position().x, knockBackDistance);
@@ -270,8 +284,8 @@ void GeneralsAIScript::CreateUnit() {
     const AIEvent* e = CurrentEvent();
     if (!e) return;
     const float r = Random::Current().Range(0.0f, 1.0f);
-    Log::Info("Current Age: " + std::to_string(currentAge) + " - Array Length: " + std::to_string(ages.size()) +
-              " --- Current Event: " + std::to_string(currentEvent));
+    Log::Info("Current Age: " + std::to_string(currentAge) + " - Array Length: " +
+              std::to_string(ages.size()) + " --- Current Event: " + std::to_string(currentEvent));
     float sum = 0;
     for (const AIUnit& entry : e->spawnableUnits) {
         sum += entry.ratio;
@@ -315,7 +329,8 @@ void GeneralsAIScript::Validate(const std::string& file, const std::string& path
             e.Validate(file, ev, maxSpot);
         }
     }
-    if (speechTime <= 0) throw DataError(file, path + "/speechTime", "seconds above 0", std::to_string(speechTime));
+    if (speechTime <= 0)
+        throw DataError(file, path + "/speechTime", "seconds above 0", std::to_string(speechTime));
     const GameObject* heroTemplate = generalUnit.Get();
     if (!heroTemplate) throw DataError(file, path + "/generalUnit", "a hero template (\"@Name\")", "none");
     if (!GeneralUnit::On(*heroTemplate))

@@ -41,15 +41,16 @@ class GeneralsAIScript : public BaseAISpawner {
 public:
     static constexpr const char* kCastLine = "AI trying to cast spell";
     static constexpr float kSpeechBubbleDelay = 0.3f;  // the bubble appears this long after the scene starts
-    static constexpr float kFigureOffset = 4;           // the speaking figure stands this far before the base
-    static constexpr float kFigureRemoveDelay = 1;      // ... and goes this long after the speech
-    static constexpr float kSpeechCameraSpeed = 2;      // towards the general's base during the speech
-    static constexpr float kBackToPlayerSpeed = 1.3f;   // back to the player's base after it
-    static constexpr float kEntryCameraSpeed = 2;       // towards the general's base when the hero enters
-    static constexpr float kEntryKnockBackRange = 40;   // the player's units this near the base fly back
-    static constexpr int kEntryExtraBonus = 250;        // gold and XP added to the second bonus
-    static constexpr float kEntryCooldownShare = 0.5f;  // share of the spell cut given again at the entry
-    static constexpr float kHalvedMultiplierAbove = 2;  // a gold multiplier above this counts half at the entry
+    static constexpr float kFigureOffset = 4;          // the speaking figure stands this far before the base
+    static constexpr float kFigureRemoveDelay = 1;     // ... and goes this long after the speech
+    static constexpr float kSpeechCameraSpeed = 2;     // towards the general's base during the speech
+    static constexpr float kBackToPlayerSpeed = 1.3f;  // back to the player's base after it
+    static constexpr float kEntryCameraSpeed = 2;      // towards the general's base when the hero enters
+    static constexpr float kEntryKnockBackRange = 40;  // the player's units this near the base fly back
+    static constexpr int kEntryExtraBonus = 250;       // gold and XP added to the second bonus
+    static constexpr float kEntryCooldownShare = 0.5f; // share of the spell cut given again at the entry
+    static constexpr float kHalvedMultiplierAbove =
+        2; // a gold multiplier above this counts half at the entry
     static constexpr const char* kSpeechTrigger = "SpeechMotion";
 
     // --- The general's data ---
@@ -59,13 +60,13 @@ public:
     float speechTime = 4;        // seconds of the speech scene
     std::string speech;
     SBLayout bubbleLayout = SBLayout::Default;
-    float knockBackDistance = 4;               // the entry's throw-back of the player's units
-    Vec3 spawnPositionAdjustment{-2, 0, 0};    // the hero appears here relative to the AI's spawn point
-    int bonusGold = 0;                         // to the player at the start, and again plus 250 at the entry
+    float knockBackDistance = 4;            // the entry's throw-back of the player's units
+    Vec3 spawnPositionAdjustment{-2, 0, 0}; // the hero appears here relative to the AI's spawn point
+    int bonusGold = 0;                      // to the player at the start, and again plus 250 at the entry
     int bonusXP = 0;
-    float passiveGoldMultiplier = 1;           // on the player's passive gold rate
-    float passiveXPMultiplier = 1;             // on the player's passive XP rate
-    float spellCooldownTimerDrop = 0;          // seconds cut from the player's current spell
+    float passiveGoldMultiplier = 1;  // on the player's passive gold rate
+    float passiveXPMultiplier = 1;    // on the player's passive XP rate
+    float spellCooldownTimerDrop = 0; // seconds cut from the player's current spell
     // --- Run-time state ---
     Ref<GameObject> ourGeneral; // the speaking figure while the speech runs
     float eventTimer = 0;
@@ -126,7 +127,7 @@ private:
 
 } // namespace tf::game
 
-TF_ENUM_NAMES(tf::game::AgeStart, {"Age1", 0}, {"Age2", 1}, {"Age3", 2}, {"Age4", 3}, {"Age5", 4}, {"Age6", 5},
-              {"Age7", 6})
+TF_ENUM_NAMES(tf::game::AgeStart, {"Age1", 0}, {"Age2", 1}, {"Age3", 2}, {"Age4", 3}, {"Age5", 4},
+              {"Age6", 5}, {"Age7", 6})
 TF_ENUM_NAMES(tf::game::GeneralState, {"PreparingForSpeech", 0}, {"GivingSpeech", 1}, {"SpawningUnits", 2},
               {"EnteringTheBattleField", 3}, {"Fighting", 4}, {"Dying", 5}, {"Dead", 6})

@@ -45,7 +45,8 @@ bool Spell::IsOnCooldown() const {
 }
 
 void Spell::LowerCooldown(float amount) {
-    // Never below zero: a cut larger than the cooldown leaves a spell without a wait, not with a negative one.
+    // Never below zero: a cut larger than the cooldown leaves a spell without a wait, not with a negative
+    // one.
     cooldown = std::max(0.0f, cooldown - amount);
     if (SpellManager* manager = spellManager.Get()) manager->lastCastTime -= amount;
 }

@@ -14,7 +14,7 @@ namespace tf::game {
 
 struct FootStep {
     struct Foot {
-        AudioClipRef footStepSound;   // optional
+        AudioClipRef footStepSound;    // optional
         Ref<ParticleSystem> particles; // optional
         Ref<GameObject> foot;          // where the step is heard
 

@@ -61,8 +61,9 @@ void GeneralUnit::Shake() {
 
 void GeneralUnit::DealDamage(float baseDamage, BaseUnit* targetUnit) {
     if (!targetUnit) return;
-    const float d =
-        targetUnit->ourUnitType == GlobalVariables::UnitType::Special ? kSpecialTargetFactor * baseDamage : baseDamage;
+    const float d = targetUnit->ourUnitType == GlobalVariables::UnitType::Special
+                        ? kSpecialTargetFactor * baseDamage
+                        : baseDamage;
     targetUnit->TakeDamage(d, &AsUnit());
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// GeneralUnit: what makes a unit a general's hero, carried by the three hero kinds (MeleeGeneral, TankGeneral,
-// VoltGeneral) beside the ordinary kind each of them fights like. A hero's hits go through its special
-// ability (SpecialAttack: shock wave, seismic waves, knock-back, rage, bleeding, shock-back); it may take
-// less damage from turrets and from spells; and its death ends the match: the world speed returns to normal,
-// the camera turns to the body and stays, the player's army stops, the general is recorded as defeated and,
-// after the death animation, the AI base's end of game is forced.
+// GeneralUnit: what makes a unit a general's hero, carried by the three hero kinds (MeleeGeneral,
+// TankGeneral, VoltGeneral) beside the ordinary kind each of them fights like. A hero's hits go through its
+// special ability (SpecialAttack: shock wave, seismic waves, knock-back, rage, bleeding, shock-back); it may
+// take less damage from turrets and from spells; and its death ends the match: the world speed returns to
+// normal, the camera turns to the body and stays, the player's army stops, the general is recorded as
+// defeated and, after the death animation, the AI base's end of game is forced.
 //
 // The hero kinds derive from their ordinary kind (MeleeUnit, TankUnit) and from this class, so that they
 // share every rule of that kind; GeneralUnit::Of finds the general in a unit.
@@ -63,13 +63,13 @@ public:
     // The camera's speed towards the fallen hero.
     static constexpr float kDeathCameraSpeed = 2;
 
-    AudioClipRef deathYell;                        // optional, at the death
+    AudioClipRef deathYell; // optional, at the death
     SpecialAbility specialAbility = SpecialAbility::None;
-    Ref<GameObject> OnHitAbilityEffect;            // the bleed's look, attached to a bleeding target
-    AudioClipRef effectBonusSound;                 // handed to the bleed
-    bool decreasedTurretDamage = false;            // halve damage from turrets (the melee hero)
-    bool decreasedGodSpellDamage = false;          // halve damage from spells
-    double diedAt = -1;                            // game time of the death (-1: alive)
+    Ref<GameObject> OnHitAbilityEffect;   // the bleed's look, attached to a bleeding target
+    AudioClipRef effectBonusSound;        // handed to the bleed
+    bool decreasedTurretDamage = false;   // halve damage from turrets (the melee hero)
+    bool decreasedGodSpellDamage = false; // halve damage from spells
+    double diedAt = -1;                   // game time of the death (-1: alive)
 
     virtual ~GeneralUnit() = default;
 

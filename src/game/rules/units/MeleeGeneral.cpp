@@ -41,7 +41,8 @@ void MeleeGeneral::OnDeath() {
     RunDeathSequence();
     PlaySound(deathSounds);
     if (GameObject* effect = deathEffect.Get())
-        World::Current()->Instantiate(*effect, transform().position() + Vec3{-1, 4, 0}, transform().rotation());
+        World::Current()->Instantiate(*effect, transform().position() + Vec3{-1, 4, 0},
+                                      transform().rotation());
 }
 
 void MeleeGeneral::PrepareAttack() {

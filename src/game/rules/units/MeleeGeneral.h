@@ -19,9 +19,9 @@ public:
 
     // research bonus x (baseDamage + variant) through the ability, on the target the attack began against.
     void Attack() override;
+    using GeneralUnit::DealDamage;
     using MeleeUnit::Attack;
     using MeleeUnit::DealDamage;
-    using GeneralUnit::DealDamage;
     void TakeDamage(float damageDealt, BaseUnit* sender) override;
     void TakeWorldDamage(int damage, BaseSpell* senderSpell) override;
     void OnDeath() override;

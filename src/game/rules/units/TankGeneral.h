@@ -15,9 +15,9 @@ public:
     // Ranged: as TankUnit. Melee: the tank's share of a blow (research bonus x (baseDamage + variant) /
     // attackEventsPerMeleeAnim) through the ability, with the tank's sound and melee effect.
     void Attack(BaseUnit* target) override;
+    using GeneralUnit::DealDamage;
     using TankUnit::Attack;
     using TankUnit::DealDamage;
-    using GeneralUnit::DealDamage;
     void TakeWorldDamage(int damage, BaseSpell* senderSpell) override;
     void OnDeath() override;
 

@@ -23,16 +23,16 @@ public:
     Ref<GameObject> explosionSpawnPoint; // where the explosion appears
     float lazerAngle = 45;               // the laser turns -lazerAngle degrees about the depth axis
     std::vector<Clip> liftingFootSounds, droppingFootSounds;
-    float spatterHeightDifference = 0;   // hit reactions appear this far above the feet
+    float spatterHeightDifference = 0;    // hit reactions appear this far above the feet
     Ref<GameObject> preAttackSoundEffect; // the sound object of the last wind-up sound
 
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<VoltGeneral>& t);
 
     void Attack() override;
+    using GeneralUnit::DealDamage;
     using MeleeUnit::Attack;
     using MeleeUnit::DealDamage;
-    using GeneralUnit::DealDamage;
     void HandleWalking(Unit* friendlyInFront, float FIFDistance, float FIFStopSpace,
                        float targetDistance) override;
     void TakeDamage(float damageDealt, BaseUnit* sender) override;

@@ -213,7 +213,8 @@ TEST_F(AIDataTest, ABadGeneralIsRefusedNamingTheFileAndTheField) {
             auto files = AIDataLoader::Load(*world, dir);
             const GameObject* setup = world->FindTemplate(AIDataLoader::kControllerTemplate);
             const GameObject* general = setup->GetComponent<AIController>()->opponentAI.bromAI.Get();
-            general->GetComponent<GeneralsAIScript>()->Validate(files.at("bromAI"), "/bromAI/BromTheBasher", 4);
+            general->GetComponent<GeneralsAIScript>()->Validate(files.at("bromAI"), "/bromAI/BromTheBasher",
+                                                                4);
             ADD_FAILURE() << "no error";
         } catch (const DataError& e) {
             EXPECT_EQ(std::filesystem::path(e.file()).filename(), "generals.json");

@@ -2,9 +2,9 @@
 // the player's bonuses), the script (no difficulty delay, the team's age, the last event repeating), the
 // base's fall bringing the hero on once with the knock-back and the second bonus, the world item dropper of a
 // generals match, and the rising difficulty.
+#include "game/rules/ai/GeneralsAIScript.h"
 #include "AIFixture.h"
 #include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
-#include "game/rules/ai/GeneralsAIScript.h"
 #include "game/rules/units/MeleeGeneral.h"
 #include "game/rules/units/WorldItemDropper.h"
 
@@ -17,8 +17,9 @@ class GeneralsScript : public AIFixture {
 protected:
     // A generals match against Brom, whose controller (type G) plays `script` with `configure`'s data.
     template <class G = GeneralsAIScript>
-    void BuildGeneral(std::vector<AIAge> script, const std::type_identity_t<std::function<void(G&)>>& configure = {},
-                    bool generalsMode = true) {
+    void BuildGeneral(std::vector<AIAge> script,
+                      const std::type_identity_t<std::function<void(G&)>>& configure = {},
+                      bool generalsMode = true) {
         GlobalVariables::SetGeneralsMode(generalsMode, AIOpponent::BromTheBasher);
         GameObject* heroTemplate = world->CreateTemplate("Hero");
         auto* hero = heroTemplate->AddComponent<MeleeGeneral>();
@@ -165,7 +166,8 @@ TEST_F(GeneralsScript, GoldMultiplierCountsHalfAtTheEntryAboveTwo) {
         TearDown();
         SetUp();
         SCOPED_TRACE(c.multiplier);
-        BuildGeneral({AIAge{{Event(30, 2, 3)}}}, [&](GeneralsAIScript& g) { g.passiveGoldMultiplier = c.multiplier; });
+        BuildGeneral({AIAge{{Event(30, 2, 3)}}},
+                     [&](GeneralsAIScript& g) { g.passiveGoldMultiplier = c.multiplier; });
         player->goldPerSecond = 10;
         Step();
         EXPECT_FLOAT_EQ(player->goldPerSecond, c.atStart);

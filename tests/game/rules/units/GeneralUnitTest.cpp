@@ -1,16 +1,16 @@
 // The generals' heroes: each special ability's damage rule against the first units of the target's army, the
-// bleed (never on a base, never twice), the halved spell and turret hits, and the death sequence that ends the
-// match once, after the death animation, with the general recorded as beaten.
+// bleed (never on a base, never twice), the halved spell and turret hits, and the death sequence that ends
+// the match once, after the death animation, with the general recorded as beaten.
+#include "game/rules/units/GeneralUnit.h"
 #include "UnitFixture.h"
 #include "engine/core/DataError.h"
 #include "engine/core/ObjectLoader.h"
 #include "engine/store/Store.h"
-#include <nlohmann/json.hpp>
-#include "game/rules/units/GeneralUnit.h"
 #include "game/rules/units/MeleeGeneral.h"
 #include "game/rules/units/PoisonDoT.h"
 #include "game/rules/units/TankGeneral.h"
 #include "game/rules/units/VoltGeneral.h"
+#include <nlohmann/json.hpp>
 
 namespace tf::game::unittests {
 namespace {
