@@ -95,7 +95,15 @@ def brom():
                   ["overhead", "sweep"], sp, " Slot weapon holds the boulder maul.")
 
 
-DATA_FN = {"hero_brom": brom}
+def gerard():
+    sp = hero_clips.speech("hero_gerard", "speech", "General Gerard's speech: raises his sword to the sky, points it at the enemy's "
+                           "lines with the shield arm and calls his legions on, chin up; a loop starting and ending in the rest pose.",
+                           raise_r=140, point_l=60, beckon=False, stomp=True, lean=4, length=2.4, shake=8)
+    humanoid_hero("hero_gerard", "HeroGerard", "MeleeUnit", {"weapon": "prop_r", "shield": "prop_l", "cloak_side": "torso"}, "cloak_side",
+                  ["overhead", "thrust"], sp, " Slot weapon holds the bronze sword, shield (far hand) the oval shield.")
+
+
+DATA_FN = {"hero_brom": brom, "hero_gerard": gerard}
 
 if __name__ == "__main__":
     what, names = sys.argv[1], sys.argv[2:] or list(DATA_FN)

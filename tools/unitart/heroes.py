@@ -86,4 +86,77 @@ def brom():
     return art
 
 
-HEROES = {"age1": {"hero_brom": brom}}
+# ---------------------------------------------------------------------------------------------------------
+# General Gerard (age 2): a stern legate in a bronze muscle cuirass and a crested Attic helmet, a general's
+# cloak (the side colour) down his back, a broad bronze sword and a tall oval shield.
+import age2 as A2
+
+
+def gerard_cloak(C):
+    return [path("M44 48 Q52 42 62 44 L58 60 Q50 88 44 124 L30 122 Q26 100 32 76 Q36 58 44 48 Z", C["base"]),
+            path("M34 78 Q30 100 33 120 L38 121 Q36 100 40 80 Z", C["shade"], 0),
+            path("M44 50 Q40 70 40 90", "none", 1.4, C["shade"]), path("M46 47 Q54 43 61 45", "none", 2.2, C["hi"])]
+
+
+def gerard_sword():
+    B, BS, BH = A2.BRONZE, A2.BRONZE_SH, A2.BRONZE_HI
+    return [poly([(66, 80), (62, 36), (66, 8), (71, 36), (68, 80)], B), line(66.5, 76, 66, 14, BH, 1.4),
+            path("M64.5 78 L63.5 40", "none", 1.1, BS),
+            rect(58, 79, 18, 4.5, A2.BLACK, 1.4, 1.5), rect(63.5, 83, 6, 11, A2.LEATHER, 1.4, 1), circle(66.5, 96, 3.4, B, 1.3)]
+
+
+def gerard_shield():
+    cx, cy = 58, 78
+    return [ellipse(cx, cy, 15, 30, A2.TERRA), ellipse(cx, cy, 11.5, 26, A2.TERRA_SH, 1.2), ellipse(cx, cy, 10, 24.5, A2.TERRA, 0),
+            path(f"M{f(cx)} {f(cy-22)} L{f(cx)} {f(cy+22)}", "none", 3.4, A2.BLACK),
+            path(f"M{f(cx-3)} {f(cy-14)} l-5 3 M{f(cx-3)} {f(cy-6)} l-5 3 M{f(cx-3)} {f(cy+2)} l-5 3 M{f(cx+3)} {f(cy-14)} l5 3 M{f(cx+3)} {f(cy-6)} l5 3 M{f(cx+3)} {f(cy+2)} l5 3",
+                 "none", 2.0, A2.BLACK),
+            ellipse(cx, cy, 5, 6.5, A2.BRONZE, 1.4), circle(cx - 1, cy - 2, 1.6, A2.BRONZE_HI, 0)]
+
+
+def gerard():
+    art = HeroArt("hero_gerard", (0, 0, 240, 250), "Hero of General Gerard (age 2 general, MeleeGeneral): a stern "
+                  "legate in a bronze muscle cuirass and a black-crested Attic helmet, a general's cloak down his back, a "
+                  "broad bronze sword (weapon) and a tall oval shield (shield, far hand); drawn on the humanoid body and "
+                  "placed 1.65x. cloak_side is the side-colour slot (cloak_side_red its red twin).", BROM_ROOT)
+    P = A2.pal(boot=A2.LEATHER, boot_far=A2.LEATHER_SH)
+    B, BS, BH = A2.BRONZE, A2.BRONZE_SH, A2.BRONZE_HI
+    helmet = [path("M46 36 Q44 13 63 12 Q82 12 82 25 L66 24 L64 36 L56 36 L53 46 Q47 44 46 36 Z", B),
+              path("M63 27 L70 27 L69.5 43 L64.5 47 L62 40 Z", B),
+              path("M49 34 Q48 19 59 15 Q52 24 54 44 L51 44 Q47 40 49 34 Z", BS, 0),
+              path("M66 16 Q77 17 80 22", "none", 2.0, BH), path("M62 25 L82 25.5", "none", 2.2, BS),
+              # the transverse crest, black horsehair on a bronze holder
+              path("M40 14 Q44 -6 64 -8 Q84 -6 88 14 Q80 8 64 7 Q48 8 40 14 Z", A2.BLACK, 1.6),
+              path("M46 6 L48 12 M54 1 L55 8 M63 -2 L63 6 M72 0 L71 7 M80 4 L78 10", "none", 1.2, "#5a4a3e"),
+              rect(60, 7, 7, 7, B, 1.3, 1)]
+    face = [path("M76.5 30 Q82.5 34 77 37", P["skin"], 1.6),
+            ellipse(71, 29.5, 2.6, 2.6, "#ffffff", 1.1), circle(72, 29.7, 1.5, OL, 0),
+            path("M65 24.5 L78 26 L77.5 28.5 L65.5 27 Z", OL, 0), path("M68 40 L76 39.5", "none", 1.5),
+            path("M63 33 Q66 37 64 41", "none", 1.1, P["skin_sh"])]
+    pteruges = [path("M44 84 L78 84 L79 103 L43 103 Z", A2.LEATHER)] + \
+               [rect(43.5 + i * 5.9, 88, 5.4, 16, A2.LEATHER if i % 2 else A2.LEATHER_SH, 1.2, 0.8) for i in range(6)] + \
+               [path("M44 86 L78 86", "none", 2.4, B)]
+    x = {
+        "back": [("cloak_side", (52, 46), gerard_cloak(BLUE))],
+        "pelvis": A2.chiton_skirt() + pteruges,
+        "torso": [path("M41 62 Q42 43 61 42 Q81 42 82 58 L80 90 L43 90 Z", B),
+                  path("M43 62 Q44 47 52 44 Q47 58 48 89 L43.5 89 Z", BS, 0),
+                  path("M56 58 Q62 63 70 58 Q76 56 78 60", "none", 1.5, BS), path("M62 66 L62 82 M56 72 Q62 75 69 72", "none", 1.4, BS),
+                  path("M68 48 Q76 50 78 56", "none", 2.0, BH), rect(42, 82, 39, 6, A2.BLACK, 1.5, 1.2),
+                  circle(50, 85, 1.6, BH, 0), circle(61, 85, 1.6, BH, 0), circle(72, 85, 1.6, BH, 0)],
+        "head": [path("M47 38 Q45 50 52 47 Z", P["skin_sh"], 0)] + helmet + face,
+        "offhand_front": [("shield", J["ha_l"], gerard_shield())],
+        "weapon": [("weapon", J["ha_r"], at_hand_r(gerard_sword(), rot=42))],
+        "arm_upper_r": [cap(*J["sh_r"], *J["el_r"], 13, P["skin"], P["skin_sh"]), path("M63 49 Q71 45 79 51 L78 61 L64 61 Z", B)],
+        "arm_upper_l": [cap(*J["sh_l"], *J["el_l"], 13, P["skin_sh"])],
+        "arm_lower_r": [cap(*J["el_r"], *J["ha_r"], 11, P["skin"], P["skin_sh"]), line(70, 76, 79, 77, A2.LEATHER, 5), circle(*J["ha_r"], 5.6, P["skin"])],
+        "leg_upper_r": [cap(*J["hip_r"], *J["kn_r"], 14, P["thigh"], P["thigh_sh"])],
+        "leg_upper_l": [cap(*J["hip_l"], *J["kn_l"], 14, P["thigh_far"])],
+        "leg_lower_r": A2.greave_leg(P, False), "leg_lower_l": A2.greave_leg(P, True),
+    }
+    humanoid(art, P, x)
+    art.part("cloak_side_red", (52, 46), gerard_cloak(RED))
+    return art
+
+
+HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard}}

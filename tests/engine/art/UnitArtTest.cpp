@@ -91,6 +91,7 @@ const std::vector<Unit> kUnits = {
 // VoltGeneral (melee blows with the stomp's foot events).
 const std::vector<Unit> kHeroes = {
     {"hero_brom", "age1", Kind::Melee, 20, "HeroBrom"},
+    {"hero_gerard", "age2", Kind::Melee, 20, "HeroGerard"},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {

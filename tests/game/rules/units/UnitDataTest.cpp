@@ -153,6 +153,7 @@ struct HeroMachine {
 };
 const std::vector<HeroMachine> kHeroMachines = {
     {"HeroBrom", "MeleeUnit", false},
+    {"HeroGerard", "MeleeUnit", false},
 };
 
 TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
