@@ -103,7 +103,88 @@ def gerard():
                   ["overhead", "thrust"], sp, " Slot weapon holds the bronze sword, shield (far hand) the oval shield.")
 
 
-DATA_FN = {"hero_brom": brom, "hero_gerard": gerard}
+def tank_hero(name, template, art, bones, sb, side, comment, idles, walk, attacks, deaths, flinch, speech, ctrl_comment):
+    """A TankGeneral hero: attack_0 the ranged attack ("rangedAttack"), attack_1 the melee blow ("attack"), and
+    in the battle machine the blows as DealDamage (the TankUnit contract)."""
+    age, _ = find(name)
+    write_skeleton(age, name, art, bones, sb, comment, red=side)
+    controller(name, name, ctrl_comment, idles, walk, attacks, deaths, flinch, "units/common/none", speech=speech)
+    battle_fsm(template, "TankUnit", name, idles, walk, [data45.deal(a) for a in attacks], deaths, speech, attack_variants=1)
+
+
+def hannibal():
+    import age1
+    from clipkit import clip
+    a = heroes.hannibal()
+    M = age1.MAM_J
+    bones = [("root", None, M["root"]), ("body", "root", M["body"]), ("tail", "body", M["tail"]), ("head", "body", M["head"]),
+             ("ear", "head", M["ear"]), ("trunk_1", "head", M["trunk_1"]), ("trunk_2", "trunk_1", M["trunk_2"])]
+    for leg in ("bl", "fl", "br", "fr"):
+        bones += [("leg_upper_" + leg, "body", M["leg_upper_" + leg]), ("leg_lower_" + leg, "leg_upper_" + leg, M["leg_lower_" + leg])]
+    H = heroes.HAN_J
+    bones += [("rider_torso", "body", H["rider_torso"]), ("rider_head", "rider_torso", H["rider_head"])]
+    for side in ("l", "r"):
+        bones += [(f"rider_arm_upper_{side}", "rider_torso", H[f"rider_arm_upper_{side}"]),
+                  (f"rider_arm_lower_{side}", f"rider_arm_upper_{side}", H[f"rider_arm_lower_{side}"]),
+                  (f"rider_prop_{side}", f"rider_arm_lower_{side}", H[f"rider_prop_{side}"])]
+    bones = [(n, p, a.map(xy)) for n, p, xy in bones]
+    sb = {p[0]: p[0] for p in a.parts if not p[0].endswith("_red")}
+    sb.update({"caparison_side": "body", "howdah": "body", "rider_weapon": "rider_prop_r"})
+    F, s = "hero_hannibal", heroes.HAN_S
+    Q = lambda src, nm, cm, ts=1.0, ev=None: hero_clips.heavier(src, nm, cm, ts, ev, s=s, folder=F)
+    idles = [Q("quadruped_idle_sway", "idle_sway", "Hannibal's elephant sways (the quadruped idle, its moves scaled 1.3x)."),
+             Q("quadruped_idle_shake", "idle_shake", "Hannibal's elephant shakes its head (the quadruped idle, scaled 1.3x).")]
+    walk = Q("quadruped_walk", "walk", "Hannibal's elephant walks (the quadruped walk, FootstepHeavy on the front feet, scaled 1.3x).")
+    tusk = Q("quadruped_tusk", "attack_tusk", "Melee blow (attack_1): the elephant's tusk swipe, scaled 1.3x; PrepareAttack, Attack at the impact.")
+    deaths = [Q("quadruped_death_collapse", "death_collapse", "Hannibal's elephant collapses (DeathThudStrong), scaled 1.3x."),
+              Q("quadruped_death_topple", "death_topple", "Hannibal's elephant topples over (DeathThudStrong), scaled 1.3x.")]
+    flinch = Q("quadruped_flinch", "flinch", "Hit reaction of the elephant (the quadruped flinch, scaled 1.3x).")
+    # the javelin: wound back behind the head, hurled forward; the javelin kept pointing along the throw
+    T = 1.0
+    throw = clip(F, "attack_throw", "Ranged attack (attack_0): Hannibal winds a javelin back and hurls it while the elephant rears a little and "
+                 "trumpets; PrepareAttack at the wind-up, Attack at the release (the javelin slot empties, a new one is in hand at 0.9).", T, False, {
+        "rider_torso": {"rotation": [(0, 0), (0.12, -4), (0.38, 14, "out"), (0.55, -12, "in"), (0.7, -8), (T, 0, "inOut")]},
+        "rider_head": {"rotation": [(0, 0), (0.38, -6), (0.55, 4), (T, 0)]},
+        "rider_arm_upper_r": {"rotation": [(0, 0), (0.12, 10), (0.38, -130, "out"), (0.55, 50, "in"), (0.7, 40), (T, 0, "inOut")]},
+        "rider_arm_lower_r": {"rotation": [(0, 0), (0.38, -30, "out"), (0.55, 0, "in"), (T, 0)]},
+        "rider_prop_r": {"rotation": [(0, 0), (0.38, 90, "out"), (0.55, -105, "in"), (0.7, -100), (0.9, 0, "inOut"), (T, 0)]},
+        "rider_arm_upper_l": {"rotation": [(0, 0), (0.38, 60, "out"), (0.55, -20, "in"), (T, 0)]},
+        "root": {"rotation": [(0, 0), (0.15, -2), (0.4, 6, "out"), (0.6, 0, "in"), (T, 0)], "y": [(0, 0), (0.4, 0.4 * s, "out"), (0.6, 0, "in"), (T, 0)]},
+        "head": {"rotation": [(0, 0), (0.4, 10, "out"), (0.6, -4), (T, 0)]},
+        "trunk_1": {"rotation": [(0, 0), (0.4, 30, "out"), (0.6, 10), (T, 0)]},
+        "trunk_2": {"rotation": [(0, 0), (0.4, 50, "out"), (0.6, 20), (T, 0)]}},
+        events=[(0.15, "PrepareAttack"), (0.55, "Attack")],
+        slots={"rider_weapon": {"attachment": [{"time": 0, "value": "rider_weapon"}, {"time": 0.55, "value": ""}, {"time": 0.9, "value": "rider_weapon"}]}})
+    L = 2.4
+    speech = clip(F, "speech", "Hannibal's speech: the elephant rears and trumpets, Hannibal stands in the howdah, raises his javelin "
+                  "high and sweeps the far arm at the enemy; a loop starting and ending in the rest pose.", L, True, {
+        "root": {"rotation": [(0, 0), (0.6, 9, "out"), (1.1, 7, "inOut"), (1.5, 0, "in"), (1.65, -1), (L, 0)],
+                 "x": [(0, 0), (0.6, -0.3 * s, "out"), (1.5, 0, "in"), (L, 0)], "y": [(0, 0), (0.6, 1.0 * s, "out"), (1.1, 0.8 * s), (1.5, 0, "in"), (1.6, 0.06), (L, 0)]},
+        "leg_upper_fr": {"rotation": [(0, 0), (0.6, 30, "out"), (1.1, 26), (1.5, 0, "in"), (L, 0)]},
+        "leg_upper_fl": {"rotation": [(0, 0), (0.6, 22, "out"), (1.1, 20), (1.5, 0, "in"), (L, 0)]},
+        "head": {"rotation": [(0, 0), (0.6, 16, "out"), (1.1, 12), (1.5, -4), (1.9, 4), (L, 0)]},
+        "trunk_1": {"rotation": [(0, 0), (0.6, 45, "out"), (1.1, 40), (1.5, 5), (L, 0)]},
+        "trunk_2": {"rotation": [(0, 0), (0.6, 70, "out"), (1.1, 62), (1.5, 10), (L, 0)]},
+        "ear": {"rotation": [(0, 0), (0.5, 14), (0.9, -6), (1.3, 12), (1.7, -4), (L, 0)]},
+        "rider_torso": {"rotation": [(0, 0), (0.5, 6, "out"), (1.6, 6), (2.1, 0, "inOut"), (L, 0)], "y": [(0, 0), (0.5, 0.5, "out"), (1.8, 0.5), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_head": {"rotation": [(0, 0), (0.5, 10, "out"), (1.0, 2), (1.4, 10), (2.0, 0), (L, 0)]},
+        "rider_arm_upper_r": {"rotation": [(0, 0), (0.5, 150, "out"), (0.8, 140), (1.1, 150), (1.4, 140), (1.7, 150), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_arm_lower_r": {"rotation": [(0, 0), (0.5, -10, "out"), (1.7, -10), (2.2, 0), (L, 0)]},
+        "rider_prop_r": {"rotation": [(0, 0), (0.5, -140, "out"), (1.7, -140), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_arm_upper_l": {"rotation": [(0, 0), (0.6, 80, "out"), (1.2, 60, "inOut"), (1.7, 85, "inOut"), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_arm_lower_l": {"rotation": [(0, 0), (0.6, -10), (1.7, -10), (2.2, 0), (L, 0)]}})
+    tank_hero("hero_hannibal", "HeroHannibal", a, bones, sb, "caparison_side",
+              "Rig of the hero HeroHannibal from assets/art/units/age2/hero_hannibal.svg (baked by tf_assets): the quadruped bones of the Mammoth and War "
+              "Elephant (body, head, ear, trunk_1-2, tail, leg_upper/lower_<f|b><l|r>) placed 1.3x, 0.09 world units per SVG unit (about 24 units tall at "
+              "scale 1), the root at the feet; the rider's bones rider_torso, rider_head, rider_arm_upper/lower_l/r, rider_prop_l/r hang from the body. "
+              "Attachments are scaled x3. Slot caparison_side carries the side colour; the \"red\" skin (the AI's, which every hero wears) swaps it for "
+              "the AI's red. Slot rider_weapon is the javelin (emptied by the throw at its release).",
+              idles, walk, [throw, tusk], deaths, flinch, speech,
+              "HeroHannibal (TankUnit hero): the quadruped idles, walk (FootstepHeavy), flinch and deaths (DeathThudStrong) scaled 1.3x, attack_0 the "
+              "javelin throw (ranged), attack_1 the tusk swipe (melee), and the speech loop (trigger SpeechMotion).")
+
+
+DATA_FN = {"hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal}
 
 if __name__ == "__main__":
     what, names = sys.argv[1], sys.argv[2:] or list(DATA_FN)

@@ -159,4 +159,96 @@ def gerard():
     return art
 
 
-HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard}}
+# ---------------------------------------------------------------------------------------------------------
+# Hannibal (age 2, a TankGeneral): the general on a huge armoured war elephant, in a gilded howdah, a plumed
+# bronze helmet and a purple cloak, hurling javelins; the elephant's caparison is the side colour. The
+# elephant keeps the quadruped joints (age1.MAM_J), so the quadruped clips fit it; the rider hangs from the body.
+HAN_S = 1.3
+HAN_ROOT = (205, 338)
+HAN_J = {"rider_torso": (148, 40), "rider_head": (151, 12), "rider_arm_upper_l": (142, 18), "rider_arm_lower_l": (136, 31),
+         "rider_prop_l": (140, 42), "rider_arm_upper_r": (157, 18), "rider_arm_lower_r": (166, 29), "rider_prop_r": (172, 38)}
+PURPLE, PURPLE_SH = "#6b3a7a", "#4a2656"
+ELE, ELE_SH, ELE_HI = "#7f7a78", "#5c5856", "#a39e9a"
+GOLD, GOLD_SH = "#e1b53c", "#b08a22"
+
+
+def han_caparison(C):
+    return [path("M100 54 Q150 40 200 56 L204 124 L190 116 L178 128 L164 116 L150 128 L136 116 L122 128 L108 116 L98 124 Z", C["base"]),
+            path("M102 60 Q150 46 198 62 L199 70 Q150 54 102 68 Z", C["shade"], 0),
+            path("M99 112 L203 112", "none", 3.0, GOLD), path("M101 70 L199 70", "none", 1.6, GOLD),
+            circle(150, 90, 11, GOLD, 1.5), path("M144 90 Q150 80 156 90 Q150 86 144 90 Z M150 92 L150 98", C["shade"], 1.2),
+            path("M118 84 L124 78 L130 84 L124 90 Z M170 84 L176 78 L182 84 L176 90 Z", C["hi"], 1.3)]
+
+
+def han_javelin(hx, hy):
+    return [cap(hx - 4, hy + 22, hx + 8, hy - 46, 3.0, A2.WOOD), poly([(hx + 10.5, hy - 60), (hx + 5.5, hy - 46), (hx + 9, hy - 44), (hx + 12, hy - 47)], A2.BRONZE, 1.4)]
+
+
+def hannibal():
+    M = A1.MAM_J
+    art = HeroArt("hero_hannibal", (0, 0, 410, 350), "Hero of Hannibal (age 2 general, TankGeneral): the general in a "
+                  "gilded howdah on a huge armoured war elephant, plumed bronze helmet, purple cloak, a javelin in hand "
+                  "(rider_weapon, hidden by the throw at its release). Same elephant parts and joints as the Mammoth "
+                  "and War Elephant (the quadruped clips fit), the rider parts prefixed rider_; placed 1.3x. "
+                  "caparison_side is the side-colour slot (caparison_side_red its red twin).", HAN_ROOT, s=HAN_S, src_root=M["root"])
+    L = lambda *a: A1.mam_leg(*a)
+    P = A2.pal()
+    H = HAN_J
+    greave = lambda x, y: [rect(x - 15, y - 26, 30, 12, A2.BRONZE, 1.5, 2), line(x - 13, y - 22, x + 13, y - 22, A2.BRONZE_HI, 1.4)]
+    art.part("leg_lower_bl", M["leg_lower_bl"], L(82, 172, 80, 213, ELE_SH, None, False) + greave(80, 213))
+    art.part("leg_upper_bl", M["leg_upper_bl"], [cap(82, 128, 82, 172, 32, ELE_SH)])
+    art.part("leg_lower_fl", M["leg_lower_fl"], L(192, 172, 194, 213, ELE_SH, None, False) + greave(194, 213))
+    art.part("leg_upper_fl", M["leg_upper_fl"], [cap(190, 128, 192, 172, 32, ELE_SH)])
+    art.part("tail", M["tail"], [path("M66 92 Q54 106 54 128 Q58 130 60 126 Q60 108 70 100 Z", ELE_SH), path("M50 124 L54 136 L58 126 L62 134 L62 124 Z", A2.BLACK)])
+    art.part("body", M["body"], [path("M68 112 Q64 66 110 54 Q150 42 198 52 Q238 66 234 112 Q230 148 196 152 L100 154 Q68 150 68 112 Z", ELE),
+             path("M70 116 Q74 148 104 152 L196 150 Q224 146 232 116 Q224 138 196 142 L104 142 Q80 140 70 116 Z", ELE_SH, 0),
+             path("M112 58 Q150 46 194 56", "none", 1.5, ELE_HI), path("M84 90 Q90 84 98 86 M208 80 Q214 86 214 94", "none", 1.4, ELE_SH)])
+    art.part("caparison_side", (150, 60), han_caparison(BLUE))
+    # the rider: far arm, body and head (his legs are inside the howdah)
+    art.part("rider_arm_lower_l", H["rider_arm_lower_l"], [cap(*H["rider_arm_lower_l"], *H["rider_prop_l"], 7.5, P["skin_sh"]), circle(*H["rider_prop_l"], 4.4, P["skin_sh"])])
+    art.part("rider_arm_upper_l", H["rider_arm_upper_l"], [cap(*H["rider_arm_upper_l"], *H["rider_arm_lower_l"], 8.5, PURPLE_SH)])
+    art.part("rider_torso", H["rider_torso"], [path("M128 22 Q130 8 148 8 Q168 8 170 22 Q172 34 168 46 L132 46 Q124 34 128 22 Z", PURPLE),
+             path("M128 22 Q124 34 130 46 L136 46 Q130 34 134 14 Z", PURPLE_SH, 0),
+             path("M136 14 Q150 8 166 16 L164 40 L138 40 Z", A2.BRONZE), path("M140 20 Q150 24 160 20 M150 26 L150 38", "none", 1.3, A2.BRONZE_SH),
+             path("M158 14 Q164 18 164 24", "none", 1.6, A2.BRONZE_HI)])
+    helmet = [path("M139 4 Q138 -12 152 -13 Q166 -13 166 0 L156 -1 L154 8 L147 8 L145 14 Q139 12 139 4 Z", A2.BRONZE),
+              path("M141 2 Q141 -8 148 -11 Q144 -4 145 10 L142 10 Z", A2.BRONZE_SH, 0),
+              path("M152 -12 Q142 -30 124 -26 Q134 -22 138 -14 Q130 -16 124 -10 Q140 -10 148 -12 Z", PURPLE, 1.4),
+              path("M151 -13 Q162 -26 176 -24 Q166 -20 160 -12 Z", GOLD, 1.4)]
+    art.part("rider_head", H["rider_head"], [rect(147, 6, 8, 9, P["skin"]), circle(152, 0, 12, P["skin"]), ellipse(147, 1, 2.2, 3, P["skin_sh"], 1.1),
+             path("M142 6 Q146 18 154 16 Q162 16 163 8 Q156 10 150 9 Q145 8 142 6 Z", A2.BLACK, 1.3),
+             ellipse(158, -2, 2, 2.3, "#ffffff", 1.0), circle(158.8, -1.8, 1.2, OL, 0), path("M153 -6 L163 -5", "none", 1.8),
+             path("M163 -2 Q168 2 163.5 4", P["skin"], 1.4)] + helmet)
+    art.part("howdah", (150, 50), [path("M108 34 L192 34 L188 60 L112 60 Z", A2.WOOD), rect(106, 30, 88, 8, GOLD, 1.6, 2),
+             path("M120 38 L120 60 M136 38 L136 60 M152 38 L152 60 M168 38 L168 60 M182 38 L182 60", "none", 1.4, A2.WOOD_SH),
+             path("M112 48 Q150 56 188 48", "none", 1.4, GOLD), circle(128, 48, 3, GOLD, 1.2), circle(172, 48, 3, GOLD, 1.2),
+             rect(104, 56, 92, 8, A2.WOOD_SH, 1.6, 2),
+             line(112, 30, 110, -30, OL, 3.6), line(112, 30, 110, -30, A2.WOOD, 1.8), poly([(110, -30), (86, -24), (110, -14)], PURPLE, 1.4),
+             path("M110 -26 L94 -22 L110 -18", "none", 1.2, GOLD)])
+    art.part("rider_weapon", H["rider_prop_r"], han_javelin(*H["rider_prop_r"]))
+    art.part("rider_arm_lower_r", H["rider_arm_lower_r"], [cap(*H["rider_arm_lower_r"], *H["rider_prop_r"], 7.5, P["skin"], P["skin_sh"]), circle(*H["rider_prop_r"], 4.6, P["skin"])])
+    art.part("rider_arm_upper_r", H["rider_arm_upper_r"], [cap(*H["rider_arm_upper_r"], *H["rider_arm_lower_r"], 8.5, PURPLE, PURPLE_SH)])
+    art.part("trunk_2", M["trunk_2"], [path("M246 158 Q250 184 262 198 Q272 204 276 196 Q266 188 262 176 Q260 166 264 156 Z", ELE),
+             path("M252 170 l6 -2 M255 180 l6 -3 M259 189 l5 -3", "none", 1.3, ELE_SH)])
+    art.part("trunk_1", M["trunk_1"], [path("M236 110 Q258 108 266 128 Q268 146 264 162 L246 162 Q248 146 244 134 Q240 126 232 126 Z", ELE),
+             path("M248 130 l8 -2 M248 142 l9 -2 M248 154 l9 -1", "none", 1.3, ELE_SH)])
+    art.part("head", M["head"], [path("M204 82 Q204 50 234 50 Q262 52 264 84 Q266 112 250 124 L222 124 Q206 114 204 82 Z", ELE),
+             path("M214 60 Q232 46 254 56 Q236 52 222 64 Z", ELE_HI, 0),
+             # bronze brow and face plate with a spike
+             path("M210 60 Q236 38 266 58 L268 92 Q250 80 238 76 Q224 70 212 76 Z", A2.BRONZE), path("M236 44 L240 30 L246 46", A2.BRONZE, 1.5),
+             path("M216 62 Q236 48 260 60", "none", 1.8, A2.BRONZE_HI), circle(230, 62, 2.4, A2.BRONZE_HI, 1.1), circle(252, 64, 2.4, A2.BRONZE_HI, 1.1),
+             ellipse(246, 86, 3.6, 4, "#ffffff", 1.2), circle(247.2, 86.3, 2.0, OL, 0), line(237, 78, 254, 80, OL, 2.8),
+             # long tusks capped with bronze spikes
+             path("M238 114 Q264 132 286 114 Q294 104 290 94 Q282 112 262 114 Q250 114 242 108 Z", "#f1ead4"),
+             poly([(284, 98), (302, 86), (292, 104)], A2.BRONZE, 1.4)])
+    art.part("ear", M["ear"], [path("M220 64 Q184 56 182 94 Q184 124 214 120 Q228 104 226 76 Z", ELE_SH),
+             path("M206 74 Q192 86 200 110", "none", 1.3, ELE), path("M190 80 L186 86 M188 100 L184 104", "none", 1.3, GOLD)])
+    art.part("leg_lower_br", M["leg_lower_br"], L(96, 176, 96, 213, ELE, ELE_SH, False) + greave(96, 213))
+    art.part("leg_upper_br", M["leg_upper_br"], [cap(96, 132, 96, 176, 32, ELE, ELE_SH)])
+    art.part("leg_lower_fr", M["leg_lower_fr"], L(206, 176, 208, 213, ELE, ELE_SH, False) + greave(208, 213))
+    art.part("leg_upper_fr", M["leg_upper_fr"], [cap(204, 132, 206, 176, 32, ELE, ELE_SH)])
+    art.part("caparison_side_red", (150, 60), han_caparison(RED))
+    return art
+
+
+HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal}}

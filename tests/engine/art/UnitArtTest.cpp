@@ -92,6 +92,7 @@ const std::vector<Unit> kUnits = {
 const std::vector<Unit> kHeroes = {
     {"hero_brom", "age1", Kind::Melee, 20, "HeroBrom"},
     {"hero_gerard", "age2", Kind::Melee, 20, "HeroGerard"},
+    {"hero_hannibal", "age2", Kind::Siege, 30, "HeroHannibal"},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {
@@ -329,7 +330,7 @@ TEST_P(UnitArtTest, EveryPoseDrawsTheWholeRig) {
                                    {"attack_0", 0.45f, true},
                                    {"speech", 0.45f, true}});
     const int cols = 6, rows = static_cast<int>(poses.size() + cols - 1) / cols;
-    const float ppu = 16, rowH = u.hero ? 26.0f : (u.cell < 20 ? 15.0f : 20.0f);
+    const float ppu = 16, rowH = u.hero ? (u.cell >= 28 ? 32.0f : 26.0f) : (u.cell < 20 ? 15.0f : 20.0f);
     const int w = static_cast<int>(cols * u.cell * ppu), h = static_cast<int>(rows * rowH * ppu);
 
     SortingLayers::Set({"Default"});

@@ -154,6 +154,7 @@ struct HeroMachine {
 const std::vector<HeroMachine> kHeroMachines = {
     {"HeroBrom", "MeleeUnit", false},
     {"HeroGerard", "MeleeUnit", false},
+    {"HeroHannibal", "TankUnit", false},
 };
 
 TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
