@@ -184,7 +184,15 @@ def hannibal():
               "javelin throw (ranged), attack_1 the tusk swipe (melee), and the speech loop (trigger SpeechMotion).")
 
 
-DATA_FN = {"hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal}
+def ramnificant():
+    sp = hero_clips.speech("hero_ramnificant", "speech", "Ramnificant's speech: the god-king lifts his khopesh to the sun, sweeps the "
+                           "crook across the field and tips his horned crown back in disdain; slow and grand, a loop starting and ending "
+                           "in the rest pose.", raise_r=160, point_l=95, beckon=False, stomp=False, lean=9, length=2.5, shake=6)
+    humanoid_hero("hero_ramnificant", "HeroRamnificant", "MeleeUnit", {"weapon": "prop_r", "offhand": "prop_l", "collar_side": "torso"},
+                  "collar_side", ["overhead", "sweep"], sp, " Slot weapon holds the khopesh, offhand (far hand) the crook.")
+
+
+DATA_FN = {"hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant}
 
 if __name__ == "__main__":
     what, names = sys.argv[1], sys.argv[2:] or list(DATA_FN)

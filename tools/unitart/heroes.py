@@ -251,4 +251,76 @@ def hannibal():
     return art
 
 
-HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal}}
+# ---------------------------------------------------------------------------------------------------------
+# Ramnificant (age 2): a pharaoh-like god-king, a tall white crown between great curled ram's horns with a
+# golden cobra, a broad collar (the side colour), a gold khopesh and a striped crook.
+LAPIS, LAPIS_SH = "#2b4f9c", "#1d3670"
+KING_SKIN = {"skin": "#b9794a", "skin_sh": "#8e5a34"}
+
+
+def ram_collar(C):
+    return [path("M44 50 Q62 42 80 50 Q82 62 62 68 Q42 62 44 50 Z", C["base"]),
+            path("M47 54 Q62 48 77 54", "none", 2.6, GOLD), path("M46 59 Q62 55 78 59", "none", 2.2, C["hi"]),
+            path("M48 63 Q62 61 76 63", "none", 2.4, GOLD), path("M46 52 Q50 62 60 66 Q50 64 45 56 Z", C["shade"], 0)]
+
+
+def khopesh():
+    return [rect(63.5, 74, 6, 20, A2.BLACK, 1.4, 1.5), rect(61, 72, 11, 4, GOLD, 1.3, 1),
+            path("M65 72 L67 44 Q68 30 80 24 Q92 20 96 30 Q88 26 82 30 Q74 36 72 48 L70 72 Z", GOLD),
+            path("M67 44 Q68 32 80 26", "none", 1.4, "#f6e08a"), path("M95 29 Q86 24 80 28", "none", 1.2, GOLD_SH)]
+
+
+def crook():
+    hx, hy = J["ha_l"]
+    d = f"M{f(hx)} {f(hy+26)} L{f(hx)} {f(hy-34)} Q{f(hx)} {f(hy-46)} {f(hx+9)} {f(hy-46)} Q{f(hx+16)} {f(hy-46)} {f(hx+16)} {f(hy-39)}"
+    return [path(d, "none", 6.4), path(d, "none", 3.4, GOLD)] + \
+           [line(hx - 1.7, hy - 30 + i * 9, hx + 1.7, hy - 27 + i * 9, LAPIS, 2.6) for i in range(6)]
+
+
+def ramnificant():
+    art = HeroArt("hero_ramnificant", (0, 0, 240, 260), "Hero of Ramnificant (age 2 general, MeleeGeneral): a pharaoh-like "
+                  "god-king in a tall white crown between great curled ram's horns with a golden cobra, kohl-lined eyes, a "
+                  "plaited false beard, a broad collar, a linen kilt with a gold belt, a gold khopesh (weapon) and a striped "
+                  "crook (offhand); drawn on the humanoid body and placed 1.65x. collar_side is the side-colour slot "
+                  "(collar_side_red its red twin).", (120, 246))
+    P = A2.pal(**KING_SKIN)
+    P.update(leg=P["skin"], leg_sh=P["skin_sh"], leg_far=P["skin_sh"], thigh=P["skin"], thigh_sh=P["skin_sh"], thigh_far=P["skin_sh"],
+             boot=GOLD, boot_far=GOLD_SH)
+    horn = lambda cx, cy, sc, fill: path(f"M{f(cx)} {f(cy)} q{f(-14*sc)} {f(-2*sc)} {f(-14*sc)} {f(10*sc)} q0 {f(10*sc)} {f(10*sc)} {f(10*sc)} "
+                                         f"q{f(7*sc)} 0 {f(7*sc)} {f(-7*sc)} q0 {f(-5*sc)} {f(-5*sc)} {f(-5*sc)}", fill, 1.6)
+    crown = [path("M52 22 Q50 -6 58 -20 Q63 -26 68 -20 Q76 -6 74 22 Z", A2.LINEN), path("M54 20 Q52 -4 59 -17 Q56 0 58 20 Z", A2.LINEN_SH, 0),
+             circle(63, -22, 3.6, GOLD, 1.4), path("M50 20 Q62 16 76 20 L76 25 Q62 21 50 25 Z", GOLD, 1.4),
+             # golden cobra at the brow
+             path("M76 22 Q82 14 80 8 Q76 4 74 10 Q77 12 76 16 Z", GOLD, 1.3), circle(79, 9, 0.9, OL, 0),
+             # the near one of the great curled ram's horns, round the ear
+             horn(61, 21, 1.2, "#e3d4aa"), path("M55 24 q-5 2 -8 7", "none", 1.3, "#a89670")]
+    nemes = [path("M47 22 Q46 14 62 14 Q78 14 78 22 L78 28 L70 26 L66 50 L56 52 L50 44 Q46 34 47 22 Z", GOLD),
+             path("M49 26 L58 26 M48 32 L57 31 M49 38 L57 37 M51 44 L57 43", "none", 2.4, LAPIS)]
+    face = [path("M76.5 30 Q82.5 34 77 37", P["skin"], 1.6), ellipse(71, 30, 3.0, 2.2, "#ffffff", 1.1), circle(72, 30.2, 1.5, OL, 0),
+            path("M67 30 L79 29.5 M74 32 L80 34", "none", 1.6), path("M66 25.5 L78 25", "none", 2.0),
+            path("M68 40 L76 40", "none", 1.5),
+            path("M70 42 L76 42 L75 54 L71 54 Z", GOLD, 1.4), path("M70.5 46 L75.5 46 M71 50 L75 50", "none", 1.3, LAPIS)]
+    x = {
+        "pelvis": [path("M44 84 L78 84 L84 106 L40 106 Z", A2.LINEN), path("M62 86 L54 105 M62 86 L62 105 M62 86 L70 105 M62 86 L77 104", "none", 1.2, A2.LINEN_SH),
+                   path("M56 86 L68 86 L66 104 L58 104 Z", GOLD, 1.4), path("M58 92 L66 92 M58 98 L66 98", "none", 1.4, LAPIS),
+                   rect(43, 82, 36, 6, GOLD, 1.5, 1.5)],
+        "torso": [path("M42 62 Q43 43 61 42 Q81 42 82 58 L79 90 L44 90 Z", P["skin"]),
+                  path("M44 62 Q45 47 53 44 Q48 58 49 89 L44.5 89 Z", P["skin_sh"], 0),
+                  path("M58 72 Q64 76 72 72", "none", 1.4, P["skin_sh"])],
+        "side_torso": [("collar_side", (62, 50), ram_collar(BLUE))],
+        "head": [horn(56, 16, 1.5, "#c8b88e")] + nemes + face + crown,
+        "offhand_back": [("offhand", J["ha_l"], crook())],
+        "weapon": [("weapon", J["ha_r"], at_hand_r(khopesh(), rot=48))],
+        "arm_upper_r": [cap(*J["sh_r"], *J["el_r"], 12.5, P["skin"], P["skin_sh"]), line(69, 64, 78, 64, GOLD, 4)],
+        "arm_upper_l": [cap(*J["sh_l"], *J["el_l"], 12.5, P["skin_sh"])],
+        "arm_lower_r": [cap(*J["el_r"], *J["ha_r"], 10.5, P["skin"], P["skin_sh"]), line(69.5, 79, 79, 79, GOLD, 5), line(69.5, 79, 79, 79, LAPIS, 1.4),
+                        circle(*J["ha_r"], 5.6, P["skin"])],
+        "leg_upper_r": [cap(*J["hip_r"], *J["kn_r"], 14, P["thigh"], P["thigh_sh"])],
+        "leg_upper_l": [cap(*J["hip_l"], *J["kn_l"], 14, P["thigh_far"])],
+    }
+    humanoid(art, P, x)
+    art.part("collar_side_red", (62, 50), ram_collar(RED))
+    return art
+
+
+HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant}}

@@ -93,6 +93,7 @@ const std::vector<Unit> kHeroes = {
     {"hero_brom", "age1", Kind::Melee, 20, "HeroBrom"},
     {"hero_gerard", "age2", Kind::Melee, 20, "HeroGerard"},
     {"hero_hannibal", "age2", Kind::Siege, 30, "HeroHannibal"},
+    {"hero_ramnificant", "age2", Kind::Melee, 20, "HeroRamnificant"},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {

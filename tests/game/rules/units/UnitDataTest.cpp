@@ -155,6 +155,7 @@ const std::vector<HeroMachine> kHeroMachines = {
     {"HeroBrom", "MeleeUnit", false},
     {"HeroGerard", "MeleeUnit", false},
     {"HeroHannibal", "TankUnit", false},
+    {"HeroRamnificant", "MeleeUnit", false},
 };
 
 TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
