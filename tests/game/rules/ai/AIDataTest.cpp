@@ -68,7 +68,9 @@ protected:
     }
     // A scratch copy of the shipped AI data with one file replaced.
     std::string CopyWith(const std::string& file, const std::string& text) {
-        std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "tf_ai_data";
+        // One folder per test: CTest runs the tests of this file side by side.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("tf_ai_data_" + test);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         for (const auto& e : std::filesystem::directory_iterator(ShippedAIData()))
