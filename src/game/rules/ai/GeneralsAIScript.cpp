@@ -155,6 +155,7 @@ void GeneralsAIScript::StartSpeech() {
     if (gm) {
         gm->SetHudVisible(false);
         gm->speechDisplayType = displayType;
+        gm->speechTime = speechTime;
         gm->ShowSpeech(speech, kSpeechBubbleDelay, bubbleLayout);
     }
     Team* t = team.Get();

@@ -50,6 +50,7 @@ void GameManager::VisitFields(FieldVisitor& v) {
     v("ageSkyHandler", ageSkyHandler);
     v("ourAudioSource", ourAudioSource);
     v("speechDisplayType", speechDisplayType);
+    v("speechTime", speechTime);
 }
 
 void GameManager::DeclareOperations(OpTable<GameManager>& t) {

@@ -95,6 +95,7 @@ TEST_F(GeneralsScript, TheSpeechSceneOpensTheMatch) {
     EXPECT_FLOAT_EQ(shown[0].delay, 0.3f);
     EXPECT_EQ(shown[0].layout, SBLayout::Down);
     EXPECT_EQ(gm->speechDisplayType, DisplayType::WordFade);
+    EXPECT_FLOAT_EQ(gm->speechTime, 4);
     // The figure stands 4 before the AI's base, on the AI's side, outside the army.
     GameObject* figure = g->ourGeneral.Get();
     ASSERT_NE(figure, nullptr);
