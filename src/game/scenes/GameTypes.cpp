@@ -10,7 +10,10 @@
 #include "game/rules/ai/AIController.h"
 #include "game/rules/ai/BaseAISpawner.h"
 #include "game/rules/ai/BotPlayer.h"
+#include "game/rules/ai/BromTheBasher.h"
 #include "game/rules/ai/DefaultAI.h"
+#include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
+#include "game/rules/ai/GeneralsAIScript.h"
 #include "game/rules/ai/MatchTally.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
@@ -101,6 +104,9 @@ void RegisterGameTypes() {
     r.Register<AIController>();
     r.Register<BaseAISpawner>();
     r.Register<DefaultAI>();
+    r.Register<GeneralsAIScript>();
+    r.Register<GeneralsAIDynamicDifficulty>();
+    r.Register<BromTheBasher>();
     r.Register<BotPlayer>();
     r.Register<MatchTally>();
     // The battle HUD and its menus (data/ui/).

@@ -1,0 +1,199 @@
+import os
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# The generals' heroes: art, rigs, art controllers and clips, and their battle state machines.
+#   python3 build_heroes.py art [hero ...]    # write the SVGs (assets/art/units/<age>/hero_<name>.svg)
+#   (bake: cmake --build <build> --target tf_assets)
+#   python3 build_heroes.py data [hero ...]   # rigs, clips, controllers (data/anim/units/hero_<name>/) and the
+#                                             # battle state machines data/anim/unitfsm/Hero<Name>.controller.json
+import sys, json
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rig import *
+from humanoid import J
+from clipkit import controller
+import heroes, hero_clips, data45
+from hero_kit import HERO_SCALE
+
+ROOT = REPO + "/assets/art/units"
+ANIM = REPO + "/data/anim"
+BODY = {"arm_lower_l", "arm_upper_l", "leg_lower_l", "leg_upper_l", "pelvis", "leg_lower_r", "leg_upper_r", "torso", "head",
+        "arm_lower_r", "arm_upper_r"}
+CMT = ("Rig of the hero {hero} from assets/art/units/{age}/{unit}.svg (baked by tf_assets): the humanoid bone layout "
+       "placed {s}x (hero_kit.py), 0.09 world units per SVG unit (about {h} units tall at scale 1), the root at the feet. "
+       "Attachments are scaled x3: the atlas is baked at 3 px per SVG unit and read at 100 px per world unit. Slot {side} "
+       "carries the side colour; the \"red\" skin (the AI's, which every hero wears) swaps it for the AI's red.")
+
+
+def find(name):
+    for age, table in heroes.HEROES.items():
+        if name in table: return age, table[name]
+    raise KeyError(name)
+
+
+def art(names):
+    for name in names:
+        age, fn = find(name)
+        a = fn()
+        a.write(f"{ROOT}/{age}/{name}.svg", BAKE, f"{a.name}: baked at 3 px per SVG unit (rigs place 0.09 world units per SVG unit; see docs/content.md).")
+        print("wrote", age, name, len(a.parts), "parts")
+
+
+def battle_fsm(template, kind, unit, idles, walk, attacks, deaths, speech, attack_variants, walk_sound=None):
+    """The battle state machine of a hero template: the one of its unit kind (data45.fsm) plus the trigger
+    "SpeechMotion" into the speech loop, which the figure leaves like an idle (walk, attack, death)."""
+    data45.fsm(template, kind, unit, idles, walk, attacks, deaths, walk_sound, attack_variants)
+    path = f"{ANIM}/unitfsm/{template}.controller.json"
+    doc = json.load(open(path))
+    doc["comment"] = f"{template} (hero, {kind}): battle state machine over the clips of {unit}, with the speech loop (trigger SpeechMotion); written by tools/unitart/build_heroes.py."
+    doc["parameters"].append({"name": "SpeechMotion", "type": "trigger"})
+    base = doc["layers"][0]
+    base["states"].append({"name": "speech", "clip": speech, "speedParameter": "idleSpeed", "hooks": []})
+    T = base["transitions"]
+    T.insert(2, {"from": "Any State", "to": "speech", "conditions": [{"parameter": "SpeechMotion"}]})
+    if kind in ("RangedMeleeUnit", "TankUnit"):
+        T.append({"from": "speech", "to": "attack_1", "conditions": [{"parameter": "attack"}]})
+        T.append({"from": "speech", "to": "attack_0", "conditions": [{"parameter": "rangedAttack"}]})
+    else:
+        if attack_variants > 1:
+            T.append({"from": "speech", "to": "attack_1", "conditions": [{"parameter": "attack"}, {"parameter": "attackType", "mode": "Equals", "threshold": 1}]})
+        T.append({"from": "speech", "to": "attack_0", "conditions": [{"parameter": "attack"}]})
+    T.append({"from": "speech", "to": "walk", "conditions": [{"parameter": "speed", "mode": "Greater", "threshold": 0.001}]})
+    with open(path, "w") as fh:
+        fh.write(json.dumps(doc, indent=1) + "\n")
+
+
+def humanoid_hero(name, template, kind, extra, side, attacks, speech, note="", hidden=(), variants=None, defaults=None):
+    """A hero on the humanoid body: rig, art controller (units/<name>/<name>) and battle state machine
+    (unitfsm/<template>). `attacks`: names in hero_clips.humanoid_set() (two: attack_0, attack_1)."""
+    age, fn = find(name)
+    a = fn()
+    H = hero_clips.humanoid_set()
+    bones = [(n, p, a.map(J[k])) for n, p, k in HUMANOID_BONES]
+    sb = {p: p for p in BODY}
+    sb.update(extra)
+    h = round((J["root"][1] - 14) * HERO_SCALE * K, 1)
+    write_skeleton(age, name, a, bones, sb, CMT.format(hero=template, age=age, unit=name, s=HERO_SCALE, h=h, side=side) + note,
+                   hidden, variants, defaults, red=side)
+    idles = [H["idle_0"], H["idle_1"], H["idle_2"]]
+    deaths = [H["death_0"], H["death_1"]]
+    att = [H[x] for x in attacks]
+    controller(name, name, f"{template} ({kind} hero): the heavy hero idles, walk (FootstepHeavy), flinch and deaths (DeathThudStrong) of units/common/hero_*, "
+               f"attacks hero_{attacks[0]} and hero_{attacks[1]}, and the speech loop (trigger SpeechMotion) {speech.split('/')[-1]}.",
+               idles, H["walk"], att, deaths, H["flinch"], H["none"], speech=speech)
+    battle_fsm(template, kind, name, idles, H["walk"], att, deaths, speech, attack_variants=2)
+
+
+def data(names):
+    for name in names:
+        DATA_FN[name]()
+        print("data", name)
+
+
+def brom():
+    sp = hero_clips.speech("hero_brom", "speech", "Brom's speech: brandishes the maul overhead, points at the enemy and beckons, "
+                           "throws his head back roaring and stamps; a loop starting and ending in the rest pose.", raise_r=150, point_l=78)
+    humanoid_hero("hero_brom", "HeroBrom", "MeleeUnit", {"weapon": "prop_r", "mantle_side": "torso"}, "mantle_side",
+                  ["overhead", "sweep"], sp, " Slot weapon holds the boulder maul.")
+
+
+def gerard():
+    sp = hero_clips.speech("hero_gerard", "speech", "General Gerard's speech: raises his sword to the sky, points it at the enemy's "
+                           "lines with the shield arm and calls his legions on, chin up; a loop starting and ending in the rest pose.",
+                           raise_r=140, point_l=60, beckon=False, stomp=True, lean=4, length=2.4, shake=8)
+    humanoid_hero("hero_gerard", "HeroGerard", "MeleeUnit", {"weapon": "prop_r", "shield": "prop_l", "cloak_side": "torso"}, "cloak_side",
+                  ["overhead", "thrust"], sp, " Slot weapon holds the bronze sword, shield (far hand) the oval shield.")
+
+
+def tank_hero(name, template, art, bones, sb, side, comment, idles, walk, attacks, deaths, flinch, speech, ctrl_comment):
+    """A TankGeneral hero: attack_0 the ranged attack ("rangedAttack"), attack_1 the melee blow ("attack"), and
+    in the battle machine the blows as DealDamage (the TankUnit contract)."""
+    age, _ = find(name)
+    write_skeleton(age, name, art, bones, sb, comment, red=side)
+    controller(name, name, ctrl_comment, idles, walk, attacks, deaths, flinch, "units/common/none", speech=speech)
+    battle_fsm(template, "TankUnit", name, idles, walk, [data45.deal(a) for a in attacks], deaths, speech, attack_variants=1)
+
+
+def hannibal():
+    import age1
+    from clipkit import clip
+    a = heroes.hannibal()
+    M = age1.MAM_J
+    bones = [("root", None, M["root"]), ("body", "root", M["body"]), ("tail", "body", M["tail"]), ("head", "body", M["head"]),
+             ("ear", "head", M["ear"]), ("trunk_1", "head", M["trunk_1"]), ("trunk_2", "trunk_1", M["trunk_2"])]
+    for leg in ("bl", "fl", "br", "fr"):
+        bones += [("leg_upper_" + leg, "body", M["leg_upper_" + leg]), ("leg_lower_" + leg, "leg_upper_" + leg, M["leg_lower_" + leg])]
+    H = heroes.HAN_J
+    bones += [("rider_torso", "body", H["rider_torso"]), ("rider_head", "rider_torso", H["rider_head"])]
+    for side in ("l", "r"):
+        bones += [(f"rider_arm_upper_{side}", "rider_torso", H[f"rider_arm_upper_{side}"]),
+                  (f"rider_arm_lower_{side}", f"rider_arm_upper_{side}", H[f"rider_arm_lower_{side}"]),
+                  (f"rider_prop_{side}", f"rider_arm_lower_{side}", H[f"rider_prop_{side}"])]
+    bones = [(n, p, a.map(xy)) for n, p, xy in bones]
+    sb = {p[0]: p[0] for p in a.parts if not p[0].endswith("_red")}
+    sb.update({"caparison_side": "body", "howdah": "body", "rider_weapon": "rider_prop_r"})
+    F, s = "hero_hannibal", heroes.HAN_S
+    Q = lambda src, nm, cm, ts=1.0, ev=None: hero_clips.heavier(src, nm, cm, ts, ev, s=s, folder=F)
+    idles = [Q("quadruped_idle_sway", "idle_sway", "Hannibal's elephant sways (the quadruped idle, its moves scaled 1.3x)."),
+             Q("quadruped_idle_shake", "idle_shake", "Hannibal's elephant shakes its head (the quadruped idle, scaled 1.3x).")]
+    walk = Q("quadruped_walk", "walk", "Hannibal's elephant walks (the quadruped walk, FootstepHeavy on the front feet, scaled 1.3x).")
+    tusk = Q("quadruped_tusk", "attack_tusk", "Melee blow (attack_1): the elephant's tusk swipe, scaled 1.3x; PrepareAttack, Attack at the impact.")
+    deaths = [Q("quadruped_death_collapse", "death_collapse", "Hannibal's elephant collapses (DeathThudStrong), scaled 1.3x."),
+              Q("quadruped_death_topple", "death_topple", "Hannibal's elephant topples over (DeathThudStrong), scaled 1.3x.")]
+    flinch = Q("quadruped_flinch", "flinch", "Hit reaction of the elephant (the quadruped flinch, scaled 1.3x).")
+    # the javelin: wound back behind the head, hurled forward; the javelin kept pointing along the throw
+    T = 1.0
+    throw = clip(F, "attack_throw", "Ranged attack (attack_0): Hannibal winds a javelin back and hurls it while the elephant rears a little and "
+                 "trumpets; PrepareAttack at the wind-up, Attack at the release (the javelin slot empties, a new one is in hand at 0.9).", T, False, {
+        "rider_torso": {"rotation": [(0, 0), (0.12, -4), (0.38, 14, "out"), (0.55, -12, "in"), (0.7, -8), (T, 0, "inOut")]},
+        "rider_head": {"rotation": [(0, 0), (0.38, -6), (0.55, 4), (T, 0)]},
+        "rider_arm_upper_r": {"rotation": [(0, 0), (0.12, 10), (0.38, -130, "out"), (0.55, 50, "in"), (0.7, 40), (T, 0, "inOut")]},
+        "rider_arm_lower_r": {"rotation": [(0, 0), (0.38, -30, "out"), (0.55, 0, "in"), (T, 0)]},
+        "rider_prop_r": {"rotation": [(0, 0), (0.38, 90, "out"), (0.55, -105, "in"), (0.7, -100), (0.9, 0, "inOut"), (T, 0)]},
+        "rider_arm_upper_l": {"rotation": [(0, 0), (0.38, 60, "out"), (0.55, -20, "in"), (T, 0)]},
+        "root": {"rotation": [(0, 0), (0.15, -2), (0.4, 6, "out"), (0.6, 0, "in"), (T, 0)], "y": [(0, 0), (0.4, 0.4 * s, "out"), (0.6, 0, "in"), (T, 0)]},
+        "head": {"rotation": [(0, 0), (0.4, 10, "out"), (0.6, -4), (T, 0)]},
+        "trunk_1": {"rotation": [(0, 0), (0.4, 30, "out"), (0.6, 10), (T, 0)]},
+        "trunk_2": {"rotation": [(0, 0), (0.4, 50, "out"), (0.6, 20), (T, 0)]}},
+        events=[(0.15, "PrepareAttack"), (0.55, "Attack")],
+        slots={"rider_weapon": {"attachment": [{"time": 0, "value": "rider_weapon"}, {"time": 0.55, "value": ""}, {"time": 0.9, "value": "rider_weapon"}]}})
+    L = 2.4
+    speech = clip(F, "speech", "Hannibal's speech: the elephant rears and trumpets, Hannibal stands in the howdah, raises his javelin "
+                  "high and sweeps the far arm at the enemy; a loop starting and ending in the rest pose.", L, True, {
+        "root": {"rotation": [(0, 0), (0.6, 9, "out"), (1.1, 7, "inOut"), (1.5, 0, "in"), (1.65, -1), (L, 0)],
+                 "x": [(0, 0), (0.6, -0.3 * s, "out"), (1.5, 0, "in"), (L, 0)], "y": [(0, 0), (0.6, 1.0 * s, "out"), (1.1, 0.8 * s), (1.5, 0, "in"), (1.6, 0.06), (L, 0)]},
+        "leg_upper_fr": {"rotation": [(0, 0), (0.6, 30, "out"), (1.1, 26), (1.5, 0, "in"), (L, 0)]},
+        "leg_upper_fl": {"rotation": [(0, 0), (0.6, 22, "out"), (1.1, 20), (1.5, 0, "in"), (L, 0)]},
+        "head": {"rotation": [(0, 0), (0.6, 16, "out"), (1.1, 12), (1.5, -4), (1.9, 4), (L, 0)]},
+        "trunk_1": {"rotation": [(0, 0), (0.6, 45, "out"), (1.1, 40), (1.5, 5), (L, 0)]},
+        "trunk_2": {"rotation": [(0, 0), (0.6, 70, "out"), (1.1, 62), (1.5, 10), (L, 0)]},
+        "ear": {"rotation": [(0, 0), (0.5, 14), (0.9, -6), (1.3, 12), (1.7, -4), (L, 0)]},
+        "rider_torso": {"rotation": [(0, 0), (0.5, 6, "out"), (1.6, 6), (2.1, 0, "inOut"), (L, 0)], "y": [(0, 0), (0.5, 0.5, "out"), (1.8, 0.5), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_head": {"rotation": [(0, 0), (0.5, 10, "out"), (1.0, 2), (1.4, 10), (2.0, 0), (L, 0)]},
+        "rider_arm_upper_r": {"rotation": [(0, 0), (0.5, 150, "out"), (0.8, 140), (1.1, 150), (1.4, 140), (1.7, 150), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_arm_lower_r": {"rotation": [(0, 0), (0.5, -10, "out"), (1.7, -10), (2.2, 0), (L, 0)]},
+        "rider_prop_r": {"rotation": [(0, 0), (0.5, -140, "out"), (1.7, -140), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_arm_upper_l": {"rotation": [(0, 0), (0.6, 80, "out"), (1.2, 60, "inOut"), (1.7, 85, "inOut"), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_arm_lower_l": {"rotation": [(0, 0), (0.6, -10), (1.7, -10), (2.2, 0), (L, 0)]}})
+    tank_hero("hero_hannibal", "HeroHannibal", a, bones, sb, "caparison_side",
+              "Rig of the hero HeroHannibal from assets/art/units/age2/hero_hannibal.svg (baked by tf_assets): the quadruped bones of the Mammoth and War "
+              "Elephant (body, head, ear, trunk_1-2, tail, leg_upper/lower_<f|b><l|r>) placed 1.3x, 0.09 world units per SVG unit (about 24 units tall at "
+              "scale 1), the root at the feet; the rider's bones rider_torso, rider_head, rider_arm_upper/lower_l/r, rider_prop_l/r hang from the body. "
+              "Attachments are scaled x3. Slot caparison_side carries the side colour; the \"red\" skin (the AI's, which every hero wears) swaps it for "
+              "the AI's red. Slot rider_weapon is the javelin (emptied by the throw at its release).",
+              idles, walk, [throw, tusk], deaths, flinch, speech,
+              "HeroHannibal (TankUnit hero): the quadruped idles, walk (FootstepHeavy), flinch and deaths (DeathThudStrong) scaled 1.3x, attack_0 the "
+              "javelin throw (ranged), attack_1 the tusk swipe (melee), and the speech loop (trigger SpeechMotion).")
+
+
+def ramnificant():
+    sp = hero_clips.speech("hero_ramnificant", "speech", "Ramnificant's speech: the god-king lifts his khopesh to the sun, sweeps the "
+                           "crook across the field and tips his horned crown back in disdain; slow and grand, a loop starting and ending "
+                           "in the rest pose.", raise_r=160, point_l=95, beckon=False, stomp=False, lean=9, length=2.5, shake=6)
+    humanoid_hero("hero_ramnificant", "HeroRamnificant", "MeleeUnit", {"weapon": "prop_r", "offhand": "prop_l", "collar_side": "torso"},
+                  "collar_side", ["overhead", "sweep"], sp, " Slot weapon holds the khopesh, offhand (far hand) the crook.")
+
+
+DATA_FN = {"hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant}
+
+if __name__ == "__main__":
+    what, names = sys.argv[1], sys.argv[2:] or list(DATA_FN)
+    (art if what == "art" else data)(names)

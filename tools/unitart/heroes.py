@@ -1,0 +1,326 @@
+# The figures of the generals' heroes (see hero_kit.py): each drawn in its age's materials on the humanoid
+# body (or a mount or machine of its own), blown up to about 1.65 times an ordinary unit. Names hero_<name>.
+from svgkit import *
+from humanoid import *
+from hero_kit import HeroArt, HERO_SCALE
+import age1
+
+# ---------------------------------------------------------------------------------------------------------
+# Brom the Basher (age 1): a stone-age chieftain, a brute with a cave-bear skull on his head, a fur mantle
+# (the side colour) and a boulder maul.
+A1 = age1
+BROM_ROOT = (120, 236)
+
+
+def brom_mantle(C):
+    return [path("M35 60 Q37 38 62 37 Q86 37 89 55 L86 64 Q76 50 62 52 Q48 53 43 72 L38 80 L34 74 Z", C["base"]),
+            path("M37 62 Q40 44 52 40 Q44 52 42 70 L38 78 Z", C["shade"], 0),
+            path("M40 46 Q60 34 86 50", "none", 2.4, C["hi"]),
+            path("M34 74 L31 84 L37 80 L36 90 L41 82 L43 72", C["shade"], 1.5),
+            circle(74, 47, 3.2, A1.BONE, 1.4), circle(50, 47, 3.2, A1.BONE, 1.4)]
+
+
+def brom_maul():
+    B, BS, W, WS, WH, S, SS, SH = A1.BONE, A1.BONE_SH, A1.WOOD, A1.WOOD_SH, A1.WOOD_HI, A1.STONE, A1.STONE_SH, A1.STONE_HI
+    return [path("M63 94 L70 94 L78 30 L71 29 Z", W), path("M66 92 L68 92 L75 32 L73 32 Z", WH, 0),
+            path("M65 80 L70 81 M67 66 L72 67 M69 52 L74 53", "none", 1.4, WS),
+            rect(61, 82, 11, 9, A1.HIDE, 1.5, 1.5, rot=(6, 66, 86)),
+            # the boulder head, lashed on with hide and studded with bone spikes
+            poly([(76, 14), (69, 13), (80, 5)], B, 1.4), poly([(89, 25), (99, 24), (92, 31)], B, 1.4),
+            poly([(62, 27), (53, 25), (60, 33)], B, 1.4), poly([(84, 40), (91, 47), (81, 44)], B, 1.4),
+            path("M58 30 Q56 12 74 9 Q94 8 94 27 Q95 44 76 46 Q60 46 58 30 Z", S),
+            path("M60 31 Q60 40 70 44 Q62 42 61 32 Z", SS, 0), path("M64 19 Q70 11 82 12", "none", 2.0, SH),
+            path("M72 22 L78 28 L73 34 M84 20 L86 30", "none", 1.4, SS),
+            path("M60 31 Q76 38 93 28", "none", 4.2), path("M60 31 Q76 38 93 28", "none", 2.2, A1.HIDE),
+            path("M66 12 Q73 26 74 45", "none", 4.2), path("M66 12 Q73 26 74 45", "none", 2.2, A1.HIDE)]
+
+
+def brom():
+    art = HeroArt("hero_brom", (0, 0, 240, 250), "Hero of Brom the Basher (age 1 general, MeleeGeneral): a towering "
+                  "stone-age chieftain with a cave-bear skull on his head, a fur mantle and a bone-studded boulder maul; "
+                  "drawn on the humanoid body and placed 1.65x (see tools/unitart/hero_kit.py). weapon is the maul in "
+                  "the near hand; mantle_side is the side-colour slot (mantle_side_red its red twin).", BROM_ROOT)
+    P = A1.age1_palette(boot=A1.SKIN["skin_sh"], boot_far=A1.SKIN["skin_sh"])
+    sk, ss = P["skin"], P["skin_sh"]
+    PAINT = "#e8e0c8"
+    skull = [path("M46 26 Q44 8 63 6 Q82 6 82 22 Q76 16 63 16 Q52 17 48 28 Z", A1.BONE),
+             path("M48 24 Q48 12 58 9 Q52 16 51 26 Z", A1.BONE_SH, 0),
+             path("M60 16 Q64 10 70 16 Q64 20 60 16 Z", A1.HAIR, 1.2), path("M72 16 Q76 11 80 17 Q76 20 72 16 Z", A1.HAIR, 1.2),
+             # bear teeth over the brow, horns sweeping up
+             path("M64 18 L66 23 L68 18 L70 23 L72 18 L74 23 L76 18", A1.BONE, 1.2),
+             path("M50 12 Q40 2 44 -10 Q46 -2 54 6 Z", A1.BONE, 1.5), path("M76 8 Q82 -4 92 -6 Q86 2 82 12 Z", A1.BONE, 1.5),
+             path("M48 3 Q46 -2 46 -6 M81 4 Q84 0 88 -2", "none", 1.2, A1.BONE_SH)]
+    mane = [path("M44 40 Q36 30 42 18 Q46 26 48 22 Q46 34 52 42 Z", A1.HAIR, 1.6),
+            path("M46 46 Q38 48 34 42 Q42 40 46 38 Z", A1.HAIR, 1.4)]
+    beard = [path("M56 38 Q56 56 66 58 Q74 58 78 52 Q80 46 78 40 Q72 44 66 42 Q60 40 56 38 Z", A1.HAIR, 1.6),
+             path("M62 48 L62 54 M68 50 L68 56 M73 47 L74 53", "none", 1.2, "#4a3324")]
+    face = [path("M76.5 31 Q83 35 77 38", sk, 1.6),
+            ellipse(71, 30, 2.8, 2.6, "#ffffff", 1.1), circle(72, 30.2, 1.6, OL, 0),
+            path("M64 25 L78 28 L77 31 L65 28.5 Z", OL, 0),
+            path("M66 33 L69 40 M74 33 L76 38", "none", 1.8, PAINT), path("M70 41 Q73 43 77 41", "none", 1.4)]
+    arm_band = lambda x1, y1, x2, y2: [line(x1, y1, x2, y2, A1.HIDE_SH, 4), line(x1, y1, x2, y2, A1.HIDE, 2.2)]
+    x = {
+        "pelvis": [path("M42 82 L80 82 L83 104 L75 99 L69 106 L62 99 L55 106 L48 99 L40 104 Z", A1.FUR),
+                   path("M46 98 L48 90 M56 99 L57 91 M66 99 L66 91 M74 98 L73 90", "none", 1.4, A1.FUR_SH),
+                   rect(41, 81, 40, 7, A1.HIDE_SH, 1.6, 1.5)] + [poly([(48 + i * 8, 87), (50 + i * 8, 94), (52 + i * 8, 87)], A1.BONE, 1.2) for i in range(4)],
+        "torso": [path("M38 62 Q39 41 61 40 Q84 40 86 58 L82 90 L42 90 Z", sk),
+                  path("M40 62 Q42 46 51 43 Q45 58 47 89 L42.5 89 Z", ss, 0),
+                  path("M58 60 Q64 65 72 60 M60 70 Q65 73 71 70", "none", 1.5, ss),
+                  path("M66 74 L78 64", "none", 1.4, "#b45a3c"), path("M68 78 L80 68", "none", 1.4, "#b45a3c"),
+                  path("M56 52 Q66 60 80 52", "none", 1.6)] + [poly([(59 + i * 5, 54.5 + abs(i - 2) * -0.8), (60.5 + i * 5, 61 - abs(i - 2) * 0.9), (62 + i * 5, 54.5 - abs(i - 2) * 0.8)], A1.BONE, 1.0) for i in range(5)],
+        "side_torso": [("mantle_side", (62, 44), brom_mantle(BLUE))],
+        "head": mane + beard + face + skull,
+        "weapon": [("weapon", J["ha_r"], at_hand_r(brom_maul(), rot=30))],
+        "arm_upper_r": [cap(*J["sh_r"], *J["el_r"], 15, sk, ss)] + arm_band(69, 62, 78, 62),
+        "arm_upper_l": [cap(*J["sh_l"], *J["el_l"], 15, ss)],
+        "arm_lower_r": [cap(*J["el_r"], *J["ha_r"], 12.5, sk, ss)] + arm_band(68, 78, 79, 78) + [circle(*J["ha_r"], 6.4, sk)],
+        "arm_lower_l": [cap(*J["el_l"], *J["ha_l"], 12.5, ss), circle(*J["ha_l"], 6.2, ss)],
+        "leg_upper_r": [cap(*J["hip_r"], *J["kn_r"], 16, sk, ss)],
+        "leg_upper_l": [cap(*J["hip_l"], *J["kn_l"], 16, ss)],
+        "leg_lower_r": [cap(*J["kn_r"], *J["an_r"], 13, sk, ss), line(60, 116, 74, 112, A1.FUR_SH, 4.5), line(60, 121, 74, 117, A1.FUR, 3.5),
+                        A1.foot(J["an_r"][0] + 1, sk)],
+        "leg_lower_l": [cap(*J["kn_l"], *J["an_l"], 13, ss), line(46, 116, 60, 112, A1.FUR_SH, 4.5), A1.foot(J["an_l"][0] + 1, ss)],
+    }
+    humanoid(art, P, x)
+    art.part("mantle_side_red", (62, 44), brom_mantle(RED))
+    return art
+
+
+# ---------------------------------------------------------------------------------------------------------
+# General Gerard (age 2): a stern legate in a bronze muscle cuirass and a crested Attic helmet, a general's
+# cloak (the side colour) down his back, a broad bronze sword and a tall oval shield.
+import age2 as A2
+
+
+def gerard_cloak(C):
+    return [path("M44 48 Q52 42 62 44 L58 60 Q50 88 44 124 L30 122 Q26 100 32 76 Q36 58 44 48 Z", C["base"]),
+            path("M34 78 Q30 100 33 120 L38 121 Q36 100 40 80 Z", C["shade"], 0),
+            path("M44 50 Q40 70 40 90", "none", 1.4, C["shade"]), path("M46 47 Q54 43 61 45", "none", 2.2, C["hi"])]
+
+
+def gerard_sword():
+    B, BS, BH = A2.BRONZE, A2.BRONZE_SH, A2.BRONZE_HI
+    return [poly([(66, 80), (62, 36), (66, 8), (71, 36), (68, 80)], B), line(66.5, 76, 66, 14, BH, 1.4),
+            path("M64.5 78 L63.5 40", "none", 1.1, BS),
+            rect(58, 79, 18, 4.5, A2.BLACK, 1.4, 1.5), rect(63.5, 83, 6, 11, A2.LEATHER, 1.4, 1), circle(66.5, 96, 3.4, B, 1.3)]
+
+
+def gerard_shield():
+    cx, cy = 58, 78
+    return [ellipse(cx, cy, 15, 30, A2.TERRA), ellipse(cx, cy, 11.5, 26, A2.TERRA_SH, 1.2), ellipse(cx, cy, 10, 24.5, A2.TERRA, 0),
+            path(f"M{f(cx)} {f(cy-22)} L{f(cx)} {f(cy+22)}", "none", 3.4, A2.BLACK),
+            path(f"M{f(cx-3)} {f(cy-14)} l-5 3 M{f(cx-3)} {f(cy-6)} l-5 3 M{f(cx-3)} {f(cy+2)} l-5 3 M{f(cx+3)} {f(cy-14)} l5 3 M{f(cx+3)} {f(cy-6)} l5 3 M{f(cx+3)} {f(cy+2)} l5 3",
+                 "none", 2.0, A2.BLACK),
+            ellipse(cx, cy, 5, 6.5, A2.BRONZE, 1.4), circle(cx - 1, cy - 2, 1.6, A2.BRONZE_HI, 0)]
+
+
+def gerard():
+    art = HeroArt("hero_gerard", (0, 0, 240, 250), "Hero of General Gerard (age 2 general, MeleeGeneral): a stern "
+                  "legate in a bronze muscle cuirass and a black-crested Attic helmet, a general's cloak down his back, a "
+                  "broad bronze sword (weapon) and a tall oval shield (shield, far hand); drawn on the humanoid body and "
+                  "placed 1.65x. cloak_side is the side-colour slot (cloak_side_red its red twin).", BROM_ROOT)
+    P = A2.pal(boot=A2.LEATHER, boot_far=A2.LEATHER_SH)
+    B, BS, BH = A2.BRONZE, A2.BRONZE_SH, A2.BRONZE_HI
+    helmet = [path("M46 36 Q44 13 63 12 Q82 12 82 25 L66 24 L64 36 L56 36 L53 46 Q47 44 46 36 Z", B),
+              path("M63 27 L70 27 L69.5 43 L64.5 47 L62 40 Z", B),
+              path("M49 34 Q48 19 59 15 Q52 24 54 44 L51 44 Q47 40 49 34 Z", BS, 0),
+              path("M66 16 Q77 17 80 22", "none", 2.0, BH), path("M62 25 L82 25.5", "none", 2.2, BS),
+              # the transverse crest, black horsehair on a bronze holder
+              path("M40 14 Q44 -6 64 -8 Q84 -6 88 14 Q80 8 64 7 Q48 8 40 14 Z", A2.BLACK, 1.6),
+              path("M46 6 L48 12 M54 1 L55 8 M63 -2 L63 6 M72 0 L71 7 M80 4 L78 10", "none", 1.2, "#5a4a3e"),
+              rect(60, 7, 7, 7, B, 1.3, 1)]
+    face = [path("M76.5 30 Q82.5 34 77 37", P["skin"], 1.6),
+            ellipse(71, 29.5, 2.6, 2.6, "#ffffff", 1.1), circle(72, 29.7, 1.5, OL, 0),
+            path("M65 24.5 L78 26 L77.5 28.5 L65.5 27 Z", OL, 0), path("M68 40 L76 39.5", "none", 1.5),
+            path("M63 33 Q66 37 64 41", "none", 1.1, P["skin_sh"])]
+    pteruges = [path("M44 84 L78 84 L79 103 L43 103 Z", A2.LEATHER)] + \
+               [rect(43.5 + i * 5.9, 88, 5.4, 16, A2.LEATHER if i % 2 else A2.LEATHER_SH, 1.2, 0.8) for i in range(6)] + \
+               [path("M44 86 L78 86", "none", 2.4, B)]
+    x = {
+        "back": [("cloak_side", (52, 46), gerard_cloak(BLUE))],
+        "pelvis": A2.chiton_skirt() + pteruges,
+        "torso": [path("M41 62 Q42 43 61 42 Q81 42 82 58 L80 90 L43 90 Z", B),
+                  path("M43 62 Q44 47 52 44 Q47 58 48 89 L43.5 89 Z", BS, 0),
+                  path("M56 58 Q62 63 70 58 Q76 56 78 60", "none", 1.5, BS), path("M62 66 L62 82 M56 72 Q62 75 69 72", "none", 1.4, BS),
+                  path("M68 48 Q76 50 78 56", "none", 2.0, BH), rect(42, 82, 39, 6, A2.BLACK, 1.5, 1.2),
+                  circle(50, 85, 1.6, BH, 0), circle(61, 85, 1.6, BH, 0), circle(72, 85, 1.6, BH, 0)],
+        "head": [path("M47 38 Q45 50 52 47 Z", P["skin_sh"], 0)] + helmet + face,
+        "offhand_front": [("shield", J["ha_l"], gerard_shield())],
+        "weapon": [("weapon", J["ha_r"], at_hand_r(gerard_sword(), rot=42))],
+        "arm_upper_r": [cap(*J["sh_r"], *J["el_r"], 13, P["skin"], P["skin_sh"]), path("M63 49 Q71 45 79 51 L78 61 L64 61 Z", B)],
+        "arm_upper_l": [cap(*J["sh_l"], *J["el_l"], 13, P["skin_sh"])],
+        "arm_lower_r": [cap(*J["el_r"], *J["ha_r"], 11, P["skin"], P["skin_sh"]), line(70, 76, 79, 77, A2.LEATHER, 5), circle(*J["ha_r"], 5.6, P["skin"])],
+        "leg_upper_r": [cap(*J["hip_r"], *J["kn_r"], 14, P["thigh"], P["thigh_sh"])],
+        "leg_upper_l": [cap(*J["hip_l"], *J["kn_l"], 14, P["thigh_far"])],
+        "leg_lower_r": A2.greave_leg(P, False), "leg_lower_l": A2.greave_leg(P, True),
+    }
+    humanoid(art, P, x)
+    art.part("cloak_side_red", (52, 46), gerard_cloak(RED))
+    return art
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Hannibal (age 2, a TankGeneral): the general on a huge armoured war elephant, in a gilded howdah, a plumed
+# bronze helmet and a purple cloak, hurling javelins; the elephant's caparison is the side colour. The
+# elephant keeps the quadruped joints (age1.MAM_J), so the quadruped clips fit it; the rider hangs from the body.
+HAN_S = 1.3
+HAN_ROOT = (205, 338)
+HAN_J = {"rider_torso": (148, 40), "rider_head": (151, 12), "rider_arm_upper_l": (142, 18), "rider_arm_lower_l": (136, 31),
+         "rider_prop_l": (140, 42), "rider_arm_upper_r": (157, 18), "rider_arm_lower_r": (166, 29), "rider_prop_r": (172, 38)}
+PURPLE, PURPLE_SH = "#6b3a7a", "#4a2656"
+ELE, ELE_SH, ELE_HI = "#7f7a78", "#5c5856", "#a39e9a"
+GOLD, GOLD_SH = "#e1b53c", "#b08a22"
+
+
+def han_caparison(C):
+    return [path("M100 54 Q150 40 200 56 L204 124 L190 116 L178 128 L164 116 L150 128 L136 116 L122 128 L108 116 L98 124 Z", C["base"]),
+            path("M102 60 Q150 46 198 62 L199 70 Q150 54 102 68 Z", C["shade"], 0),
+            path("M99 112 L203 112", "none", 3.0, GOLD), path("M101 70 L199 70", "none", 1.6, GOLD),
+            circle(150, 90, 11, GOLD, 1.5), path("M144 90 Q150 80 156 90 Q150 86 144 90 Z M150 92 L150 98", C["shade"], 1.2),
+            path("M118 84 L124 78 L130 84 L124 90 Z M170 84 L176 78 L182 84 L176 90 Z", C["hi"], 1.3)]
+
+
+def han_javelin(hx, hy):
+    return [cap(hx - 4, hy + 22, hx + 8, hy - 46, 3.0, A2.WOOD), poly([(hx + 10.5, hy - 60), (hx + 5.5, hy - 46), (hx + 9, hy - 44), (hx + 12, hy - 47)], A2.BRONZE, 1.4)]
+
+
+def hannibal():
+    M = A1.MAM_J
+    art = HeroArt("hero_hannibal", (0, 0, 410, 350), "Hero of Hannibal (age 2 general, TankGeneral): the general in a "
+                  "gilded howdah on a huge armoured war elephant, plumed bronze helmet, purple cloak, a javelin in hand "
+                  "(rider_weapon, hidden by the throw at its release). Same elephant parts and joints as the Mammoth "
+                  "and War Elephant (the quadruped clips fit), the rider parts prefixed rider_; placed 1.3x. "
+                  "caparison_side is the side-colour slot (caparison_side_red its red twin).", HAN_ROOT, s=HAN_S, src_root=M["root"])
+    L = lambda *a: A1.mam_leg(*a)
+    P = A2.pal()
+    H = HAN_J
+    greave = lambda x, y: [rect(x - 15, y - 26, 30, 12, A2.BRONZE, 1.5, 2), line(x - 13, y - 22, x + 13, y - 22, A2.BRONZE_HI, 1.4)]
+    art.part("leg_lower_bl", M["leg_lower_bl"], L(82, 172, 80, 213, ELE_SH, None, False) + greave(80, 213))
+    art.part("leg_upper_bl", M["leg_upper_bl"], [cap(82, 128, 82, 172, 32, ELE_SH)])
+    art.part("leg_lower_fl", M["leg_lower_fl"], L(192, 172, 194, 213, ELE_SH, None, False) + greave(194, 213))
+    art.part("leg_upper_fl", M["leg_upper_fl"], [cap(190, 128, 192, 172, 32, ELE_SH)])
+    art.part("tail", M["tail"], [path("M66 92 Q54 106 54 128 Q58 130 60 126 Q60 108 70 100 Z", ELE_SH), path("M50 124 L54 136 L58 126 L62 134 L62 124 Z", A2.BLACK)])
+    art.part("body", M["body"], [path("M68 112 Q64 66 110 54 Q150 42 198 52 Q238 66 234 112 Q230 148 196 152 L100 154 Q68 150 68 112 Z", ELE),
+             path("M70 116 Q74 148 104 152 L196 150 Q224 146 232 116 Q224 138 196 142 L104 142 Q80 140 70 116 Z", ELE_SH, 0),
+             path("M112 58 Q150 46 194 56", "none", 1.5, ELE_HI), path("M84 90 Q90 84 98 86 M208 80 Q214 86 214 94", "none", 1.4, ELE_SH)])
+    art.part("caparison_side", (150, 60), han_caparison(BLUE))
+    # the rider: far arm, body and head (his legs are inside the howdah)
+    art.part("rider_arm_lower_l", H["rider_arm_lower_l"], [cap(*H["rider_arm_lower_l"], *H["rider_prop_l"], 7.5, P["skin_sh"]), circle(*H["rider_prop_l"], 4.4, P["skin_sh"])])
+    art.part("rider_arm_upper_l", H["rider_arm_upper_l"], [cap(*H["rider_arm_upper_l"], *H["rider_arm_lower_l"], 8.5, PURPLE_SH)])
+    art.part("rider_torso", H["rider_torso"], [path("M128 22 Q130 8 148 8 Q168 8 170 22 Q172 34 168 46 L132 46 Q124 34 128 22 Z", PURPLE),
+             path("M128 22 Q124 34 130 46 L136 46 Q130 34 134 14 Z", PURPLE_SH, 0),
+             path("M136 14 Q150 8 166 16 L164 40 L138 40 Z", A2.BRONZE), path("M140 20 Q150 24 160 20 M150 26 L150 38", "none", 1.3, A2.BRONZE_SH),
+             path("M158 14 Q164 18 164 24", "none", 1.6, A2.BRONZE_HI)])
+    helmet = [path("M139 4 Q138 -12 152 -13 Q166 -13 166 0 L156 -1 L154 8 L147 8 L145 14 Q139 12 139 4 Z", A2.BRONZE),
+              path("M141 2 Q141 -8 148 -11 Q144 -4 145 10 L142 10 Z", A2.BRONZE_SH, 0),
+              path("M152 -12 Q142 -30 124 -26 Q134 -22 138 -14 Q130 -16 124 -10 Q140 -10 148 -12 Z", PURPLE, 1.4),
+              path("M151 -13 Q162 -26 176 -24 Q166 -20 160 -12 Z", GOLD, 1.4)]
+    art.part("rider_head", H["rider_head"], [rect(147, 6, 8, 9, P["skin"]), circle(152, 0, 12, P["skin"]), ellipse(147, 1, 2.2, 3, P["skin_sh"], 1.1),
+             path("M142 6 Q146 18 154 16 Q162 16 163 8 Q156 10 150 9 Q145 8 142 6 Z", A2.BLACK, 1.3),
+             ellipse(158, -2, 2, 2.3, "#ffffff", 1.0), circle(158.8, -1.8, 1.2, OL, 0), path("M153 -6 L163 -5", "none", 1.8),
+             path("M163 -2 Q168 2 163.5 4", P["skin"], 1.4)] + helmet)
+    art.part("howdah", (150, 50), [path("M108 34 L192 34 L188 60 L112 60 Z", A2.WOOD), rect(106, 30, 88, 8, GOLD, 1.6, 2),
+             path("M120 38 L120 60 M136 38 L136 60 M152 38 L152 60 M168 38 L168 60 M182 38 L182 60", "none", 1.4, A2.WOOD_SH),
+             path("M112 48 Q150 56 188 48", "none", 1.4, GOLD), circle(128, 48, 3, GOLD, 1.2), circle(172, 48, 3, GOLD, 1.2),
+             rect(104, 56, 92, 8, A2.WOOD_SH, 1.6, 2),
+             line(112, 30, 110, -30, OL, 3.6), line(112, 30, 110, -30, A2.WOOD, 1.8), poly([(110, -30), (86, -24), (110, -14)], PURPLE, 1.4),
+             path("M110 -26 L94 -22 L110 -18", "none", 1.2, GOLD)])
+    art.part("rider_weapon", H["rider_prop_r"], han_javelin(*H["rider_prop_r"]))
+    art.part("rider_arm_lower_r", H["rider_arm_lower_r"], [cap(*H["rider_arm_lower_r"], *H["rider_prop_r"], 7.5, P["skin"], P["skin_sh"]), circle(*H["rider_prop_r"], 4.6, P["skin"])])
+    art.part("rider_arm_upper_r", H["rider_arm_upper_r"], [cap(*H["rider_arm_upper_r"], *H["rider_arm_lower_r"], 8.5, PURPLE, PURPLE_SH)])
+    art.part("trunk_2", M["trunk_2"], [path("M246 158 Q250 184 262 198 Q272 204 276 196 Q266 188 262 176 Q260 166 264 156 Z", ELE),
+             path("M252 170 l6 -2 M255 180 l6 -3 M259 189 l5 -3", "none", 1.3, ELE_SH)])
+    art.part("trunk_1", M["trunk_1"], [path("M236 110 Q258 108 266 128 Q268 146 264 162 L246 162 Q248 146 244 134 Q240 126 232 126 Z", ELE),
+             path("M248 130 l8 -2 M248 142 l9 -2 M248 154 l9 -1", "none", 1.3, ELE_SH)])
+    art.part("head", M["head"], [path("M204 82 Q204 50 234 50 Q262 52 264 84 Q266 112 250 124 L222 124 Q206 114 204 82 Z", ELE),
+             path("M214 60 Q232 46 254 56 Q236 52 222 64 Z", ELE_HI, 0),
+             # bronze brow and face plate with a spike
+             path("M210 60 Q236 38 266 58 L268 92 Q250 80 238 76 Q224 70 212 76 Z", A2.BRONZE), path("M236 44 L240 30 L246 46", A2.BRONZE, 1.5),
+             path("M216 62 Q236 48 260 60", "none", 1.8, A2.BRONZE_HI), circle(230, 62, 2.4, A2.BRONZE_HI, 1.1), circle(252, 64, 2.4, A2.BRONZE_HI, 1.1),
+             ellipse(246, 86, 3.6, 4, "#ffffff", 1.2), circle(247.2, 86.3, 2.0, OL, 0), line(237, 78, 254, 80, OL, 2.8),
+             # long tusks capped with bronze spikes
+             path("M238 114 Q264 132 286 114 Q294 104 290 94 Q282 112 262 114 Q250 114 242 108 Z", "#f1ead4"),
+             poly([(284, 98), (302, 86), (292, 104)], A2.BRONZE, 1.4)])
+    art.part("ear", M["ear"], [path("M220 64 Q184 56 182 94 Q184 124 214 120 Q228 104 226 76 Z", ELE_SH),
+             path("M206 74 Q192 86 200 110", "none", 1.3, ELE), path("M190 80 L186 86 M188 100 L184 104", "none", 1.3, GOLD)])
+    art.part("leg_lower_br", M["leg_lower_br"], L(96, 176, 96, 213, ELE, ELE_SH, False) + greave(96, 213))
+    art.part("leg_upper_br", M["leg_upper_br"], [cap(96, 132, 96, 176, 32, ELE, ELE_SH)])
+    art.part("leg_lower_fr", M["leg_lower_fr"], L(206, 176, 208, 213, ELE, ELE_SH, False) + greave(208, 213))
+    art.part("leg_upper_fr", M["leg_upper_fr"], [cap(204, 132, 206, 176, 32, ELE, ELE_SH)])
+    art.part("caparison_side_red", (150, 60), han_caparison(RED))
+    return art
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Ramnificant (age 2): a pharaoh-like god-king, a tall white crown between great curled ram's horns with a
+# golden cobra, a broad collar (the side colour), a gold khopesh and a striped crook.
+LAPIS, LAPIS_SH = "#2b4f9c", "#1d3670"
+KING_SKIN = {"skin": "#b9794a", "skin_sh": "#8e5a34"}
+
+
+def ram_collar(C):
+    return [path("M44 50 Q62 42 80 50 Q82 62 62 68 Q42 62 44 50 Z", C["base"]),
+            path("M47 54 Q62 48 77 54", "none", 2.6, GOLD), path("M46 59 Q62 55 78 59", "none", 2.2, C["hi"]),
+            path("M48 63 Q62 61 76 63", "none", 2.4, GOLD), path("M46 52 Q50 62 60 66 Q50 64 45 56 Z", C["shade"], 0)]
+
+
+def khopesh():
+    return [rect(63.5, 74, 6, 20, A2.BLACK, 1.4, 1.5), rect(61, 72, 11, 4, GOLD, 1.3, 1),
+            path("M65 72 L67 44 Q68 30 80 24 Q92 20 96 30 Q88 26 82 30 Q74 36 72 48 L70 72 Z", GOLD),
+            path("M67 44 Q68 32 80 26", "none", 1.4, "#f6e08a"), path("M95 29 Q86 24 80 28", "none", 1.2, GOLD_SH)]
+
+
+def crook():
+    hx, hy = J["ha_l"]
+    d = f"M{f(hx)} {f(hy+26)} L{f(hx)} {f(hy-34)} Q{f(hx)} {f(hy-46)} {f(hx+9)} {f(hy-46)} Q{f(hx+16)} {f(hy-46)} {f(hx+16)} {f(hy-39)}"
+    return [path(d, "none", 6.4), path(d, "none", 3.4, GOLD)] + \
+           [line(hx - 1.7, hy - 30 + i * 9, hx + 1.7, hy - 27 + i * 9, LAPIS, 2.6) for i in range(6)]
+
+
+def ramnificant():
+    art = HeroArt("hero_ramnificant", (0, 0, 240, 260), "Hero of Ramnificant (age 2 general, MeleeGeneral): a pharaoh-like "
+                  "god-king in a tall white crown between great curled ram's horns with a golden cobra, kohl-lined eyes, a "
+                  "plaited false beard, a broad collar, a linen kilt with a gold belt, a gold khopesh (weapon) and a striped "
+                  "crook (offhand); drawn on the humanoid body and placed 1.65x. collar_side is the side-colour slot "
+                  "(collar_side_red its red twin).", (120, 246))
+    P = A2.pal(**KING_SKIN)
+    P.update(leg=P["skin"], leg_sh=P["skin_sh"], leg_far=P["skin_sh"], thigh=P["skin"], thigh_sh=P["skin_sh"], thigh_far=P["skin_sh"],
+             boot=GOLD, boot_far=GOLD_SH)
+    horn = lambda cx, cy, sc, fill: path(f"M{f(cx)} {f(cy)} q{f(-14*sc)} {f(-2*sc)} {f(-14*sc)} {f(10*sc)} q0 {f(10*sc)} {f(10*sc)} {f(10*sc)} "
+                                         f"q{f(7*sc)} 0 {f(7*sc)} {f(-7*sc)} q0 {f(-5*sc)} {f(-5*sc)} {f(-5*sc)}", fill, 1.6)
+    crown = [path("M52 22 Q50 -6 58 -20 Q63 -26 68 -20 Q76 -6 74 22 Z", A2.LINEN), path("M54 20 Q52 -4 59 -17 Q56 0 58 20 Z", A2.LINEN_SH, 0),
+             circle(63, -22, 3.6, GOLD, 1.4), path("M50 20 Q62 16 76 20 L76 25 Q62 21 50 25 Z", GOLD, 1.4),
+             # golden cobra at the brow
+             path("M76 22 Q82 14 80 8 Q76 4 74 10 Q77 12 76 16 Z", GOLD, 1.3), circle(79, 9, 0.9, OL, 0),
+             # the near one of the great curled ram's horns, round the ear
+             horn(61, 21, 1.2, "#e3d4aa"), path("M55 24 q-5 2 -8 7", "none", 1.3, "#a89670")]
+    nemes = [path("M47 22 Q46 14 62 14 Q78 14 78 22 L78 28 L70 26 L66 50 L56 52 L50 44 Q46 34 47 22 Z", GOLD),
+             path("M49 26 L58 26 M48 32 L57 31 M49 38 L57 37 M51 44 L57 43", "none", 2.4, LAPIS)]
+    face = [path("M76.5 30 Q82.5 34 77 37", P["skin"], 1.6), ellipse(71, 30, 3.0, 2.2, "#ffffff", 1.1), circle(72, 30.2, 1.5, OL, 0),
+            path("M67 30 L79 29.5 M74 32 L80 34", "none", 1.6), path("M66 25.5 L78 25", "none", 2.0),
+            path("M68 40 L76 40", "none", 1.5),
+            path("M70 42 L76 42 L75 54 L71 54 Z", GOLD, 1.4), path("M70.5 46 L75.5 46 M71 50 L75 50", "none", 1.3, LAPIS)]
+    x = {
+        "pelvis": [path("M44 84 L78 84 L84 106 L40 106 Z", A2.LINEN), path("M62 86 L54 105 M62 86 L62 105 M62 86 L70 105 M62 86 L77 104", "none", 1.2, A2.LINEN_SH),
+                   path("M56 86 L68 86 L66 104 L58 104 Z", GOLD, 1.4), path("M58 92 L66 92 M58 98 L66 98", "none", 1.4, LAPIS),
+                   rect(43, 82, 36, 6, GOLD, 1.5, 1.5)],
+        "torso": [path("M42 62 Q43 43 61 42 Q81 42 82 58 L79 90 L44 90 Z", P["skin"]),
+                  path("M44 62 Q45 47 53 44 Q48 58 49 89 L44.5 89 Z", P["skin_sh"], 0),
+                  path("M58 72 Q64 76 72 72", "none", 1.4, P["skin_sh"])],
+        "side_torso": [("collar_side", (62, 50), ram_collar(BLUE))],
+        "head": [horn(56, 16, 1.5, "#c8b88e")] + nemes + face + crown,
+        "offhand_back": [("offhand", J["ha_l"], crook())],
+        "weapon": [("weapon", J["ha_r"], at_hand_r(khopesh(), rot=48))],
+        "arm_upper_r": [cap(*J["sh_r"], *J["el_r"], 12.5, P["skin"], P["skin_sh"]), line(69, 64, 78, 64, GOLD, 4)],
+        "arm_upper_l": [cap(*J["sh_l"], *J["el_l"], 12.5, P["skin_sh"])],
+        "arm_lower_r": [cap(*J["el_r"], *J["ha_r"], 10.5, P["skin"], P["skin_sh"]), line(69.5, 79, 79, 79, GOLD, 5), line(69.5, 79, 79, 79, LAPIS, 1.4),
+                        circle(*J["ha_r"], 5.6, P["skin"])],
+        "leg_upper_r": [cap(*J["hip_r"], *J["kn_r"], 14, P["thigh"], P["thigh_sh"])],
+        "leg_upper_l": [cap(*J["hip_l"], *J["kn_l"], 14, P["thigh_far"])],
+    }
+    humanoid(art, P, x)
+    art.part("collar_side_red", (62, 50), ram_collar(RED))
+    return art
+
+
+HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant}}
