@@ -1,6 +1,7 @@
 // The game's scenes and harness extensions, registered through the one hook the headless tool and the app
 // call (engine/harness/SceneSetup.h).
 #include "engine/harness/SceneSetup.h"
+#include "engine/harness/StateDump.h"
 #include "engine/runtime/DemoScene.h"
 #include "game/presentation/hud/HudDump.h"
 #include "game/presentation/speech/SpeechHarness.h"
@@ -26,6 +27,15 @@ void RegisterAllScenes() {
     game::HudDump::Register();
     game::SpeechHarness::Register();
     game::FrameTimeHarness::Register();
+    // The general's dump carries his speech as the bubble shows it.
+    StateDump::RegisterProvider("general", [](World& w) -> nlohmann::json {
+        nlohmann::json g = game::AIHarness::DumpGeneral(w);
+        if (g.is_null()) return g;
+        nlohmann::json speech = game::SpeechHarness::Dump(w);
+        for (const char* key : {"speechShown", "speechText", "lettersShown", "barsState"})
+            g[key] = speech.is_object() ? speech[key] : nlohmann::json();
+        return g;
+    });
 }
 
 } // namespace tf

@@ -33,7 +33,9 @@ template <class E> E SpeechHarnessEnum(const std::string& name) {
     return static_cast<E>(v);
 }
 
-json SpeechHarnessDump(World& world) {
+} // namespace
+
+json SpeechHarness::Dump(World& world) {
     const SpeechBubble* b = world.FindObjectOfType<SpeechBubble>(true);
     if (!b) return json();
     return {{"speechShown", b->Shown()},
@@ -41,8 +43,6 @@ json SpeechHarnessDump(World& world) {
             {"lettersShown", b->LettersShown()},
             {"barsState", EnumName(b->blackBarState)}};
 }
-
-} // namespace
 
 void SpeechHarness::Register() {
     // The engine's tap with its position made optional: without x and y it touches the screen's centre (the
@@ -133,7 +133,7 @@ void SpeechHarness::Register() {
         {ScenarioField::Integer("width", 1, 8192, "pixels").Required(),
          ScenarioField::Integer("height", 1, 8192, "pixels").Required()},
         "the screen takes another size from the next frame on, as a resized window or a turned phone");
-    StateDump::RegisterProvider(kName, [](World& w) { return SpeechHarnessDump(w); });
+    StateDump::RegisterProvider(kName, [](World& w) { return Dump(w); });
 }
 
 } // namespace tf::game

@@ -71,7 +71,14 @@ GameObject* SpeechSceneVC::Hud() {
 }
 
 void SpeechSceneVC::ShowSpeech(const std::string& speech, float delay, SBLayout layout) {
-    if (SpeechBubble* b = Bubble()) b->SetupSpeech(speech, delay, layout);
+    SpeechBubble* b = Bubble();
+    if (!b) return;
+    // A general's script gives his own style and speech time; a speech without them keeps the bubble's.
+    if (GameManager* gm = listening_.Get(); gm && gm->speechTime > 0) {
+        b->SetDisplayType(gm->speechDisplayType);
+        b->SetSpeechTime(gm->speechTime);
+    }
+    b->SetupSpeech(speech, delay, layout);
 }
 
 void SpeechSceneVC::HideSpeech(float delay) {
