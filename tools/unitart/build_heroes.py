@@ -192,7 +192,75 @@ def ramnificant():
                   "collar_side", ["overhead", "sweep"], sp, " Slot weapon holds the khopesh, offhand (far hand) the crook.")
 
 
-DATA_FN = {"hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant}
+def rider_bones(D):
+    """The Dragoon's horse-and-rider bone layout (age4.DG)."""
+    bones = [("root", None, D["root"]), ("horse", "root", D["horse"]), ("horse_tail", "horse", D["horse_tail"]), ("horse_neck", "horse", D["horse_neck"]),
+             ("horse_head", "horse_neck", D["horse_head"])]
+    for leg in ("bl", "fl", "br", "fr"):
+        bones += [("leg_upper_" + leg, "horse", D["leg_upper_" + leg]), ("leg_lower_" + leg, "leg_upper_" + leg, D["leg_lower_" + leg])]
+    bones += [("rider_pelvis", "horse", D["rider_pelvis"]), ("rider_torso", "rider_pelvis", D["rider_torso"]), ("rider_head", "rider_torso", D["rider_head"]),
+              ("rider_arm_upper_l", "rider_torso", D["rider_arm_upper_l"]), ("rider_arm_lower_l", "rider_arm_upper_l", D["rider_arm_lower_l"]),
+              ("rider_prop_l", "rider_arm_lower_l", D["rider_prop_l"]),
+              ("rider_arm_upper_r", "rider_torso", D["rider_arm_upper_r"]), ("rider_arm_lower_r", "rider_arm_upper_r", D["rider_arm_lower_r"]),
+              ("rider_prop_r", "rider_arm_lower_r", D["rider_prop_r"]), ("rider_leg", "rider_pelvis", D["rider_leg"])]
+    return bones
+
+
+def rider_speech(folder, comment, s, L=2.4):
+    """A mounted hero's speech: the horse rears and paws, the rider raises his weapon high (the wrist keeping it
+    upright) and sweeps the far arm at the enemy."""
+    from clipkit import clip
+    return clip(folder, "speech", comment, L, True, {
+        "root": {"rotation": [(0, 0), (0.55, 14, "out"), (1.0, 11, "inOut"), (1.4, 0, "in"), (1.55, -1), (L, 0)],
+                 "y": [(0, 0), (0.55, 0.9 * s, "out"), (1.0, 0.7 * s), (1.4, 0, "in"), (1.5, 0.05), (L, 0)]},
+        "leg_upper_fr": {"rotation": [(0, 0), (0.55, 50, "out"), (0.8, 30), (1.0, 55), (1.4, 0, "in"), (L, 0)]},
+        "leg_lower_fr": {"rotation": [(0, 0), (0.55, -60, "out"), (0.8, -30), (1.0, -60), (1.4, 0, "in"), (L, 0)]},
+        "leg_upper_fl": {"rotation": [(0, 0), (0.55, 35, "out"), (0.9, 50), (1.1, 30), (1.4, 0, "in"), (L, 0)]},
+        "leg_lower_fl": {"rotation": [(0, 0), (0.55, -50, "out"), (1.1, -40), (1.4, 0, "in"), (L, 0)]},
+        "horse_neck": {"rotation": [(0, 0), (0.55, 8, "out"), (1.4, -4, "in"), (1.8, 2), (L, 0)]},
+        "horse_head": {"rotation": [(0, 0), (0.55, 12, "out"), (0.9, 4), (1.4, -6), (1.9, 3), (L, 0)]},
+        "horse_tail": {"rotation": [(0, 0), (0.6, -20), (1.2, 10), (1.8, -6), (L, 0)]},
+        "rider_torso": {"rotation": [(0, 0), (0.55, -10, "out"), (1.4, 4, "in"), (1.8, 6), (L, 0)]},
+        "rider_head": {"rotation": [(0, 0), (0.5, 12, "out"), (0.9, 2), (1.3, 12), (1.9, 0), (L, 0)]},
+        "rider_arm_upper_r": {"rotation": [(0, 0), (0.5, 150, "out"), (0.8, 136), (1.1, 150), (1.4, 136), (1.7, 150), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_arm_lower_r": {"rotation": [(0, 0), (0.5, -10, "out"), (1.7, -10), (2.2, 0), (L, 0)]},
+        "rider_prop_r": {"rotation": [(0, 0), (0.5, -120, "out"), (0.8, -110), (1.1, -120), (1.4, -110), (1.7, -120), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_arm_upper_l": {"rotation": [(0, 0), (0.6, 80, "out"), (1.2, 60, "inOut"), (1.7, 85, "inOut"), (2.2, 0, "inOut"), (L, 0)]},
+        "rider_arm_lower_l": {"rotation": [(0, 0), (0.6, -20), (1.7, -10), (2.2, 0), (L, 0)]}})
+
+
+def gongas():
+    import age4
+    a = heroes.gongas()
+    bones = [(n, p, a.map(xy)) for n, p, xy in rider_bones(age4.DG)]
+    sb = {p[0]: p[0] for p in a.parts if not p[0].endswith("_red")}
+    sb.update({"saddle_side": "horse", "rider_weapon": "rider_prop_r"})
+    F, s = "hero_gongas", heroes.KHAN_S
+    Q = lambda src, nm, cm, ts=1.0, ev=None: hero_clips.heavier("dragoon/" + src, nm, cm, ts, ev, s=s, folder=F, slots=False)
+    idles = [Q("idle_breathe", "idle_breathe", "Gongas Kang's horse breathes and the khan waits (the Dragoon's idle, slower, scaled 1.35x).", 1.1),
+             Q("idle_paw", "idle_paw", "Gongas Kang's horse paws the ground (the Dragoon's idle, slower, scaled 1.35x).", 1.1)]
+    walk = Q("walk", "walk", "Gongas Kang's horse walks (the Dragoon's walk, slower; FootstepHeavy on each contact).", 1.2, {"Footstep": "FootstepHeavy"})
+    atts = [Q("attack_slash", "attack_slash", "Sabre cut from a half-rear (the Dragoon's slash, slower, his sabre always in hand); PrepareAttack, Attack at the impact.", 1.15),
+            Q("attack_shoot", "attack_lunge", "Sabre lunge: the arm thrown forward level along the Dragoon's carbine aim; PrepareAttack, Attack at 60%.", 1.0)]
+    deaths = [Q("death_collapse", "death_collapse", "Gongas Kang's horse collapses under him (DeathThudStrong), slower, scaled 1.35x.", 1.1),
+              Q("death_rear", "death_rear", "Gongas Kang's horse rears and falls (DeathThudStrong), scaled 1.35x.", 1.05)]
+    flinch = Q("flinch", "flinch", "Hit reaction (the Dragoon's flinch, scaled 1.35x).")
+    speech = rider_speech(F, "Gongas Kang's speech: his horse rears and paws the air, the khan raises his sabre high and sweeps his arm at "
+                          "the enemy, roaring; a loop starting and ending in the rest pose.", s)
+    age, _ = find("hero_gongas")
+    write_skeleton(age, "hero_gongas", a, bones, sb,
+                   "Rig of the hero HeroGongas from assets/art/units/age3/hero_gongas.svg (baked by tf_assets): the Dragoon's horse-and-rider bones "
+                   "(horse, horse_neck, horse_head, horse_tail, leg_upper/lower_<f|b><l|r>; rider_* with rider_pelvis on the horse) placed 1.35x, "
+                   "0.09 world units per SVG unit (about 19 units tall at scale 1), the root at the feet. Attachments are scaled x3. Slot saddle_side "
+                   "carries the side colour; the \"red\" skin (the AI's, which every hero wears) swaps it for the AI's red. Slot rider_weapon is the sabre.",
+                   red="saddle_side")
+    controller("hero_gongas", "hero_gongas", "HeroGongas (MeleeUnit hero): the Dragoon's idles, walk (FootstepHeavy), flinch and deaths "
+               "(DeathThudStrong) made slower and scaled 1.35x, attacks the sabre cut and the lunge, and the speech loop (trigger SpeechMotion).",
+               idles, walk, atts, deaths, flinch, "units/common/none", speech=speech)
+    battle_fsm("HeroGongas", "MeleeUnit", "hero_gongas", idles, walk, atts, deaths, speech, attack_variants=2)
+
+
+DATA_FN = {"hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
 
 if __name__ == "__main__":
     what, names = sys.argv[1], sys.argv[2:] or list(DATA_FN)

@@ -17,10 +17,11 @@ def _tuples(ks, ts):
     return out
 
 
-def heavier(src, name, comment, ts, events=None, s=HERO_SCALE, folder=C):
-    """A copy of units/common/<src> with its times stretched by `ts`, its moves (x, y) scaled by `s` and its
-    events renamed by `events` (old function -> new)."""
-    d = json.load(open(f"{DATA}/common/{src}.clip.json"))
+def heavier(src, name, comment, ts, events=None, s=HERO_SCALE, folder=C, slots=True):
+    """A copy of units/common/<src> (or units/<src> when it names a folder) with its times stretched by `ts`,
+    its moves (x, y) scaled by `s` and its events renamed by `events` (old function -> new); `slots` False drops
+    its slot keys."""
+    d = json.load(open(f"{DATA}/{src if '/' in src else 'common/' + src}.clip.json"))
     bones = {}
     for b, tr in d["bones"].items():
         bones[b] = {}
@@ -35,7 +36,9 @@ def heavier(src, name, comment, ts, events=None, s=HERO_SCALE, folder=C):
     L = round(d["length"] * ts, 4)
     for b in bones.values():
         for p in b: b[p] = [(min(k[0], L),) + k[1:] for k in b[p]]
-    return clip(folder, name, comment, L, d["loop"], bones, ev, d.get("slots"))
+    sl = d.get("slots") if slots else None
+    if sl: sl = {k: {p: [dict(e, time=round(min(e["time"] * ts, L), 4)) for e in ks] for p, ks in v.items()} for k, v in sl.items()}
+    return clip(folder, name, comment, L, d["loop"], bones, ev, sl)
 
 
 def humanoid_set():

@@ -323,4 +323,94 @@ def ramnificant():
     return art
 
 
-HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant}}
+# ---------------------------------------------------------------------------------------------------------
+# Gongas Kang (age 3): a steppe khan on a sturdy dun horse, a fur-brimmed spiked helmet with a horsehair
+# tassel, long moustaches, lamellar armour over a long coat, a great curved sabre; the saddle cloth is the side
+# colour. Same horse-and-rider joints as the Dragoon (age4.DG), so the Dragoon's clips fit him, placed 1.35x.
+import age3 as A3
+import age4 as A4
+KHAN_S = 1.35
+DUN, DUN_SH, DUN_HI, KMANE = "#c79a5a", "#9c763f", "#e0bb80", "#2a1e14"
+LAM, LAM_SH, LAM_HI = "#6f7f8c", "#4f5c66", "#a3b2bd"
+COAT, COAT_SH = "#7a2e2a", "#56201d"
+FURK = "#6b4a2e"
+
+
+def khan_saddle(C):
+    return [path("M112 88 L168 88 L172 126 Q140 134 108 126 Z", C["base"]), path("M112 90 L122 90 L120 126 L109 125 Z", C["shade"], 0),
+            path("M108 122 Q140 130 172 122", "none", 3.0, A3.GOLD), path("M116 96 Q140 92 166 96", "none", 1.6, A3.GOLD),
+            path("M130 104 Q140 96 150 104 Q140 100 130 104 Z M132 110 Q140 118 148 110", C["hi"], 1.3)]
+
+
+def khan_sabre():
+    hx, hy = A4.DG["rider_prop_r"]
+    return [path(f"M{f(hx)} {f(hy-3)} Q{f(hx+14)} {f(hy-34)} {f(hx+4)} {f(hy-64)} Q{f(hx+24)} {f(hy-36)} {f(hx+5)} {f(hy-3)} Z", A3.STEEL_HI, 1.5),
+            path(f"M{f(hx+3)} {f(hy-8)} Q{f(hx+14)} {f(hy-34)} {f(hx+6)} {f(hy-58)}", "none", 1.1, A3.STEEL_SH),
+            path(f"M{f(hx-5)} {f(hy-3)} L{f(hx+10)} {f(hy-3)}", "none", 3.0, A3.GOLD), rect(hx - 1.5, hy - 2, 5, 10, A3.LEATHER, 1.2, 1),
+            circle(hx + 1, hy + 9, 2.2, A3.GOLD, 1.1)]
+
+
+def gongas():
+    C = A4.DG
+    art = HeroArt("hero_gongas", (0, 0, 330, 270), "Hero of Gongas Kang (age 3 general, MeleeGeneral): a steppe khan on a "
+                  "sturdy dun horse: fur-brimmed spiked helmet with a horsehair tassel, long moustaches, lamellar armour over a "
+                  "long red coat, a great curved sabre (rider_weapon), a bow case at the hip. Same horse and rider parts and "
+                  "joints as the Dragoon (horse*, leg_*, rider_*); placed 1.35x. saddle_side, the saddle cloth, is the "
+                  "side-colour slot (saddle_side_red its red twin).", (202, 258), s=KHAN_S, src_root=C["root"])
+    SK = A3.SKIN
+    hleg = A2.hleg
+    def leg(name, x0, y0, x1, y1, upper, fill):
+        els = hleg(x0, y0, x1, y1, upper, fill)
+        if not upper: els.append(path(f"M{f(x1-5)} {f(y1+20)} L{f(x1+7)} {f(y1+20)}", "none", 3, "#efe4c8"))
+        art.part(name, C[name], els)
+    sh = A4._sh
+    leg("leg_lower_bl", *sh((188, 144)), *sh((186, 144)), False, DUN_SH)
+    leg("leg_upper_bl", *sh((186, 106)), *sh((188, 144)), True, DUN_SH)
+    leg("leg_lower_fl", *sh((236, 144)), *sh((236, 144)), False, DUN_SH)
+    leg("leg_upper_fl", *sh((232, 106)), *sh((236, 144)), True, DUN_SH)
+    hx0 = A4.DX
+    art.part("rider_arm_lower_l", C["rider_arm_lower_l"], [cap(136, 74, 148, 84, 8, COAT_SH), circle(148, 84, 4.4, SK["skin_sh"])])
+    art.part("rider_arm_upper_l", C["rider_arm_upper_l"], [cap(134, 58, 136, 74, 9.5, LAM_SH)])
+    art.part("horse_tail", C["horse_tail"], [path(f"M{182+hx0} 92 Q{160+hx0} 96 {152+hx0} 138 Q{166+hx0} 128 {172+hx0} 116 Q{176+hx0} 104 {184+hx0} 100 Z", KMANE)])
+    art.part("horse", C["horse"], [ellipse(150, 102, 42, 22, DUN), path("M118 110 Q150 128 184 108", "none", 1.5, DUN_SH),
+             path("M126 92 Q150 84 174 92", "none", 1.4, DUN_HI), path("M112 98 Q110 108 116 118", "none", 1.4, DUN_SH)])
+    art.part("saddle_side", C["horse"], khan_saddle(BLUE))
+    art.part("horse_neck", C["horse_neck"], [path(f"M{230+hx0} 100 Q{240+hx0} 74 {252+hx0} 58 L{264+hx0} 66 Q{252+hx0} 86 {246+hx0} 108 Z", DUN),
+             path(f"M{232+hx0} 96 Q{236+hx0} 76 {248+hx0} 58 L{242+hx0} 56 Q{230+hx0} 70 {226+hx0} 92 Z", KMANE, 1.3),
+             path(f"M{236+hx0} 70 L{244+hx0} 66", "none", 3.2, A3.GOLD)])
+    art.part("horse_head", C["horse_head"], [path(f"M{250+hx0} 58 Q{254+hx0} 48 {262+hx0} 48 L{284+hx0} 70 Q{288+hx0} 78 {280+hx0} 80 L{270+hx0} 78 Q{262+hx0} 72 {254+hx0} 70 Z", DUN),
+             path(f"M{256+hx0} 50 L{254+hx0} 40 L{262+hx0} 48", DUN, 1.5), ellipse(262 + hx0, 58, 2.4, 2.8, "#ffffff", 1), circle(262.6 + hx0, 58.2, 1.4, OL, 0),
+             circle(281 + hx0, 74, 1.2, OL, 0), line(258 + hx0, 66, 282 + hx0, 72, A3.LEATHER, 2.4), line(270 + hx0, 70, 148, 84, A3.LEATHER, 1.2),
+             circle(268 + hx0, 68, 2.4, A3.GOLD, 1.1), path(f"M{252+hx0} 48 Q{246+hx0} 38 {254+hx0} 34 Q{254+hx0} 42 {258+hx0} 48 Z", "#b8322a", 1.2)])
+    art.part("rider_torso", C["rider_torso"], [path("M124 62 Q125 46 140 45 Q156 45 157 60 L156 94 L124 94 Z", COAT),
+             path("M126 62 Q127 50 133 47 Q130 60 131 93 L125 93 Z", COAT_SH, 0),
+             path("M128 52 Q140 46 154 52 L153 84 L128 84 Z", LAM)] +
+             [path(f"M128 {56 + i * 7} L153 {56 + i * 7}", "none", 1.3, LAM_SH) for i in range(4)] +
+             [path(f"M{132 + j * 5} {52 + (j % 2) * 3} L{132 + j * 5} 84", "none", 0.9, LAM_SH) for j in range(5)] +
+             [path("M150 52 Q154 58 154 70", "none", 1.6, LAM_HI), rect(124.5, 82, 33, 6, A3.LEATHER, 1.4, 1.5), circle(140, 85, 2.6, A3.GOLD, 1.1),
+              path("M124 88 L118 104 L128 104 L130 92 Z", A3.LEATHER, 1.3)])
+    art.part("rider_leg", C["rider_leg"], [cap(142, 90, 162, 100, 12, COAT, COAT_SH), cap(162, 100, 158, 122, 10.5, A3.LEATHER),
+             path("M150 117 L166 116 Q172 124 168 129 L150 129 Z", A3.LEATHER), path("M168 118 Q174 114 172 108", "none", 1.4, A3.LEATHER_SH)])
+    helmet = [path("M130 30 Q131 14 144 12 Q158 14 158 30 Z", LAM), path("M132 29 Q133 17 140 14 Q136 22 137 29 Z", LAM_SH, 0),
+              line(144, 12, 145, -6, OL, 3.8), line(144, 12, 145, -6, A3.GOLD, 1.8), circle(145, -7, 2.4, A3.GOLD, 1.2),
+              path("M145 -4 Q132 -2 126 14 Q124 24 128 32 Q132 16 146 0 Z", "#b8322a", 1.3),
+              path("M127 30 Q144 24 160 30 L160 37 Q144 32 127 37 Z", FURK, 1.5), path("M131 33 l3 -3 M138 32 l3 -3 M146 31 l3 -3 M153 32 l3 -3", "none", 1.1, A1.FUR_SH),
+              path("M128 36 Q124 46 128 54 L133 52 Q131 44 134 38 Z", FURK, 1.3)]
+    art.part("rider_head", C["rider_head"], [rect(138, 46, 8, 9, SK["skin"]), circle(144, 40, 12.5, SK["skin"]), ellipse(138, 42, 2.2, 3, SK["skin_sh"], 1.1),
+             ellipse(150, 40, 2.3, 2.0, "#ffffff", 1.0), circle(150.8, 40.2, 1.2, OL, 0), path("M146.5 36 L155 37.5", "none", 2.2),
+             path("M155 39 Q160 43 155.5 45", SK["skin"], 1.4),
+             path("M150 46 Q156 44 158 47 Q160 54 156 60 Q156 52 152 48 Q148 50 146 56 Q144 50 150 46 Z", A1.HAIR, 1.2),
+             path("M148 52 Q150 56 152 52", A1.HAIR, 1.0)] + helmet)
+    art.part("rider_weapon", C["rider_prop_r"], khan_sabre())
+    art.part("rider_arm_lower_r", C["rider_arm_lower_r"], [cap(152, 74, 160, 84, 8.5, COAT, COAT_SH), path("M150 77 L158 75 L161 81 L154 83 Z", LAM, 1.2), circle(160, 84, 4.6, SK["skin"])])
+    art.part("rider_arm_upper_r", C["rider_arm_upper_r"], [cap(148, 58, 152, 74, 10, LAM, LAM_SH), path("M144 54 Q152 50 158 56 L156 64 L146 62 Z", LAM_HI, 1.3)])
+    leg("leg_lower_br", *sh((194, 146)), *sh((192, 146)), False, DUN)
+    leg("leg_upper_br", *sh((192, 106)), *sh((194, 146)), True, DUN)
+    leg("leg_lower_fr", *sh((242, 146)), *sh((242, 146)), False, DUN)
+    leg("leg_upper_fr", *sh((238, 106)), *sh((242, 146)), True, DUN)
+    art.part("saddle_side_red", C["horse"], khan_saddle(RED))
+    return art
+
+
+HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant},
+          "age3": {"hero_gongas": gongas}}

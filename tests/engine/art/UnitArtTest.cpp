@@ -94,6 +94,7 @@ const std::vector<Unit> kHeroes = {
     {"hero_gerard", "age2", Kind::Melee, 20, "HeroGerard"},
     {"hero_hannibal", "age2", Kind::Siege, 30, "HeroHannibal"},
     {"hero_ramnificant", "age2", Kind::Melee, 20, "HeroRamnificant"},
+    {"hero_gongas", "age3", Kind::Melee, 26, "HeroGongas"},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {

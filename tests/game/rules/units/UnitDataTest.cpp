@@ -152,10 +152,9 @@ struct HeroMachine {
     bool stomp;       // the volt machine's LiftFoot / DroppingFoot
 };
 const std::vector<HeroMachine> kHeroMachines = {
-    {"HeroBrom", "MeleeUnit", false},
-    {"HeroGerard", "MeleeUnit", false},
-    {"HeroHannibal", "TankUnit", false},
-    {"HeroRamnificant", "MeleeUnit", false},
+    {"HeroBrom", "MeleeUnit", false},    {"HeroGerard", "MeleeUnit", false},
+    {"HeroHannibal", "TankUnit", false}, {"HeroRamnificant", "MeleeUnit", false},
+    {"HeroGongas", "MeleeUnit", false},
 };
 
 TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
