@@ -260,7 +260,15 @@ def gongas():
     battle_fsm("HeroGongas", "MeleeUnit", "hero_gongas", idles, walk, atts, deaths, speech, attack_variants=2)
 
 
-DATA_FN = {"hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
+def leon():
+    sp = hero_clips.speech("hero_leon", "speech", "Leon the Lord's speech: raises his great sword high in salute, sweeps the far arm "
+                           "across his ranks and throws his lion-crowned head back as he roars, then stamps; a loop starting and ending in "
+                           "the rest pose.", raise_r=165, point_l=70, beckon=True, stomp=True, lean=7, length=2.4, shake=10)
+    humanoid_hero("hero_leon", "HeroLeon", "MeleeUnit", {"weapon": "prop_r", "mantle": "torso", "surcoat_side": "torso"}, "surcoat_side",
+                  ["overhead", "sweep"], sp, " Slot weapon holds the great sword, mantle (on the torso) the lion-pelt mantle.")
+
+
+DATA_FN = {"hero_leon": leon, "hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
 
 if __name__ == "__main__":
     what, names = sys.argv[1], sys.argv[2:] or list(DATA_FN)

@@ -412,5 +412,65 @@ def gongas():
     return art
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Leon the Lord (age 3): a lord in gilded plate under a great helm crowned with a golden lion, a surcoat (the
+# side colour) with a lion's head in gold, a lion-pelt mantle at his back and a great two-handed sword.
+PLATE, PLATE_SH, PLATE_HI = "#b9c2ca", "#808b96", "#e6ecf0"
+MANE_GOLD, MANE_SH = "#d99a2b", "#a86f16"
+
+
+def leon_surcoat(C):
+    return [path("M46 50 Q61 44 76 50 L79 106 L70 102 L62 108 L54 102 L44 106 Z", C["base"]),
+            path("M47 52 Q52 48 56 47 L54 104 L45 105 Z", C["shade"], 0),
+            circle(62, 70, 8.5, MANE_GOLD, 1.5), circle(63, 70, 5, A3.GOLD, 1.2), circle(65, 69, 0.9, OL, 0),
+            path("M60 73 Q63 75 66 73", "none", 1.1), rect(45.5, 82, 31, 5, A3.LEATHER, 1.4, 1), circle(62, 84.5, 2.6, A3.GOLD, 1.1)]
+
+
+def leon_sword():
+    return [poly([(64.5, 78), (64, 8), (67, -4), (70, 8), (69.5, 78)], A3.STEEL_HI), line(67, 74, 67, 6, A3.STEEL_SH, 1.2),
+            rect(55, 77, 24, 5, A3.GOLD, 1.5, 2), circle(55, 79.5, 2.6, A3.GOLD, 1.2), circle(79, 79.5, 2.6, A3.GOLD, 1.2),
+            rect(64, 82, 6, 16, A3.LEATHER, 1.4, 1), circle(67, 100, 3.6, A3.GOLD, 1.3)]
+
+
+def leon():
+    art = HeroArt("hero_leon", (0, 0, 240, 260), "Hero of Leon the Lord (age 3 general, MeleeGeneral): a lord in gilded plate "
+                  "under a great helm crowned with a golden lion, a surcoat with a lion's head in gold, a lion-pelt mantle at his "
+                  "back and a great two-handed sword (weapon); drawn on the humanoid body and placed 1.65x. surcoat_side is the "
+                  "side-colour slot (surcoat_side_red its red twin).", (120, 246))
+    P = A3.pal(leg=PLATE, leg_sh=PLATE_SH, leg_far=PLATE_SH, thigh=PLATE, thigh_sh=PLATE_SH, thigh_far=PLATE_SH,
+               sleeve=PLATE, sleeve_sh=PLATE_SH, sleeve_far=PLATE_SH, boot=PLATE_SH, boot_far="#6a747e")
+    helm = [path("M46 38 Q44 14 63 13 Q82 13 82 34 L81 48 L47 48 Q45 44 46 38 Z", PLATE), path("M49 36 Q48 20 58 16 Q52 28 53 46 L49 46 Z", PLATE_SH, 0),
+            path("M64 28 L82 27 L82 32.5 L64 33.5 Z", OL, 0), path("M70 37 l0 6 M74 37 l0 6 M78 36.5 l0 6", "none", 1.6, OL),
+            path("M62 15 Q74 15 79 24", "none", 2, PLATE_HI), line(64, 13, 64, 48, A3.GOLD, 2.4), path("M46 44 L82 44", "none", 2.4, A3.GOLD),
+            # the golden lion crest: mane, face and open jaws
+            path("M46 14 Q42 0 52 -6 Q50 -14 60 -16 Q66 -24 74 -16 Q84 -14 82 -4 Q90 2 84 12 Q64 8 46 14 Z", MANE_GOLD, 1.6),
+            path("M52 6 l-4 -4 M56 -2 l-3 -6 M66 -12 l1 -6 M76 -8 l4 -4 M80 2 l5 -2", "none", 1.3, MANE_SH),
+            path("M62 -8 Q72 -12 80 -4 Q86 2 84 8 L76 8 Q74 4 68 4 Q62 2 62 -8 Z", A3.GOLD, 1.5),
+            circle(72, -4, 1.3, OL, 0), path("M78 4 L84 4 M79 6 L82 8", "none", 1.2), path("M64 -10 Q62 -16 66 -16", A3.GOLD, 1.2)]
+    mantle = [path("M46 48 Q40 60 38 80 Q36 104 40 124 L50 122 Q48 104 50 84 Q52 64 58 50 Z", MANE_GOLD),
+              path("M40 84 Q38 104 42 122 L46 122 Q44 104 45 86 Z", MANE_SH, 0), path("M38 124 l2 6 l3 -5 l3 6 l2 -6 l2 5", "none", 1.4, MANE_SH)]
+    x = {
+        "back": [("mantle", (50, 50), mantle)],
+        "pelvis": [path("M44 84 L78 84 L81 104 L41 104 Z", A3.MAIL), path("M46 96 q3 3 6 0 q3 3 6 0 q3 3 6 0 q3 3 6 0 q3 3 6 0", "none", 1.1, A3.MAIL_SH)],
+        "torso": [path("M42 62 Q43 43 61 42 Q81 42 82 58 L79 90 L44 90 Z", PLATE), path("M44 62 Q45 47 53 44 Q48 58 49 89 L44.5 89 Z", PLATE_SH, 0),
+                  path("M70 46 Q78 48 80 56", "none", 2.0, PLATE_HI)],
+        "side_torso": [("surcoat_side", (61, 47), leon_surcoat(BLUE))],
+        "head": helm,
+        "weapon": [("weapon", J["ha_r"], at_hand_r(leon_sword(), rot=34))],
+        "arm_upper_r": [cap(*J["sh_r"], *J["el_r"], 13, PLATE, PLATE_SH), path("M62 48 Q72 42 82 50 L80 60 L64 60 Z", PLATE, 1.6),
+                        path("M63 50 Q72 45 80 52", "none", 2.0, A3.GOLD)],
+        "arm_upper_l": [cap(*J["sh_l"], *J["el_l"], 13, PLATE_SH)],
+        "arm_lower_r": [cap(*J["el_r"], *J["ha_r"], 11, PLATE, PLATE_SH), circle(*J["el_r"], 5, PLATE_HI, 1.4), path("M68 79 L80 79 L81 88 L68 88 Z", PLATE_SH, 1.4),
+                        circle(*J["ha_r"], 5.8, PLATE_SH)],
+        "arm_lower_l": [cap(*J["el_l"], *J["ha_l"], 11, PLATE_SH), circle(*J["ha_l"], 5.6, "#6a747e")],
+        "leg_upper_r": [cap(*J["hip_r"], *J["kn_r"], 14, PLATE, PLATE_SH)],
+        "leg_upper_l": [cap(*J["hip_l"], *J["kn_l"], 14, PLATE_SH)],
+        "leg_lower_r": A3.boots(P, False) + [circle(*J["kn_r"], 5.2, PLATE_HI, 1.4)], "leg_lower_l": A3.boots(P, True),
+    }
+    humanoid(art, P, x)
+    art.part("surcoat_side_red", (61, 47), leon_surcoat(RED))
+    return art
+
+
 HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant},
-          "age3": {"hero_gongas": gongas}}
+          "age3": {"hero_gongas": gongas, "hero_leon": leon}}

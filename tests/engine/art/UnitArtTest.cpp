@@ -95,6 +95,7 @@ const std::vector<Unit> kHeroes = {
     {"hero_hannibal", "age2", Kind::Siege, 30, "HeroHannibal"},
     {"hero_ramnificant", "age2", Kind::Melee, 20, "HeroRamnificant"},
     {"hero_gongas", "age3", Kind::Melee, 26, "HeroGongas"},
+    {"hero_leon", "age3", Kind::Melee, 20, "HeroLeon"},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {

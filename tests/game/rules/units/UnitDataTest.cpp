@@ -154,7 +154,7 @@ struct HeroMachine {
 const std::vector<HeroMachine> kHeroMachines = {
     {"HeroBrom", "MeleeUnit", false},    {"HeroGerard", "MeleeUnit", false},
     {"HeroHannibal", "TankUnit", false}, {"HeroRamnificant", "MeleeUnit", false},
-    {"HeroGongas", "MeleeUnit", false},
+    {"HeroGongas", "MeleeUnit", false},  {"HeroLeon", "MeleeUnit", false},
 };
 
 TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
