@@ -268,7 +268,15 @@ def leon():
                   ["overhead", "sweep"], sp, " Slot weapon holds the great sword, mantle (on the torso) the lion-pelt mantle.")
 
 
-DATA_FN = {"hero_leon": leon, "hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
+def rasputin():
+    sp = hero_clips.speech("hero_rasputin", "speech", "Rasputin's speech: lifts his orb-crowned staff high and sways, the far hand weaving "
+                           "a beckoning spell at the enemy, head thrown back in a wild laugh; a loop starting and ending in the rest pose.",
+                           raise_r=155, point_l=85, beckon=True, stomp=False, lean=10, length=2.6, shake=18)
+    humanoid_hero("hero_rasputin", "HeroRasputin", "MeleeUnit", {"weapon": "prop_r", "stole_side": "torso"}, "stole_side",
+                  ["overhead", "thrust"], sp, " Slot weapon holds the staff.")
+
+
+DATA_FN = {"hero_rasputin": rasputin, "hero_leon": leon, "hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
 
 if __name__ == "__main__":
     what, names = sys.argv[1], sys.argv[2:] or list(DATA_FN)

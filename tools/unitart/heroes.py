@@ -472,5 +472,66 @@ def leon():
     return art
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Rasputin (age 5): a wild-bearded mystic in a long black coat to his boots, a priest's stole (the side
+# colour) down his front, staring pale eyes, an iron-shod staff crowned with a cross and an orb.
+import age5 as A5
+CASSOCK, CASSOCK_SH, CASSOCK_HI = "#2a2530", "#1a161e", "#4a4254"
+RBEARD, RBEARD_SH = "#2b1d14", "#1a110b"
+RSKIN = {"skin": "#e0b294", "skin_sh": "#b58468"}
+SILVER, SILVER_SH = "#c8ccd2", "#8e949c"
+
+
+def rasputin_stole(C):
+    return [path("M58 50 L66 50 L68 112 L62 118 L56 112 Z", C["base"]), path("M58 50 L61 50 L59 114 L56 112 Z", C["shade"], 0),
+            path("M59.5 64 L64.5 64 M62 61 L62 68 M59.5 92 L64.5 92 M62 89 L62 96", "none", 1.8, A3.GOLD),
+            path("M56 112 L62 118 L68 112", "none", 2.0, A3.GOLD)]
+
+
+def rasputin_staff():
+    return [cap(67, 116, 67, 6, 4.2, A3.WOOD), line(66, 110, 66, 10, A3.WOOD_HI, 1.2),
+            rect(63.5, 110, 7, 10, SILVER_SH, 1.4, 1), circle(67, 0, 6.5, A3.GOLD), circle(65, -2, 2, "#f6e08a", 0),
+            path("M67 -6 L67 -24 M61 -18 L73 -18 M62 -12 L72 -14", "none", 4.6), path("M67 -6 L67 -24 M61 -18 L73 -18 M62 -12 L72 -14", "none", 2.4, A3.GOLD),
+            rect(63, 40, 8, 6, SILVER, 1.3, 1), rect(63, 74, 8, 6, SILVER, 1.3, 1)]
+
+
+def rasputin():
+    art = HeroArt("hero_rasputin", (0, 0, 240, 260), "Hero of Rasputin (age 5 general, MeleeGeneral): a wild-bearded mystic in a "
+                  "long black coat to his boots, long tangled hair, staring pale eyes, a priest's stole down his front and an "
+                  "iron-shod staff crowned with a golden orb and cross (weapon); drawn on the humanoid body and placed 1.65x. "
+                  "stole_side is the side-colour slot (stole_side_red its red twin).", (120, 246))
+    P = A3.pal(**RSKIN)
+    P.update(leg=CASSOCK, leg_sh=CASSOCK_SH, leg_far=CASSOCK_SH, thigh=CASSOCK, thigh_sh=CASSOCK_SH, thigh_far=CASSOCK_SH,
+             boot="#3a2c22", boot_far="#2a1f18", sleeve=CASSOCK, sleeve_sh=CASSOCK_SH, sleeve_far=CASSOCK_SH)
+    hair = [path("M46 36 Q40 18 54 12 Q66 6 78 16 Q82 22 80 26 Q70 18 60 22 Q56 30 56 40 Q54 50 48 56 Q42 50 46 36 Z", RBEARD, 1.6),
+            path("M62 16 Q66 18 72 16 M50 22 L46 30 M48 40 L44 48", "none", 1.3, "#4a3526")]
+    beard = [path("M58 38 Q54 60 62 72 Q66 66 70 74 Q74 64 78 66 Q82 52 79 40 Q72 44 66 42 Q61 41 58 38 Z", RBEARD, 1.6),
+             path("M64 50 L63 62 M70 50 L70 64 M75 48 L76 58", "none", 1.2, "#4a3526"),
+             path("M70 42 Q75 43 79 41", RBEARD_SH, 1.3)]
+    face = [path("M76.5 30 Q83 34 77 37.5", P["skin"], 1.6), ellipse(71, 29.5, 3.2, 3.0, "#ffffff", 1.2), circle(72, 29.6, 1.9, "#7fb2d8", 0.8),
+            circle(72.3, 29.6, 0.9, OL, 0), path("M65 24 L79 26.5", "none", 2.4), path("M66 33 Q69 35 68 38", "none", 1.1, P["skin_sh"])]
+    coat = [path("M42 82 L80 82 L88 128 L34 128 Z", CASSOCK), path("M44 84 L52 84 L44 127 L35 127 Z", CASSOCK_SH, 0),
+            path("M62 84 L62 127", "none", 1.4, CASSOCK_HI), path("M34 124 L88 124", "none", 1.6, CASSOCK_HI),
+            rect(42, 80, 38, 6, "#4a3526", 1.5, 1.5)]
+    x = {
+        "pelvis": coat,
+        "torso": [path("M42 62 Q43 43 61 42 Q81 42 82 58 L80 90 L43 90 Z", CASSOCK), path("M44 62 Q45 47 53 44 Q48 58 49 89 L44.5 89 Z", CASSOCK_SH, 0),
+                  path("M72 48 L74 88", "none", 1.3, CASSOCK_HI), circle(73, 56, 1.4, SILVER, 0), circle(73.5, 66, 1.4, SILVER, 0), circle(74, 76, 1.4, SILVER, 0),
+                  path("M56 48 Q62 54 70 48", "none", 1.6, A3.GOLD), path("M62 52 L62 60 M59 55 L65 55", "none", 2.0, A3.GOLD)],
+        "side_torso": [("stole_side", (62, 50), rasputin_stole(BLUE))],
+        "head": hair + face + beard,
+        "weapon": [("weapon", J["ha_r"], at_hand_r(rasputin_staff(), rot=16))],
+        "arm_upper_r": [cap(*J["sh_r"], *J["el_r"], 13, CASSOCK, CASSOCK_SH)],
+        "arm_upper_l": [cap(*J["sh_l"], *J["el_l"], 13, CASSOCK_SH)],
+        "arm_lower_r": [cap(*J["el_r"], *J["ha_r"], 11, CASSOCK, CASSOCK_SH), line(70, 80, 79, 80, CASSOCK_HI, 4.5), circle(*J["ha_r"], 5.6, P["skin"])],
+        "arm_lower_l": [cap(*J["el_l"], *J["ha_l"], 11, CASSOCK_SH), circle(*J["ha_l"], 5.6, P["skin_sh"])],
+        "leg_upper_r": [cap(*J["hip_r"], *J["kn_r"], 14, CASSOCK, CASSOCK_SH)],
+        "leg_upper_l": [cap(*J["hip_l"], *J["kn_l"], 14, CASSOCK_SH)],
+    }
+    humanoid(art, P, x)
+    art.part("stole_side_red", (62, 50), rasputin_stole(RED))
+    return art
+
+
 HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant},
-          "age3": {"hero_gongas": gongas, "hero_leon": leon}}
+          "age3": {"hero_gongas": gongas, "hero_leon": leon}, "age5": {"hero_rasputin": rasputin}}

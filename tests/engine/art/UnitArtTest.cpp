@@ -96,6 +96,7 @@ const std::vector<Unit> kHeroes = {
     {"hero_ramnificant", "age2", Kind::Melee, 20, "HeroRamnificant"},
     {"hero_gongas", "age3", Kind::Melee, 26, "HeroGongas"},
     {"hero_leon", "age3", Kind::Melee, 20, "HeroLeon"},
+    {"hero_rasputin", "age5", Kind::Melee, 20, "HeroRasputin"},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {

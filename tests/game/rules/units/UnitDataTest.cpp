@@ -152,9 +152,10 @@ struct HeroMachine {
     bool stomp;       // the volt machine's LiftFoot / DroppingFoot
 };
 const std::vector<HeroMachine> kHeroMachines = {
-    {"HeroBrom", "MeleeUnit", false},    {"HeroGerard", "MeleeUnit", false},
-    {"HeroHannibal", "TankUnit", false}, {"HeroRamnificant", "MeleeUnit", false},
-    {"HeroGongas", "MeleeUnit", false},  {"HeroLeon", "MeleeUnit", false},
+    {"HeroBrom", "MeleeUnit", false},     {"HeroGerard", "MeleeUnit", false},
+    {"HeroHannibal", "TankUnit", false},  {"HeroRamnificant", "MeleeUnit", false},
+    {"HeroGongas", "MeleeUnit", false},   {"HeroLeon", "MeleeUnit", false},
+    {"HeroRasputin", "MeleeUnit", false},
 };
 
 TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
