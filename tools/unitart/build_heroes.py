@@ -276,7 +276,50 @@ def rasputin():
                   ["overhead", "thrust"], sp, " Slot weapon holds the staff.")
 
 
-DATA_FN = {"hero_rasputin": rasputin, "hero_leon": leon, "hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
+def stalisov():
+    import age7
+    from clipkit import clip
+    a = heroes.stalisov()
+    T, H = age7.JG, heroes.ST_J
+    bones = [("root", None, T["root"]), ("tracks", "root", T["tracks"])] + [(f"wheel_{i}", "tracks", T[f"wheel_{i}"]) for i in range(1, 5)]
+    bones += [("hull", "root", T["hull"]), ("turret", "hull", T["turret"]), ("barrel", "turret", T["barrel"]),
+              ("cmdr_torso", "turret", H["cmdr_torso"]), ("cmdr_head", "cmdr_torso", H["cmdr_head"]),
+              ("cmdr_arm_upper_r", "cmdr_torso", H["cmdr_arm_upper_r"]), ("cmdr_arm_lower_r", "cmdr_arm_upper_r", H["cmdr_arm_lower_r"])]
+    bones = [(n, p, a.map(xy)) for n, p, xy in bones]
+    sb = {p[0]: p[0] for p in a.parts if not p[0].endswith("_red")}
+    sb["skirt_side"] = "hull"
+    F, s = "hero_stalisov", heroes.STAL_S
+    Q = lambda src, nm, cm, ts=1.0, ev=None: hero_clips.heavier("juggernaut/" + src, nm, cm, ts, ev, s=s, folder=F)
+    idles = [Q("idle_hum", "idle_hum", "Stalisov's tank idles, rumbling (the Juggernaut's idle, scaled 1.4x, slower).", 1.1),
+             Q("idle_scan", "idle_scan", "Stalisov's tank swings its turret over the field (the Juggernaut's idle, scaled 1.4x, slower).", 1.1)]
+    walk = Q("walk", "walk", "Stalisov's tank rolls forward, road wheels turning (FootstepHeavy back and front), scaled 1.4x, slower.", 1.1)
+    shot = Q("attack_shot", "attack_shot", "Ranged attack (attack_0): the great gun fires with a heavy recoil (the Juggernaut's shot, scaled 1.4x); PrepareAttack, Attack at the shot.", 1.1)
+    blast = Q("attack_blast", "attack_blast", "Melee attack (attack_1): the point-blank blast with the hull lurching forward (the Juggernaut's, scaled 1.4x); PrepareAttack, Attack.", 1.1)
+    deaths = [Q("death_burst", "death_burst", "Stalisov's tank bursts, the turret thrown up (DeathThudStrong), scaled 1.4x.", 1.1),
+              Q("death_nosedive", "death_nosedive", "Stalisov's tank noses into the ground (DeathThudStrong), scaled 1.4x.", 1.1)]
+    flinch = Q("flinch", "flinch", "Hit reaction of the tank (scaled 1.4x).")
+    L = 2.4
+    speech = clip(F, "speech", "Stalisov's speech: the commander rises in the hatch and shakes his fist at the enemy, then points; the turret "
+                  "swings round to the enemy and the great gun lifts, the hull rocking on its tracks; a loop starting and ending in the rest pose.", L, True, {
+        "cmdr_torso": {"y": [(0, 0), (0.4, 0.7 * s, "out"), (2.0, 0.7 * s), (2.3, 0, "inOut"), (L, 0)],
+                       "rotation": [(0, 0), (0.5, 8, "out"), (1.0, 2), (1.5, 8), (2.0, 0), (L, 0)]},
+        "cmdr_head": {"rotation": [(0, 0), (0.5, 12, "out"), (0.8, 4), (1.1, 12), (1.6, -4), (2.1, 0), (L, 0)]},
+        "cmdr_arm_upper_r": {"rotation": [(0, 0), (0.45, 130, "out"), (0.65, 110), (0.85, 130), (1.05, 110), (1.3, 95, "inOut"), (1.9, 95), (2.2, 0, "inOut"), (L, 0)]},
+        "cmdr_arm_lower_r": {"rotation": [(0, 0), (0.45, 60, "out"), (0.65, 80), (0.85, 60), (1.05, 80), (1.3, 0, "inOut"), (1.9, 0), (2.2, 0), (L, 0)]},
+        "turret": {"rotation": [(0, 0), (0.6, 3, "inOut"), (1.4, -2, "inOut"), (2.0, 0, "inOut"), (L, 0)]},
+        "barrel": {"rotation": [(0, 0), (0.7, 10, "out"), (1.6, 10), (2.1, 0, "inOut"), (L, 0)]},
+        "hull": {"rotation": [(0, 0), (0.3, 1.2), (0.7, -0.8), (1.1, 1.0), (1.5, -0.6), (1.9, 0.6), (L, 0)], "y": [(0, 0), (0.35, 0.12), (0.8, -0.06), (1.3, 0.1), (L, 0)]}})
+    tank_hero("hero_stalisov", "HeroStalisov", a, bones, sb, "skirt_side",
+              "Rig of the hero HeroStalisov from assets/art/units/age6/hero_stalisov.svg (baked by tf_assets): the Juggernaut's tank bones (tracks, "
+              "wheel_1-4, hull, turret, barrel) placed 1.4x, 0.09 world units per SVG unit (about 19 units tall at scale 1), the root at the ground; the "
+              "commander's bones cmdr_torso, cmdr_head, cmdr_arm_upper/lower_r hang from the turret. Attachments are scaled x3. Slot skirt_side carries "
+              "the side colour; the \"red\" skin (the AI's, which every hero wears) swaps it for the AI's red.",
+              idles, walk, [shot, blast], deaths, flinch, speech,
+              "HeroStalisov (TankUnit hero): the Juggernaut's idles, drive (FootstepHeavy), flinch and deaths (DeathThudStrong) scaled 1.4x, attack_0 the "
+              "great gun's shot (ranged), attack_1 the point-blank blast (melee), and the speech loop (trigger SpeechMotion) of the commander in the hatch.")
+
+
+DATA_FN = {"hero_stalisov": stalisov, "hero_rasputin": rasputin, "hero_leon": leon, "hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
 
 if __name__ == "__main__":
     what, names = sys.argv[1], sys.argv[2:] or list(DATA_FN)

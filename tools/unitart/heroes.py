@@ -533,5 +533,75 @@ def rasputin():
     return art
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Stalisov the Supreme (age 6, a TankGeneral): a super-heavy tank with a huge long gun, riveted side skirts
+# (the side colour) and a big turret, its commander standing in the hatch: peaked cap, walrus moustache,
+# greatcoat with medals. The Juggernaut's tank bones (age7.JG) placed 1.4x, the commander on the turret.
+import age7 as A7
+STAL_S = 1.4
+ST_J = {"cmdr_torso": (134, 56), "cmdr_head": (135, 32), "cmdr_arm_upper_r": (143, 38), "cmdr_arm_lower_r": (150, 50),
+        "cmdr_hand_r": (156, 58)}
+OLV, OLV_SH, OLV_HI = "#5f6b3a", "#434c27", "#818f55"
+GUN, GUN_SH = "#33373a", "#222527"
+GCOAT, GCOAT_SH = "#6e6a4e", "#4f4b36"
+
+
+def stal_skirt(C):
+    return [path("M40 112 L240 112 L236 134 L44 134 Z", C["base"]), path("M40 112 L240 112 L239 116 L41 116 Z", C["hi"], 0),
+            path("M44 130 L236 130 L236 134 L44 134 Z", C["shade"], 0)] + \
+           [circle(54 + 18 * i, 123, 1.6, C["shade"], 0) for i in range(11)] + \
+           [path("M126 116 L130 124 L139 124 L132 129 L135 133 L126 130 L117 133 L120 129 L113 124 L122 124 Z", "#e1c040", 1.2)]
+
+
+def stalisov():
+    T = A7.JG
+    art = HeroArt("hero_stalisov", (0, 0, 440, 290), "Hero of Stalisov the Supreme (age 6 general, TankGeneral): a "
+                  "super-heavy tank with a huge long gun with a muzzle brake (barrel), a big riveted turret, tracks on five "
+                  "road wheels and riveted side skirts; its commander stands in the hatch (cmdr_*: peaked cap, walrus moustache, "
+                  "greatcoat with medals). The Juggernaut's tank parts and joints, placed 1.4x. skirt_side is the side-colour "
+                  "slot (skirt_side_red its red twin).", (200, 282), s=STAL_S, src_root=T["root"])
+    H = ST_J
+    SK = A3.SKIN
+    art.part("tracks", T["tracks"], [path("M40 132 Q34 132 34 142 L48 162 L232 162 L246 142 Q246 132 240 132 Z", GUN_SH),
+             path("M44 134 L236 134", "none", 1.5, GUN), path("M50 160 L230 160", "none", 2.4, "#4a505a")] +
+             [line(52 + 12 * i, 158, 56 + 12 * i, 162, GUN, 2.0) for i in range(15)])
+    for i in range(1, 5):
+        cx, cy = T[f"wheel_{i}"]
+        r = 13 if i in (1, 4) else 14
+        art.part(f"wheel_{i}", T[f"wheel_{i}"], [circle(cx, cy, r, GUN), circle(cx, cy, r - 4, OLV_SH, 1.3), circle(cx, cy, 3.2, OLV_HI, 1.0),
+                 path(f"M{f(cx-r+4)} {f(cy)} L{f(cx+r-4)} {f(cy)} M{f(cx)} {f(cy-r+4)} L{f(cx)} {f(cy+r-4)}", "none", 1.5, GUN_SH)])
+    art.part("hull", T["hull"], [path("M30 106 L52 86 L212 86 L250 100 L240 134 L40 134 Z", OLV),
+             path("M36 106 L54 90 L72 90 L56 106 Z", OLV_HI, 0), path("M40 128 L240 128 L238 134 L40 134 Z", OLV_SH, 0),
+             path("M32 106 L248 100", "none", 1.5, OLV_SH), rect(214, 90, 18, 6, GUN, 1.3, 1), rect(44, 90, 16, 8, GUN, 1.3, 1),
+             rect(60, 80, 40, 8, OLV_SH, 1.4, 1.5), circle(236, 112, 3, "#f2e6a0", 1.2)])
+    art.part("skirt_side", T["hull"], stal_skirt(BLUE))
+    art.part("barrel", T["barrel"], [rect(182, 66, 118, 10, GUN, 1.8, 2), line(186, 69, 296, 69, "#50565a", 1.6),
+             rect(296, 62, 20, 18, GUN_SH, 1.6, 2), path("M300 62 L300 80 M306 62 L306 80 M312 62 L312 80", "none", 1.3, "#50565a"),
+             rect(180, 62, 18, 18, OLV_SH, 1.5, 1.5), rect(184, 80, 36, 5, GUN_SH, 1.3, 1.5)])
+    # the commander (behind the turret's rim: his legs are in the hatch)
+    art.part("cmdr_torso", H["cmdr_torso"], [path("M120 60 Q120 36 134 35 Q148 35 150 50 L150 66 L120 66 Z", GCOAT),
+             path("M122 58 Q122 40 130 37 Q126 48 127 64 L122 64 Z", GCOAT_SH, 0),
+             path("M140 44 L146 44 L146 48 L140 48 Z M141 50 L145 50 L145 54 L141 54 Z", "#e1c040", 1.0), circle(137, 46, 2, "#b8322a", 0.9),
+             rect(122, 34, 14, 5, "#e1c040", 1.2, 1.5), rect(136, 34, 14, 5, "#e1c040", 1.2, 1.5)])
+    art.part("cmdr_head", H["cmdr_head"], [rect(131, 26, 8, 9, SK["skin"]), circle(136, 20, 11.5, SK["skin"]), ellipse(131, 21, 2, 2.8, SK["skin_sh"], 1.0),
+             ellipse(141.5, 18.5, 2, 2.2, "#ffffff", 1.0), circle(142.2, 18.7, 1.1, OL, 0), path("M138 15 L146 15.5", "none", 2.2),
+             path("M146 18 Q151 22 146.5 24", SK["skin"], 1.4),
+             path("M138 26 Q143 23 150 26 Q152 30 148 30 Q144 28 142 29 Q139 30 136 31 Q134 28 138 26 Z", "#4a3a2e", 1.3),
+             path("M124 12 Q126 2 138 2 Q150 2 150 10 L156 12 Q152 14 140 14 L124 14 Z", GCOAT, 1.5),
+             path("M124 12 L150 12", "none", 2.2, "#b8322a"), path("M146 12 Q154 12 157 15 L146 16 Z", GUN, 1.2),
+             circle(142, 7, 2.2, "#e1c040", 1.0)])
+    art.part("turret", T["turret"], [path("M90 92 L98 60 L176 54 L204 68 L200 92 Z", OLV),
+             path("M94 90 L101 62 L118 60 L110 90 Z", OLV_SH, 0), path("M104 60 L174 56", "none", 1.4, OLV_HI),
+             path("M112 60 Q134 52 156 58", "none", 3.2, GUN_SH), rect(110, 56, 48, 6, OLV_SH, 1.5, 2),
+             circle(180, 78, 3.4, GUN, 1.2), path("M98 78 L198 78", "none", 1.3, OLV_SH)] +
+             [circle(106 + 14 * i, 86, 1.5, OLV_SH, 0) for i in range(7)])
+    art.part("cmdr_arm_upper_r", H["cmdr_arm_upper_r"], [cap(*H["cmdr_arm_upper_r"], *H["cmdr_arm_lower_r"], 8, GCOAT, GCOAT_SH)])
+    art.part("cmdr_arm_lower_r", H["cmdr_arm_lower_r"], [cap(*H["cmdr_arm_lower_r"], *H["cmdr_hand_r"], 7, GCOAT, GCOAT_SH),
+             circle(*H["cmdr_hand_r"], 4.4, SK["skin"])])
+    art.part("skirt_side_red", T["hull"], stal_skirt(RED))
+    return art
+
+
 HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant},
-          "age3": {"hero_gongas": gongas, "hero_leon": leon}, "age5": {"hero_rasputin": rasputin}}
+          "age3": {"hero_gongas": gongas, "hero_leon": leon}, "age5": {"hero_rasputin": rasputin},
+          "age6": {"hero_stalisov": stalisov}}

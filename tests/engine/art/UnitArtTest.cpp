@@ -97,6 +97,7 @@ const std::vector<Unit> kHeroes = {
     {"hero_gongas", "age3", Kind::Melee, 26, "HeroGongas"},
     {"hero_leon", "age3", Kind::Melee, 20, "HeroLeon"},
     {"hero_rasputin", "age5", Kind::Melee, 20, "HeroRasputin"},
+    {"hero_stalisov", "age6", Kind::Siege, 34, "HeroStalisov"},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {

@@ -155,7 +155,7 @@ const std::vector<HeroMachine> kHeroMachines = {
     {"HeroBrom", "MeleeUnit", false},     {"HeroGerard", "MeleeUnit", false},
     {"HeroHannibal", "TankUnit", false},  {"HeroRamnificant", "MeleeUnit", false},
     {"HeroGongas", "MeleeUnit", false},   {"HeroLeon", "MeleeUnit", false},
-    {"HeroRasputin", "MeleeUnit", false},
+    {"HeroRasputin", "MeleeUnit", false}, {"HeroStalisov", "TankUnit", false},
 };
 
 TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
