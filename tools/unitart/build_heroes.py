@@ -319,7 +319,51 @@ def stalisov():
               "great gun's shot (ranged), attack_1 the point-blank blast (melee), and the speech loop (trigger SpeechMotion) of the commander in the hatch.")
 
 
-DATA_FN = {"hero_stalisov": stalisov, "hero_rasputin": rasputin, "hero_leon": leon, "hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
+def voltornator():
+    import age7
+    a = heroes.voltornator()
+    T, V = age7.TI, heroes.VOLT_J
+    names = ["root", "pelvis", "body", "head", "arm_upper_l", "arm_lower_l", "arm_upper_r", "arm_lower_r", "leg_upper_l", "leg_lower_l",
+             "leg_upper_r", "leg_lower_r"]
+    parent = {"pelvis": "root", "body": "pelvis", "head": "body", "arm_upper_l": "body", "arm_lower_l": "arm_upper_l", "arm_upper_r": "body",
+              "arm_lower_r": "arm_upper_r", "leg_upper_l": "pelvis", "leg_lower_l": "leg_upper_l", "leg_upper_r": "pelvis", "leg_lower_r": "leg_upper_r"}
+    bones = [(n, parent.get(n), T[n]) for n in names] + [("laser_point", "arm_lower_r", V["laser_point"]), ("blast_point", "root", V["blast_point"])]
+    bones = [(n, p, a.map(xy)) for n, p, xy in bones]
+    sb = {p[0]: p[0] for p in a.parts if not p[0].endswith("_red")}
+    sb.update({"plate_side": "body", "eye_flare": "head", "coil_l": "body", "coil_r": "body"})
+    F, s = "hero_voltornator", heroes.VOLT_S
+    Q = lambda src, nm, cm, ts=1.0, ev=None, extra=(): hero_clips.heavier(src, nm, cm, ts, ev, s=s, folder=F, extra=extra)
+    idles = [Q("walker_idle_hum", "idle_hum", "Voltornator hums, its coils charged (the walker idle, scaled 1.2x)."),
+             Q("walker_idle_scan", "idle_scan", "Voltornator scans the field (the walker idle, scaled 1.2x).", 1.1)]
+    walk = Q("walker_walk", "walk", "Voltornator strides (the walker walk, FootstepHeavy on each front foot, scaled 1.2x).")
+    atts = [Q("walker_stomp", "attack_stomp", "attack_0, the volt stomp: lifts a foot (LiftFoot), brings it down (DroppingFoot) and discharges at the impact "
+              "(Attack: the laser from laser_point and the blast at blast_point); PrepareAttack at the wind-up (the walker stomp, scaled 1.2x)."),
+            Q("titan/attack_eye_laser", "attack_bolt", "attack_1, the volt bolt: braces a foot (LiftFoot, DroppingFoot), aims the cannon (PrepareAttack) and fires "
+              "(Attack at 60%, eye_flare shown for 0.3 s) (the Titan's laser, scaled 1.2x).")]
+    deaths = [Q("walker_death_kneel", "death_kneel", "Voltornator's knees buckle (DeathThudWeak as they strike) and it crashes down (DeathThudStrong), scaled 1.2x.",
+                extra=[(0.5, "DeathThudWeak")]),
+              Q("walker_death_topple", "death_topple", "Voltornator topples (DeathThudStrong), scaled 1.2x.")]
+    flinch = Q("walker_flinch", "flinch", "Hit reaction of the machine (scaled 1.2x).")
+    speech = hero_clips.speech(F, "speech", "Voltornator's speech: raises the volt cannon to the sky, sweeps the claw at the enemy, throws its horned "
+                               "head back and stamps, coils crackling; a loop starting and ending in the rest pose.", raise_r=120, point_l=70,
+                               beckon=True, stomp=True, lean=5, length=2.4, shake=10, lower_r=8,
+                               rest={"arm_upper_r": 0, "arm_lower_r": 0, "arm_upper_l": 0, "arm_lower_l": 0})
+    age, _ = find("hero_voltornator")
+    write_skeleton(age, "hero_voltornator", a, bones, sb,
+                   "Rig of the hero HeroVoltornator from assets/art/units/age7/hero_voltornator.svg (baked by tf_assets): the walker bones of the Titan "
+                   "(pelvis, body, head, arm_upper/lower_l/r with the near forearm the volt cannon, leg_upper/lower_l/r) placed 1.2x, 0.09 world units "
+                   "per SVG unit (about 31 units tall at scale 1), the root at the feet. Spawn-point bones: laser_point (the cannon's muzzle, on "
+                   "arm_lower_r) and blast_point (on the ground ahead of the feet, on the root). Attachments are scaled x3. Slot plate_side carries "
+                   "the side colour; the \"red\" skin (the AI's, which every hero wears) swaps it for the AI's red. Slot eye_flare is shown only "
+                   "while the volt bolt fires.", hidden=("eye_flare",), red="plate_side")
+    controller("hero_voltornator", "hero_voltornator", "HeroVoltornator (VoltGeneral hero, the MeleeUnit contract with the stomp's foot events): the walker "
+               "idles and walk (FootstepHeavy) scaled 1.2x, attack_0 the volt stomp (PrepareAttack, LiftFoot, DroppingFoot, Attack), attack_1 the volt "
+               "bolt (PrepareAttack, LiftFoot, DroppingFoot, Attack), deaths (DeathThudWeak at the knees, DeathThudStrong), and the speech loop "
+               "(trigger SpeechMotion).", idles, walk, atts, deaths, flinch, "units/common/none", speech=speech)
+    battle_fsm("HeroVoltornator", "MeleeUnit", "hero_voltornator", idles, walk, atts, deaths, speech, attack_variants=2)
+
+
+DATA_FN = {"hero_voltornator": voltornator, "hero_stalisov": stalisov, "hero_rasputin": rasputin, "hero_leon": leon, "hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
 
 if __name__ == "__main__":
     what, names = sys.argv[1], sys.argv[2:] or list(DATA_FN)

@@ -602,6 +602,79 @@ def stalisov():
     return art
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Voltornator (age 7, a VoltGeneral): a towering electric war machine on the Titan's walker joints (age7.TI),
+# placed 1.2x: tesla coils on its shoulders, a crackling core in its chest, a horned visor head, a volt cannon
+# for the near forearm and a claw on the far one; eye_flare is the discharge shown while the volt bolt fires.
+# Two spawn-point bones: laser_point at the cannon's muzzle, blast_point on the ground ahead of the feet.
+VOLT_S = 1.2
+VOLT_J = {"laser_point": (282, 152), "blast_point": (262, 303)}
+GMET, GMET_SH, GMET_HI = "#4a505c", "#30343c", "#7e8796"
+COPPER, COPPER_SH = "#c8793a", "#8e5226"
+BOLT = "#ffe45a"
+
+
+def volt_plate(C):
+    return [path("M116 108 L150 102 L154 152 L120 158 Z", C["base"]), path("M118 110 L128 108 L130 156 L121 157 Z", C["shade"], 0),
+            path("M128 116 L148 113 M129 124 L149 121", "none", 1.6, C["hi"]),
+            path("M138 128 L132 142 L139 141 L134 154 L146 136 L139 137 L144 128 Z", BOLT, 1.3)]
+
+
+def coil(cx, cy, h=30):
+    out = [rect(cx - 6, cy - h, 12, h, A7.DARK_SH, 1.6, 2)]
+    out += [ellipse(cx, cy - 6 - i * 7, 10, 3.4, COPPER if i % 2 else COPPER_SH, 1.4) for i in range(4)]
+    out += [circle(cx, cy - h - 6, 7.5, GMET_HI, 1.6), circle(cx, cy - h - 6, 3.6, A7.CYAN, 1.1)]
+    return out
+
+
+def voltornator():
+    T = A7.TI
+    art = HeroArt("hero_voltornator", (0, 0, 420, 400), "Hero of Voltornator (age 7 general, VoltGeneral): a towering electric "
+                  "war machine on the walker joints of the Titan, placed 1.2x: tesla coils crackling on its shoulders, a blazing "
+                  "core in its chest, a horned visor head, a volt cannon for the near forearm and a three-fingered claw on the far "
+                  "one (eye_flare is the discharge shown while the volt bolt fires). plate_side, the flank plate, is the "
+                  "side-colour slot (plate_side_red its red twin).", (200, 388), s=VOLT_S, src_root=T["root"])
+    D, DS, CY, CC, CS = A7.DARK, A7.DARK_SH, A7.CYAN, A7.CYAN_CORE, A7.CYAN_SH
+    art.part("arm_lower_l", T["arm_lower_l"], [cap(118, 152, 124, 196, 16, DS), circle(124, 196, 9, GMET, 1.6),
+             path("M114 196 L100 218 M124 200 L118 224 M134 196 L142 216", "none", 6, OL), path("M114 196 L100 218 M124 200 L118 224 M134 196 L142 216", "none", 3, GMET_HI)])
+    art.part("arm_upper_l", T["arm_upper_l"], [cap(124, 108, 118, 152, 18, GMET_SH), circle(124, 108, 15, GMET, 1.8)])
+    art.part("coil_l", T["body"], coil(122, 96, 34))
+    art.part("leg_lower_l", T["leg_lower_l"], A7.titan_leg_lower(T["leg_lower_l"], True))
+    art.part("leg_upper_l", T["leg_upper_l"], A7.titan_leg_upper(T["leg_upper_l"], T["leg_lower_l"], True))
+    art.part("pelvis", T["pelvis"], [path("M128 168 L192 168 L198 198 L122 198 Z", D), path("M134 188 L186 188", "none", 1.8, CS),
+             circle(160, 182, 6, CY, 1.2)])
+    art.part("leg_lower_r", T["leg_lower_r"], A7.titan_leg_lower(T["leg_lower_r"], False))
+    art.part("leg_upper_r", T["leg_upper_r"], A7.titan_leg_upper(T["leg_upper_r"], T["leg_lower_r"], False))
+    art.part("body", T["body"], [
+        path("M106 102 Q108 88 126 86 L198 84 Q216 86 218 102 L208 172 Q160 186 114 172 Z", GMET),
+        path("M108 102 Q110 90 122 88 L128 174 Q118 172 114 170 Z", GMET_SH, 0), path("M130 88 L196 86", "none", 1.8, GMET_HI),
+        circle(174, 126, 20, D, 1.8), circle(174, 126, 14, CY, 1.4), circle(174, 126, 8, CC, 0),
+        path("M160 112 L168 122 L162 126 L172 140 M188 110 L180 122 L186 126 L176 140", "none", 1.8, CC),
+        path("M152 152 L198 150 L196 166 L154 168 Z", D)] + A7.glow_bar(158, 159, 192, 158, 3) +
+        [path("M114 110 L104 84 M118 108 L112 80", "none", 2.4, "#ffffff"), rect(104, 66, 22, 24, D, 1.8, 3)] + A7.glow_bar(110, 74, 120, 74, 2.2))
+    art.part("plate_side", T["body"], volt_plate(BLUE))
+    art.part("head", T["head"], [rect(160, 80, 28, 16, DS, 1.6, 2),
+             path("M146 80 Q144 46 178 42 Q212 44 214 76 Q214 88 202 90 L158 90 Q146 90 146 80 Z", GMET),
+             path("M150 78 Q150 54 166 48 Q158 62 160 88 L156 88 Q150 86 150 78 Z", GMET_SH, 0),
+             # horns (lightning rods) and the visor
+             path("M158 50 L146 18 L164 44 Z", COPPER, 1.6), path("M192 46 L204 14 L200 48 Z", COPPER, 1.6),
+             circle(146, 18, 3, CY, 1.1), circle(204, 14, 3, CY, 1.1),
+             path("M172 60 L214 58 L214 72 L174 74 Z", D, 1.6)] + A7.glow_bar(178, 66, 210, 65, 3.4) +
+             [path("M152 82 L212 80", "none", 1.5, GMET_SH), path("M170 84 L176 90 M182 84 L182 90 M194 84 L190 90", "none", 1.6, OL)])
+    art.part("eye_flare", T["head"], [circle(196, 66, 22, CY, 0), circle(196, 66, 14, "#a9f4ff", 0), circle(196, 66, 7, CC, 0),
+             path("M196 36 L200 60 L226 66 L200 72 L196 96 L192 72 L166 66 L192 60 Z", CC, 0),
+             path("M150 18 L160 30 L154 32 L166 44 M204 14 L198 28 L204 30 L194 44", "none", 2.4, BOLT)])
+    art.part("coil_r", T["body"], coil(206, 94, 40))
+    art.part("arm_upper_r", T["arm_upper_r"], [cap(196, 108, 202, 152, 20, GMET, GMET_SH), circle(196, 108, 17, GMET, 1.8),
+             path("M178 100 Q196 84 216 100 L212 114 L182 114 Z", GMET_SH, 1.6), path("M186 96 L206 96", "none", 2.4, COPPER)])
+    art.part("arm_lower_r", T["arm_lower_r"], [rect(190, 138, 58, 28, D, 1.8, 4), rect(246, 142, 30, 20, GMET_SH, 1.6, 3)] +
+             [ellipse(226 + i * 8, 152, 3, 13, COPPER if i % 2 else COPPER_SH, 1.3) for i in range(3)] +
+             [circle(278, 152, 8, CY, 1.4), circle(278, 152, 3.6, CC, 0)] + A7.glow_bar(200, 152, 220, 152, 3) +
+             [circle(200, 152, 11, GMET_SH, 1.6), path("M272 140 L286 134 M272 164 L286 170", "none", 2.2, BOLT)])
+    art.part("plate_side_red", T["body"], volt_plate(RED))
+    return art
+
+
 HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant},
           "age3": {"hero_gongas": gongas, "hero_leon": leon}, "age5": {"hero_rasputin": rasputin},
-          "age6": {"hero_stalisov": stalisov}}
+          "age6": {"hero_stalisov": stalisov}, "age7": {"hero_voltornator": voltornator}}

@@ -98,6 +98,7 @@ const std::vector<Unit> kHeroes = {
     {"hero_leon", "age3", Kind::Melee, 20, "HeroLeon"},
     {"hero_rasputin", "age5", Kind::Melee, 20, "HeroRasputin"},
     {"hero_stalisov", "age6", Kind::Siege, 34, "HeroStalisov"},
+    {"hero_voltornator", "age7", Kind::Volt, 36, "HeroVoltornator"},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {
@@ -240,7 +241,17 @@ TEST_P(UnitArtTest, ControllerDrivesEveryStateWithTheEventsTheUnitClassesExpect)
         EXPECT_FALSE(d->Loop());
         EXPECT_GE(d->Length(), 0.8f);
         EXPECT_LE(d->Length(), 1.5f);
-        EXPECT_EQ(EventTimes(*d, "DeathThudWeak").size() + EventTimes(*d, "DeathThudStrong").size(), 1u);
+        const auto weak = EventTimes(*d, "DeathThudWeak"), strong = EventTimes(*d, "DeathThudStrong");
+        if (kind == Kind::Volt) {
+            // The war machine's knees may strike (weak) before its body crashes down (strong).
+            ASSERT_EQ(strong.size(), 1u);
+            EXPECT_LE(weak.size(), 1u);
+            if (!weak.empty()) {
+                EXPECT_LT(weak[0], strong[0]);
+            }
+        } else {
+            EXPECT_EQ(weak.size() + strong.size(), 1u);
+        }
         if (GetParam().hero) {
             EXPECT_EQ(EventTimes(*d, "DeathThudStrong").size(), 1u) << "a hero falls heavily";
         }

@@ -152,10 +152,11 @@ struct HeroMachine {
     bool stomp;       // the volt machine's LiftFoot / DroppingFoot
 };
 const std::vector<HeroMachine> kHeroMachines = {
-    {"HeroBrom", "MeleeUnit", false},     {"HeroGerard", "MeleeUnit", false},
-    {"HeroHannibal", "TankUnit", false},  {"HeroRamnificant", "MeleeUnit", false},
-    {"HeroGongas", "MeleeUnit", false},   {"HeroLeon", "MeleeUnit", false},
-    {"HeroRasputin", "MeleeUnit", false}, {"HeroStalisov", "TankUnit", false},
+    {"HeroBrom", "MeleeUnit", false},       {"HeroGerard", "MeleeUnit", false},
+    {"HeroHannibal", "TankUnit", false},    {"HeroRamnificant", "MeleeUnit", false},
+    {"HeroGongas", "MeleeUnit", false},     {"HeroLeon", "MeleeUnit", false},
+    {"HeroRasputin", "MeleeUnit", false},   {"HeroStalisov", "TankUnit", false},
+    {"HeroVoltornator", "MeleeUnit", true},
 };
 
 TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
