@@ -363,7 +363,18 @@ def voltornator():
     battle_fsm("HeroVoltornator", "MeleeUnit", "hero_voltornator", idles, walk, atts, deaths, speech, attack_variants=2)
 
 
-DATA_FN = {"hero_voltornator": voltornator, "hero_stalisov": stalisov, "hero_rasputin": rasputin, "hero_leon": leon, "hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
+def hades():
+    sp = hero_clips.speech("hero_hades", "speech", "Hades' speech: lifts his two-pronged staff high, beckons the enemy to the underworld "
+                           "with a slow sweep of his pale hand and tips his crowned head back in a cold laugh, swaying like smoke; a loop "
+                           "starting and ending in the rest pose.", raise_r=150, point_l=88, beckon=True, stomp=False, lean=8, length=2.8, shake=8)
+    humanoid_hero("hero_hades", "HeroHades", "MeleeUnit", {"weapon": "prop_r", "cape": "torso", "sash_side": "torso"}, "sash_side",
+                  ["thrust", "jab"], sp, " Slot weapon holds the two-pronged staff, cape (on the torso) his cloak. Slot head has two "
+                  "attachments: \"head\" (the default: spiked iron crown) and \"head_flaming\" (a crown of blue flame), swapped by the "
+                  "Chimera (targetSlot \"head\", attachmentPath \"head_flaming\").",
+                  variants={"head": {"head": "head", "head_flaming": "head_flaming"}})
+
+
+DATA_FN = {"hero_hades": hades, "hero_voltornator": voltornator, "hero_stalisov": stalisov, "hero_rasputin": rasputin, "hero_leon": leon, "hero_brom": brom, "hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant, "hero_gongas": gongas}
 
 if __name__ == "__main__":
     what, names = sys.argv[1], sys.argv[2:] or list(DATA_FN)

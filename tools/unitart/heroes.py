@@ -675,6 +675,90 @@ def voltornator():
     return art
 
 
+# ---------------------------------------------------------------------------------------------------------
+# Hades (mythic): the lord of the underworld, ghostly pale, in dark tattered robes with a sash (the side
+# colour), a spiked dark crown over smoky hair and a two-pronged staff. His head has a second attachment,
+# head_flaming, a crown of blue flame, for the Chimera swap.
+GHOST, GHOST_SH, GHOST_HI = "#a9bccb", "#7d93a6", "#d6e4ee"
+ROBE, ROBE_SH, ROBE_HI = "#2a2233", "#1a1421", "#4a3c5a"
+SOUL, SOUL_CORE = "#5ee0ff", "#e6fbff"
+IRONB = "#3a3f48"
+
+
+def hades_sash(C):
+    return [path("M48 50 L58 46 L78 86 L68 90 Z", C["base"]), path("M50 51 L54 49 L72 87 L69 88 Z", C["shade"], 0),
+            path("M66 88 L76 84 L80 100 L74 96 L70 102 Z", C["base"]), circle(58, 56, 3.6, SOUL, 1.3)]
+
+
+def bident():
+    return [cap(67, 112, 67, 10, 3.8, IRONB), line(66, 106, 66, 14, "#5a606a", 1.1),
+            path("M60 16 L60 -12 L57 -8 M74 16 L74 -12 L77 -8", "none", 5.8),
+            path("M60 16 L60 -12 M74 16 L74 -12", "none", 3.2, IRONB), poly([(60, -20), (56.5, -10), (63.5, -10)], "#6a707a", 1.4),
+            poly([(74, -20), (70.5, -10), (77.5, -10)], "#6a707a", 1.4),
+            path("M58 16 Q67 24 76 16", "none", 4.2), path("M58 16 Q67 24 76 16", "none", 2.2, IRONB),
+            circle(67, 20, 3.2, SOUL, 1.2), circle(67, 20, 1.3, SOUL_CORE, 0)]
+
+
+def hades_face(P):
+    return [path("M76.5 30 Q83 34 77 37.5", P["skin"], 1.6), ellipse(71, 29.5, 3.0, 2.6, "#12202a", 1.1), circle(72, 29.6, 1.6, SOUL, 0),
+            circle(72.2, 29.4, 0.7, SOUL_CORE, 0), path("M64 24 L79 27", "none", 2.4), path("M68 40.5 Q72 39 77 41", "none", 1.5),
+            path("M56 38 Q56 54 66 60 Q72 60 76 52 Q80 46 78 42 Q72 44 66 42 Q60 41 56 38 Z", "#3b3346", 1.4),
+            path("M62 48 L62 56 M68 50 L68 58 M73 48 L74 54", "none", 1.2, "#5a4e66")]
+
+
+def hades_head(P, flaming):
+    hx, hy = 63, 32
+    out = [rect(58, 40, 9, 10, P["skin"], OW), circle(hx, hy, 15, P["skin"]),
+           path(f"M{f(hx-15)} {f(hy+2)} A15 15 0 0 0 {f(hx-4)} {f(hy+14.5)} Q{f(hx-12)} {f(hy+10)} {f(hx-15)} {f(hy+2)} Z", P["skin_sh"], 0),
+           ellipse(hx - 5, hy + 2, 2.6, 3.4, P["skin_sh"], 1.2)]
+    if flaming:
+        # a crown of blue flame in place of hair and crown
+        out += [path("M44 34 Q36 20 44 8 Q46 18 50 14 Q48 2 56 -8 Q58 6 62 2 Q62 -10 70 -16 Q70 -2 74 2 Q80 -6 84 -2 Q80 8 82 14 Q86 10 88 16 Q84 26 78 24 Q70 18 60 20 Q52 24 48 38 Z", SOUL, 1.6),
+                path("M50 30 Q46 20 52 12 Q54 20 58 16 Q58 8 64 2 Q64 12 68 10 Q72 6 76 8 Q74 16 76 20 Q68 16 60 18 Q54 22 50 30 Z", SOUL_CORE, 0),
+                path("M56 -2 Q54 -14 60 -22 M74 -4 Q78 -14 76 -22", "none", 2.2, SOUL)]
+    else:
+        out += [path("M45 36 Q40 20 50 13 Q62 6 76 12 Q82 18 80 24 Q70 18 60 21 Q55 28 55 40 Q50 40 45 36 Z", ROBE_HI, 1.6),
+                path("M48 20 L46 8 L52 16 L54 2 L58 14 L63 0 L66 14 L72 2 L72 16 L78 8 L78 20 Z", IRONB, 1.5),
+                path("M50 18 L78 18", "none", 2.0, "#5a606a"), circle(63, 15.5, 2.2, SOUL, 1.0)]
+    return out + hades_face(P)
+
+
+def hades():
+    art = HeroArt("hero_hades", (0, 0, 240, 270), "Hero of Hades (the mythic general, MeleeGeneral): the lord of the underworld, "
+                  "ghostly pale with soul-blue eyes, dark tattered robes to the ground, a sash, a spiked iron crown over smoky hair "
+                  "and a two-pronged staff (weapon); drawn on the humanoid body and placed 1.65x. The head slot has a second "
+                  "attachment, head_flaming (a crown of blue flame), for the Chimera swap. sash_side is the side-colour slot "
+                  "(sash_side_red its red twin).", (120, 250))
+    P = {"skin": GHOST, "skin_sh": GHOST_SH}
+    P.update(leg=ROBE, leg_sh=ROBE_SH, leg_far=ROBE_SH, thigh=ROBE, thigh_sh=ROBE_SH, thigh_far=ROBE_SH, boot="#15101a", boot_far="#0e0a12")
+    robe = [path("M41 82 L81 82 L90 122 L84 132 L78 126 L72 134 L64 126 L56 134 L49 126 L42 132 L32 122 Z", ROBE),
+            path("M43 84 L52 84 L44 124 L36 124 Z", ROBE_SH, 0), path("M62 86 L62 124 M72 86 L78 122", "none", 1.3, ROBE_HI),
+            rect(41, 80, 40, 6, IRONB, 1.5, 1.5), circle(61, 83, 2.6, SOUL, 1.0)]
+    x = {
+        "back": [("cape", (54, 46), [path("M46 46 Q38 70 34 96 Q30 118 34 132 L44 128 L48 134 L54 126 Q52 100 56 70 L60 48 Z", ROBE_SH),
+                                     path("M38 100 Q36 116 38 128", "none", 1.4, ROBE_HI)])],
+        "pelvis": robe,
+        "torso": [path("M42 62 Q43 43 61 42 Q81 42 82 58 L80 90 L43 90 Z", ROBE), path("M44 62 Q45 47 53 44 Q48 58 49 89 L44.5 89 Z", ROBE_SH, 0),
+                  path("M56 46 Q62 60 70 46", GHOST_SH, 1.3), path("M70 48 L76 86", "none", 1.3, ROBE_HI)],
+        "side_torso": [("sash_side", (60, 48), hades_sash(BLUE))],
+        "head": hades_head(P, False),
+        "weapon": [("weapon", J["ha_r"], at_hand_r(bident(), rot=32))],
+        "arm_upper_r": [cap(*J["sh_r"], *J["el_r"], 13, ROBE, ROBE_SH)],
+        "arm_upper_l": [cap(*J["sh_l"], *J["el_l"], 13, ROBE_SH)],
+        "arm_lower_r": [cap(*J["el_r"], *J["ha_r"], 10.5, GHOST, GHOST_SH), line(69, 75, 79, 75, ROBE_HI, 6), circle(*J["ha_r"], 5.6, GHOST)],
+        "arm_lower_l": [cap(*J["el_l"], *J["ha_l"], 10.5, GHOST_SH), circle(*J["ha_l"], 5.6, GHOST_SH)],
+        "leg_upper_r": [cap(*J["hip_r"], *J["kn_r"], 14, ROBE, ROBE_SH)],
+        "leg_upper_l": [cap(*J["hip_l"], *J["kn_l"], 14, ROBE_SH)],
+    }
+    # humanoid() adds head_base itself: give it only what goes on top (the flame variant redraws the whole head)
+    x["head"] = x["head"][4:]
+    humanoid(art, P, x)
+    art.part("head_flaming", J["neck"], hades_head(P, True))
+    art.part("sash_side_red", (60, 48), hades_sash(RED))
+    return art
+
+
 HEROES = {"age1": {"hero_brom": brom}, "age2": {"hero_gerard": gerard, "hero_hannibal": hannibal, "hero_ramnificant": ramnificant},
           "age3": {"hero_gongas": gongas, "hero_leon": leon}, "age5": {"hero_rasputin": rasputin},
-          "age6": {"hero_stalisov": stalisov}, "age7": {"hero_voltornator": voltornator}}
+          "age6": {"hero_stalisov": stalisov}, "age7": {"hero_voltornator": voltornator},
+          "mythic": {"hero_hades": hades}}

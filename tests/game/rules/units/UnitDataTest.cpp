@@ -156,7 +156,7 @@ const std::vector<HeroMachine> kHeroMachines = {
     {"HeroHannibal", "TankUnit", false},    {"HeroRamnificant", "MeleeUnit", false},
     {"HeroGongas", "MeleeUnit", false},     {"HeroLeon", "MeleeUnit", false},
     {"HeroRasputin", "MeleeUnit", false},   {"HeroStalisov", "TankUnit", false},
-    {"HeroVoltornator", "MeleeUnit", true},
+    {"HeroVoltornator", "MeleeUnit", true}, {"HeroHades", "MeleeUnit", false},
 };
 
 TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
