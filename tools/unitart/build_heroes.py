@@ -39,7 +39,8 @@ def art(names):
 
 def battle_fsm(template, kind, unit, idles, walk, attacks, deaths, speech, attack_variants, walk_sound=None):
     """The battle state machine of a hero template: the one of its unit kind (data45.fsm) plus the trigger
-    "SpeechMotion" into the speech loop, which the figure leaves like an idle (walk, attack, death)."""
+    "SpeechMotion" from the idles and the walk into the speech loop, which the figure leaves like an idle (walk,
+    attack, death)."""
     data45.fsm(template, kind, unit, idles, walk, attacks, deaths, walk_sound, attack_variants)
     path = f"{ANIM}/unitfsm/{template}.controller.json"
     doc = json.load(open(path))
@@ -48,7 +49,9 @@ def battle_fsm(template, kind, unit, idles, walk, attacks, deaths, speech, attac
     base = doc["layers"][0]
     base["states"].append({"name": "speech", "clip": speech, "speedParameter": "idleSpeed", "hooks": []})
     T = base["transitions"]
-    T.insert(2, {"from": "Any State", "to": "speech", "conditions": [{"parameter": "SpeechMotion"}]})
+    # from the idles and the walk only: an Any State transition would pull a dead figure out of its death
+    for i, st in enumerate([x["name"] for x in base["states"] if x["name"].startswith("idle_")] + ["walk"]):
+        T.insert(2 + i, {"from": st, "to": "speech", "conditions": [{"parameter": "SpeechMotion"}]})
     if kind in ("RangedMeleeUnit", "TankUnit"):
         T.append({"from": "speech", "to": "attack_1", "conditions": [{"parameter": "attack"}]})
         T.append({"from": "speech", "to": "attack_0", "conditions": [{"parameter": "rangedAttack"}]})
@@ -175,7 +178,7 @@ def hannibal():
         "rider_arm_lower_l": {"rotation": [(0, 0), (0.6, -10), (1.7, -10), (2.2, 0), (L, 0)]}})
     tank_hero("hero_hannibal", "HeroHannibal", a, bones, sb, "caparison_side",
               "Rig of the hero HeroHannibal from assets/art/units/age2/hero_hannibal.svg (baked by tf_assets): the quadruped bones of the Mammoth and War "
-              "Elephant (body, head, ear, trunk_1-2, tail, leg_upper/lower_<f|b><l|r>) placed 1.3x, 0.09 world units per SVG unit (about 24 units tall at "
+              "Elephant (body, head, ear, trunk_1-2, tail, leg_upper/lower_<f|b><l|r>) placed 1.3x, 0.09 world units per SVG unit (about 28 units tall to the rider's plume at "
               "scale 1), the root at the feet; the rider's bones rider_torso, rider_head, rider_arm_upper/lower_l/r, rider_prop_l/r hang from the body. "
               "Attachments are scaled x3. Slot caparison_side carries the side colour; the \"red\" skin (the AI's, which every hero wears) swaps it for "
               "the AI's red. Slot rider_weapon is the javelin (emptied by the throw at its release).",
@@ -251,7 +254,7 @@ def gongas():
     write_skeleton(age, "hero_gongas", a, bones, sb,
                    "Rig of the hero HeroGongas from assets/art/units/age3/hero_gongas.svg (baked by tf_assets): the Dragoon's horse-and-rider bones "
                    "(horse, horse_neck, horse_head, horse_tail, leg_upper/lower_<f|b><l|r>; rider_* with rider_pelvis on the horse) placed 1.35x, "
-                   "0.09 world units per SVG unit (about 19 units tall at scale 1), the root at the feet. Attachments are scaled x3. Slot saddle_side "
+                   "0.09 world units per SVG unit (about 23 units tall to the helmet's tassel at scale 1), the root at the feet. Attachments are scaled x3. Slot saddle_side "
                    "carries the side colour; the \"red\" skin (the AI's, which every hero wears) swaps it for the AI's red. Slot rider_weapon is the sabre.",
                    red="saddle_side")
     controller("hero_gongas", "hero_gongas", "HeroGongas (MeleeUnit hero): the Dragoon's idles, walk (FootstepHeavy), flinch and deaths "
@@ -311,7 +314,7 @@ def stalisov():
         "hull": {"rotation": [(0, 0), (0.3, 1.2), (0.7, -0.8), (1.1, 1.0), (1.5, -0.6), (1.9, 0.6), (L, 0)], "y": [(0, 0), (0.35, 0.12), (0.8, -0.06), (1.3, 0.1), (L, 0)]}})
     tank_hero("hero_stalisov", "HeroStalisov", a, bones, sb, "skirt_side",
               "Rig of the hero HeroStalisov from assets/art/units/age6/hero_stalisov.svg (baked by tf_assets): the Juggernaut's tank bones (tracks, "
-              "wheel_1-4, hull, turret, barrel) placed 1.4x, 0.09 world units per SVG unit (about 19 units tall at scale 1), the root at the ground; the "
+              "wheel_1-4, hull, turret, barrel) placed 1.4x, 0.09 world units per SVG unit (about 20 units tall to the commander's cap at scale 1), the root at the ground; the "
               "commander's bones cmdr_torso, cmdr_head, cmdr_arm_upper/lower_r hang from the turret. Attachments are scaled x3. Slot skirt_side carries "
               "the side colour; the \"red\" skin (the AI's, which every hero wears) swaps it for the AI's red.",
               idles, walk, [shot, blast], deaths, flinch, speech,

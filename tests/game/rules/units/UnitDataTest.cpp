@@ -205,6 +205,10 @@ TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
         Step();
         Step();
         EXPECT_EQ(state().rfind("death_", 0), 0u);
+        animator->SetTrigger("SpeechMotion");
+        Step();
+        Step();
+        EXPECT_EQ(state().rfind("death_", 0), 0u) << "a dead figure never gets up to speak";
     }
 }
 
