@@ -17,10 +17,11 @@ def _tuples(ks, ts):
     return out
 
 
-def heavier(src, name, comment, ts, events=None, s=HERO_SCALE, folder=C):
-    """A copy of units/common/<src> with its times stretched by `ts`, its moves (x, y) scaled by `s` and its
-    events renamed by `events` (old function -> new)."""
-    d = json.load(open(f"{DATA}/common/{src}.clip.json"))
+def heavier(src, name, comment, ts, events=None, s=HERO_SCALE, folder=C, slots=True, extra=()):
+    """A copy of units/common/<src> (or units/<src> when it names a folder) with its times stretched by `ts`,
+    its moves (x, y) scaled by `s` and its events renamed by `events` (old function -> new); `slots` False drops
+    its slot keys."""
+    d = json.load(open(f"{DATA}/{src if '/' in src else 'common/' + src}.clip.json"))
     bones = {}
     for b, tr in d["bones"].items():
         bones[b] = {}
@@ -32,10 +33,13 @@ def heavier(src, name, comment, ts, events=None, s=HERO_SCALE, folder=C):
     for e in d.get("events", []):
         fn = (events or {}).get(e["function"], e["function"])
         ev.append((round(e["time"] * ts, 4), fn) + ((e["string"],) if "string" in e else ()))
+    ev = sorted(ev + [(round(t * ts, 4), fn) for t, fn in extra])
     L = round(d["length"] * ts, 4)
     for b in bones.values():
         for p in b: b[p] = [(min(k[0], L),) + k[1:] for k in b[p]]
-    return clip(folder, name, comment, L, d["loop"], bones, ev, d.get("slots"))
+    sl = d.get("slots") if slots else None
+    if sl: sl = {k: {p: [dict(e, time=round(min(e["time"] * ts, L), 4)) for e in ks] for p, ks in v.items()} for k, v in sl.items()}
+    return clip(folder, name, comment, L, d["loop"], bones, ev, sl)
 
 
 def humanoid_set():
@@ -58,10 +62,11 @@ def humanoid_set():
 
 
 def speech(folder, name, comment, raise_r=150, point_l=75, beckon=True, stomp=True, lean=6, length=2.4, shake=14,
-           lower_r=None):
+           lower_r=None, rest=None):
     """A taunting speech loop starting and ending in the rest pose: the weapon brandished overhead (`raise_r`
     degrees at the shoulder, shaken by `shake`), the free arm pointed at the enemy (`point_l`) and beckoning,
     the head thrown back as he shouts, a stomp in the middle."""
+    REST = rest if rest is not None else globals()["REST"]
     L = length
     q = lambda v: round(v * L / 2.4, 4)
     lr = REST["arm_lower_r"] if lower_r is None else lower_r
@@ -86,4 +91,5 @@ def speech(folder, name, comment, raise_r=150, point_l=75, beckon=True, stomp=Tr
         "leg_lower_r": {"rotation": [(0, 0), (q(1.1), -22, "out"), (q(1.25), -2, "in"), (L, 0)]},
         "leg_upper_l": {"rotation": [(0, 0), (q(0.5), -5, "inOut"), (q(2.1), 0, "inOut"), (L, 0)]},
     }
+    if rest is not None: del bones["prop_r"]  # a walker's forearm is its gun: no hand bone
     return clip(folder, name, comment, L, True, bones)

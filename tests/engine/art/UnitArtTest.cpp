@@ -43,8 +43,9 @@ struct Unit {
     const char* name;
     const char* age;
     Kind kind;
-    float cell;                 // contact-sheet cell width in world units (rig scale 1)
-    const char* hero = nullptr; // a general's hero: the name of its battle state machine (unitfsm/<hero>)
+    float cell;                    // contact-sheet cell width in world units (rig scale 1)
+    const char* hero = nullptr;    // a general's hero: the name of its battle state machine (unitfsm/<hero>)
+    const char* chimera = nullptr; // "<slot>/<attachment>": a second attachment the Chimera swaps in
 };
 
 // The roster of the seven ages and how each attacks (which decides the attack clips' events and timing);
@@ -94,6 +95,12 @@ const std::vector<Unit> kHeroes = {
     {"hero_gerard", "age2", Kind::Melee, 20, "HeroGerard"},
     {"hero_hannibal", "age2", Kind::Siege, 30, "HeroHannibal"},
     {"hero_ramnificant", "age2", Kind::Melee, 20, "HeroRamnificant"},
+    {"hero_gongas", "age3", Kind::Melee, 26, "HeroGongas"},
+    {"hero_leon", "age3", Kind::Melee, 20, "HeroLeon"},
+    {"hero_rasputin", "age5", Kind::Melee, 20, "HeroRasputin"},
+    {"hero_stalisov", "age6", Kind::Siege, 34, "HeroStalisov"},
+    {"hero_voltornator", "age7", Kind::Volt, 36, "HeroVoltornator"},
+    {"hero_hades", "mythic", Kind::Melee, 20, "HeroHades", "head/head_flaming"},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {
@@ -141,6 +148,18 @@ TEST_P(UnitArtTest, RigUsesOnlyBakedFramesAndHasOneSideSlotWithARedSkin) {
                     << "skin " << skin.name << ", slot " << sk->Slots()[slot].name << ": frame '" << a.frame
                     << "' is not in the atlas";
             }
+
+    if (const char* chimera = GetParam().chimera) {
+        World w;
+        auto* figure = w.CreateObject("chimera")->AddComponent<SkeletonRenderer>();
+        figure->SetSkeletonData(sk);
+        const std::string path = chimera, slot = path.substr(0, path.find('/')),
+                          attachment = path.substr(path.find('/') + 1);
+        ASSERT_NE(figure->FindAttachment(path), nullptr) << path;
+        EXPECT_NE(figure->CurrentAttachment(slot)->frame, attachment) << "the swap is not the default";
+        ASSERT_TRUE(figure->SetAttachment(slot, attachment));
+        EXPECT_EQ(figure->CurrentAttachment(slot)->frame, attachment);
+    }
 
     std::vector<std::string> side;
     for (const SkeletonSlot& s : sk->Slots())
@@ -236,7 +255,17 @@ TEST_P(UnitArtTest, ControllerDrivesEveryStateWithTheEventsTheUnitClassesExpect)
         EXPECT_FALSE(d->Loop());
         EXPECT_GE(d->Length(), 0.8f);
         EXPECT_LE(d->Length(), 1.5f);
-        EXPECT_EQ(EventTimes(*d, "DeathThudWeak").size() + EventTimes(*d, "DeathThudStrong").size(), 1u);
+        const auto weak = EventTimes(*d, "DeathThudWeak"), strong = EventTimes(*d, "DeathThudStrong");
+        if (kind == Kind::Volt) {
+            // The war machine's knees may strike (weak) before its body crashes down (strong).
+            ASSERT_EQ(strong.size(), 1u);
+            EXPECT_LE(weak.size(), 1u);
+            if (!weak.empty()) {
+                EXPECT_LT(weak[0], strong[0]);
+            }
+        } else {
+            EXPECT_EQ(weak.size() + strong.size(), 1u);
+        }
         if (GetParam().hero) {
             EXPECT_EQ(EventTimes(*d, "DeathThudStrong").size(), 1u) << "a hero falls heavily";
         }
@@ -315,6 +344,7 @@ TEST_P(UnitArtTest, EveryPoseDrawsTheWholeRig) {
         const char* state;
         float t;
         bool red = false;
+        bool chimera = false; // with the Chimera's attachment swapped in
     };
     const std::vector<Pose> base = {{"idle_0", 0.5f},    {"idle_1", 0.3f},       {"idle_2", 0.3f},
                                     {"walk", 0.0f},      {"walk", 0.25f},        {"walk", 0.5f},
@@ -330,6 +360,7 @@ TEST_P(UnitArtTest, EveryPoseDrawsTheWholeRig) {
                                    {"speech", 0.75f},
                                    {"attack_0", 0.45f, true},
                                    {"speech", 0.45f, true}});
+    if (u.chimera) poses.push_back({"speech", 0.3f, true, true});
     const int cols = 6, rows = static_cast<int>(poses.size() + cols - 1) / cols;
     const float ppu = 16, rowH = u.hero ? (u.cell >= 28 ? 32.0f : 26.0f) : (u.cell < 20 ? 15.0f : 20.0f);
     const int w = static_cast<int>(cols * u.cell * ppu), h = static_cast<int>(rows * rowH * ppu);
@@ -358,6 +389,10 @@ TEST_P(UnitArtTest, EveryPoseDrawsTheWholeRig) {
         auto* rig = o->AddComponent<SkeletonRenderer>();
         ASSERT_TRUE(rig->SetSkeleton(folder));
         if (poses[i].red) rig->SetSkin("red");
+        if (poses[i].chimera) {
+            const std::string path = u.chimera;
+            ASSERT_TRUE(rig->SetAttachment(path.substr(0, path.find('/')), path.substr(path.find('/') + 1)));
+        }
         o->AddComponent<RigRenderer>();
         auto* a = o->AddComponent<Animator>();
         ASSERT_TRUE(a->SetController(folder));

@@ -152,10 +152,11 @@ struct HeroMachine {
     bool stomp;       // the volt machine's LiftFoot / DroppingFoot
 };
 const std::vector<HeroMachine> kHeroMachines = {
-    {"HeroBrom", "MeleeUnit", false},
-    {"HeroGerard", "MeleeUnit", false},
-    {"HeroHannibal", "TankUnit", false},
-    {"HeroRamnificant", "MeleeUnit", false},
+    {"HeroBrom", "MeleeUnit", false},       {"HeroGerard", "MeleeUnit", false},
+    {"HeroHannibal", "TankUnit", false},    {"HeroRamnificant", "MeleeUnit", false},
+    {"HeroGongas", "MeleeUnit", false},     {"HeroLeon", "MeleeUnit", false},
+    {"HeroRasputin", "MeleeUnit", false},   {"HeroStalisov", "TankUnit", false},
+    {"HeroVoltornator", "MeleeUnit", true}, {"HeroHades", "MeleeUnit", false},
 };
 
 TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
@@ -204,6 +205,10 @@ TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
         Step();
         Step();
         EXPECT_EQ(state().rfind("death_", 0), 0u);
+        animator->SetTrigger("SpeechMotion");
+        Step();
+        Step();
+        EXPECT_EQ(state().rfind("death_", 0), 0u) << "a dead figure never gets up to speak";
     }
 }
 
