@@ -46,6 +46,8 @@
 #include "game/rules/units/ProjectileTypes.h"
 #include "game/rules/units/Unit.h"
 #include "game/rules/units/UnitTypes.h"
+#include "game/presentation/menus/MenuTypes.h"
+#include "game/presentation/publisher/PublisherTypes.h"
 
 namespace tf::game {
 
@@ -106,6 +108,9 @@ void RegisterGameTypes() {
     RegisterHudTypes();
     RegisterMenuPanelTypes();
     RegisterBarTypes(); // health bars, floating numbers, message line and info boxes
+    // The scenes around the match: consent, splash, main menu (data/publisher/, data/menu/).
+    RegisterPublisherTypes();
+    RegisterMenuTypes();
 }
 
 } // namespace tf::game

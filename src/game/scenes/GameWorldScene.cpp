@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/DataError.h"
@@ -27,53 +29,54 @@ std::string GameWorldScene::DefaultDataDir() {
 void GameWorldScene::Register() {
     RegisterGameTypes();
     SceneManager::RegisterScene(kSceneName, [](World& world) { Build(world); });
+    // An asynchronous load (the menu's) reads the data one file per frame.
+    SceneManager::SetScenePreparer(kSceneName,
+                                   [](World& world) { return Prepare(world, DefaultDataDir()); });
 }
 
-void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
-    if (world.FindTemplate(kSceneName)) return;
-    ObjectLoader loader(world);
-    // Templates: every file below templates/, subfolders included (projectiles/, bases/, turrets/...), in
-    // path order; references between them are resolved once all are loaded.
-    {
-        const std::string folder = dataDir + "/templates";
-        std::vector<std::string> files;
-        std::error_code ec;
+namespace {
+
+std::vector<std::string> GameWorldSceneJsonFiles(const std::string& folder, bool recursive) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    if (recursive) {
         for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-            if (it->is_regular_file() && it->path().extension() == ".json")
-                files.push_back(it->path().string());
-        if (ec) throw DataError(folder, "", "a readable folder", ec.message());
-        std::sort(files.begin(), files.end());
-        std::vector<std::pair<std::string, std::vector<GameObject*>>> loaded;
-        for (const std::string& f : files)
-            loaded.emplace_back(f, loader.LoadFile(f));
-        loader.Finish();
-        // Health bars and damage numbers (the units' bar template) are checked field by field.
-        for (const auto& [f, roots] : loaded)
-            ValidateBarTemplates(roots, f);
-        // Every base carries its full health for each of the seven ages.
-        for (const auto& [name, t] : world.Templates())
-            if (const DoorUnit* base = t->GetComponent<DoorUnit>()) {
-                const std::string field = "/" + name + "/DoorUnit/maxHpPerAge";
-                if (base->maxHpPerAge.size() != DataHandler::kAgeCount)
-                    throw DataError(folder, field, std::to_string(DataHandler::kAgeCount) + " entries",
-                                    std::to_string(base->maxHpPerAge.size()) + " entries");
-                for (size_t i = 0; i < base->maxHpPerAge.size(); ++i)
-                    if (base->maxHpPerAge[i] <= 0)
-                        throw DataError(folder, field + "/" + std::to_string(i), "a health above 0",
-                                        std::to_string(base->maxHpPerAge[i]));
-            }
+            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
+    } else {
+        for (auto it = std::filesystem::directory_iterator(folder, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
     }
-    // The interface: the HUD and its menus (data/ui/*.json), which the match controller's hudPrefab names.
-    const std::vector<GameObject*> interface = loader.LoadFolder(dataDir + "/ui");
-    loader.LoadFolder(dataDir + "/match");
-    loader.Finish();
-    ValidateBarTemplates(interface, dataDir + "/ui");
-    // The AI: opponent controllers and their scripts, the bot profiles.
-    auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");
-    GameObject* scene = world.FindTemplate(kSceneName);
+    if (ec) throw DataError(folder, "", "a readable folder", ec.message());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void GameWorldSceneCheckTemplates(World& world, const std::string& folder,
+                                  const std::vector<std::pair<std::string, std::vector<GameObject*>>>& loaded) {
+    // Health bars and damage numbers (the units' bar template) are checked field by field.
+    for (const auto& [f, roots] : loaded)
+        ValidateBarTemplates(roots, f);
+    // Every base carries its full health for each of the seven ages.
+    for (const auto& [name, t] : world.Templates())
+        if (const DoorUnit* base = t->GetComponent<DoorUnit>()) {
+            const std::string field = "/" + name + "/DoorUnit/maxHpPerAge";
+            if (base->maxHpPerAge.size() != DataHandler::kAgeCount)
+                throw DataError(folder, field, std::to_string(DataHandler::kAgeCount) + " entries",
+                                std::to_string(base->maxHpPerAge.size()) + " entries");
+            for (size_t i = 0; i < base->maxHpPerAge.size(); ++i)
+                if (base->maxHpPerAge[i] <= 0)
+                    throw DataError(folder, field + "/" + std::to_string(i), "a health above 0",
+                                    std::to_string(base->maxHpPerAge[i]));
+        }
+}
+
+void GameWorldSceneCheckMatch(World& world, const std::string& dataDir, const std::map<std::string, std::string>& aiFiles) {
+    GameObject* scene = world.FindTemplate(GameWorldScene::kSceneName);
     const std::string file = dataDir + "/match";
-    if (!scene) throw DataError(file, "", "a template named \"" + std::string(kSceneName) + "\"", "none");
+    if (!scene)
+        throw DataError(file, "", "a template named \"" + std::string(GameWorldScene::kSceneName) + "\"", "none");
     // Every age needs its five unit templates.
     DataHandler* table = scene->GetComponentInChildren<DataHandler>(true);
     if (!table) throw DataError(file, "/GameManager", "a DataHandler component", "none");
@@ -107,6 +110,79 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
     }
     // The opponent driver goes on the AI team.
     AIDataLoader::AttachToMatch(world, *scene, aiFiles);
+}
+
+// The match data read in slices: one data file per step, then the checks.
+struct GameWorldSceneLoad {
+    GameWorldSceneLoad(World& w, std::string dir) : world(w), dataDir(std::move(dir)), loader(w) {}
+    World& world;
+    std::string dataDir;
+    ObjectLoader loader;
+    std::vector<std::string> templateFiles, interfaceFiles, matchFiles;
+    std::vector<std::pair<std::string, std::vector<GameObject*>>> templates;
+    std::vector<GameObject*> interface;
+    size_t stage = 0, next = 0;
+    bool done = false;
+
+    size_t TotalSteps() const { return 3 + templateFiles.size() + interfaceFiles.size() + matchFiles.size(); }
+    size_t StepsDone() const {
+        return stage == 0 ? 0 : std::min(TotalSteps(), 1 + next);
+    }
+    // One slice; answers the share done.
+    float Step() {
+        if (done) return 1;
+        if (stage == 0) {
+            templateFiles = GameWorldSceneJsonFiles(dataDir + "/templates", true);
+            interfaceFiles = GameWorldSceneJsonFiles(dataDir + "/ui", false);
+            matchFiles = GameWorldSceneJsonFiles(dataDir + "/match", false);
+            stage = 1;
+            return Share();
+        }
+        const size_t t = templateFiles.size(), u = interfaceFiles.size(), m = matchFiles.size();
+        if (next < t) {
+            templates.emplace_back(templateFiles[next], loader.LoadFile(templateFiles[next]));
+        } else if (next == t) {
+            // References between the templates are resolved once all are loaded.
+            loader.Finish();
+            GameWorldSceneCheckTemplates(world, dataDir + "/templates", templates);
+        } else if (next < t + 1 + u) {
+            auto roots = loader.LoadFile(interfaceFiles[next - t - 1]);
+            interface.insert(interface.end(), roots.begin(), roots.end());
+        } else if (next == t + 1 + u) {
+            // The interface: the HUD and its menus, which the match controller's hudPrefab names.
+            loader.Finish();
+            ValidateBarTemplates(interface, dataDir + "/ui");
+        } else if (next < t + 2 + u + m) {
+            loader.LoadFile(matchFiles[next - t - 2 - u]);
+        } else {
+            loader.Finish();
+            // The AI: opponent controllers and their scripts, the bot profiles.
+            auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");
+            GameWorldSceneCheckMatch(world, dataDir, aiFiles);
+            done = true;
+            return 1;
+        }
+        ++next;
+        return Share();
+    }
+    float Share() const {
+        return std::min(0.99f, static_cast<float>(StepsDone()) / static_cast<float>(TotalSteps()));
+    }
+};
+
+} // namespace
+
+SceneManager::Step GameWorldScene::Prepare(World& world, const std::string& dataDir) {
+    if (world.FindTemplate(kSceneName)) return [] { return 1.0f; };
+    auto load = std::make_shared<GameWorldSceneLoad>(world, dataDir);
+    return [load] { return load->Step(); };
+}
+
+void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
+    if (world.FindTemplate(kSceneName)) return;
+    GameWorldSceneLoad load(world, dataDir);
+    while (load.Step() < 1) {
+    }
 }
 
 void GameWorldScene::Build(World& world) {

@@ -100,7 +100,6 @@ void PauseMenuVC::didDismissDialogDelegate(ConfirmDialogVC* /*dialog*/, bool out
         MenuLinks::Show(confirmDialogVC.Get(), false);
         return;
     }
-    // Until the menu scene is part of the game, GoToMainMenu starts a new match instead.
     if (GameManager* gm = gameManager.Get()) gm->ResignGameToMainMenu();
 }
 

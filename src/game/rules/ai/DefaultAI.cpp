@@ -1,5 +1,6 @@
 #include "game/rules/ai/DefaultAI.h"
 
+#include "game/rules/core/GameSettings.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -66,7 +67,7 @@ void DefaultAI::ActionUpdate() {
     HandleEventsAndAge();
     if (spawnUnits) SpawnUnits();
     // Developer key: end the current event (after the remaining difficulty delay).
-    if (Input::GetKeyDown(KeyCode::J)) elapsedTime = eventTimer;
+    if (GameSettings::DevKeysLive() && Input::GetKeyDown(KeyCode::J)) elapsedTime = eventTimer;
 }
 
 void DefaultAI::HandleEventsAndAge() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/rules/core/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "game/rules/core/GameManager.h"
@@ -36,6 +37,8 @@ void DevTurretBuyer::Start() {
 }
 
 void DevTurretBuyer::Update() {
+    // A player's keys never buy or cast: the buyer works only in developer mode.
+    if (!GameSettings::DevKeysLive()) return;
     Team* side = team.Get();
     GameManager* gm = gameManager.Get();
     if (!side || !gm) return;

@@ -101,8 +101,8 @@ void Team::UnitDie(BaseUnit*, BaseUnit*) {}
 void Team::UnitTakeDamage(BaseUnit*, BaseUnit*, int) {}
 
 void Team::Update() {
-    // Developer key, even while paused.
-    if (Input::GetKeyDown(KeyCode::X))
+    // Developer key, even while paused (developer mode only).
+    if (GameSettings::DevKeysLive() && Input::GetKeyDown(KeyCode::X))
         if (Army* a = army.Get()) a->KnockBackUnits(kDevKnockBackRange, 0, kDevKnockBackDistance);
     if (GlobalVariables::gamePaused || !isFighting) return;
     ActionUpdate();

@@ -1,5 +1,6 @@
 #include "game/rules/units/WorldItemDropper.h"
 
+#include "game/rules/core/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -37,8 +38,11 @@ void WorldItemDropper::Awake() {
 }
 
 void WorldItemDropper::Update() {
-    if (Input::GetKeyDown(KeyCode::Alpha1) && xpDrop) DropItem(*xpDrop.Get());
-    if (Input::GetKeyDown(KeyCode::Alpha2) && goldDrop) DropItem(*goldDrop.Get());
+    // Developer keys (developer mode only): drop a pick-up now.
+    if (GameSettings::DevKeysLive()) {
+        if (Input::GetKeyDown(KeyCode::Alpha1) && xpDrop) DropItem(*xpDrop.Get());
+        if (Input::GetKeyDown(KeyCode::Alpha2) && goldDrop) DropItem(*goldDrop.Get());
+    }
     nextDropTime -= Time::DeltaTime();
     if (nextDropTime <= 0) Drop();
 }
