@@ -80,11 +80,14 @@ def text_node(name, rect, text, size, **kw):
 MENU = "MainMenu"  # the menu's controller object; paths below are from the scene's root
 
 
-def button(name, rect, text, onclick, color=GREEN, size=34, icon=None, sprite="hud/menus/button"):
+def button(name, rect, text, onclick, color=GREEN, size=34, icon=None, sprite="hud/menus/button", flip=False):
     children = []
     if icon:
         children.append(node("Icon", [rt((0, 0.5), (0, 0.5), (0, 0.5), (22, 4), (56, 56)),
                                        img(WHITE, icon, aspect=True)]))
+        if flip:  # mirrored about its centre
+            children[-1]["components"][0].update({"pivot": [0.5, 0.5], "anchoredPosition": [50, 4]})
+            children[-1]["scale"] = [-1, 1, 1]
     children.append(text_node("Text", rt((0, 0), (1, 1), (0.5, 0.5), (28 if icon else 0, 4),
                                          (-120 if icon else -24, -16)), text, size))
     return node(name, [rect, img(color, sprite, sliced=True, raycast=True),
@@ -110,7 +113,7 @@ def screen(name, title, children, offset):
 
 def back_button(name="Back"):
     return lambda onclick: button(name, rt((0, 1), (0, 1), (0, 1), (24, -24), (200, 88)), "返回", onclick,
-                                  color=GREY, size=32, icon="hud/menus/chevron")
+                                  color=GREY, size=32, icon="hud/menus/chevron", flip=True)
 
 
 # --------------------------------------------------------------------------------------------------------------
@@ -255,33 +258,34 @@ def generals_screen():
     kids = []
     for i, (enum, n, name, desc) in enumerate(GENERALS):
         row, colm = divmod(i, 5)
-        x, y = -400 + colm * 200, 130 - row * 190
+        x, y = -400 + colm * 200, 90 - row * 176
         locked = LOCKED_HADES if enum == "Hades" else LOCKED
-        kids.append(node(enum, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (x, y), (176, 170))], [
+        slot = enum + "Slot"
+        kids.append(node(slot, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (x, y), (176, 158))], [
             node("Glow", [rt((0, 0), (1, 1), (0.5, 0.5), (0, 0), (16, 16)),
                           img("#000000FF", "hud/menus/card", sliced=True)]),
-            node("Card", [full(), img(CARD, "hud/menus/card", sliced=True, raycast=True),
+            node(enum, [full(), img(CARD, "hud/menus/card", sliced=True, raycast=True),
                           {"type": "GeneralsSelectionButton", "general": enum, "generalName": name,
-                           "description": desc, "lockedDescription": locked, "highlight": "Canvas/Generals/%s/Glow#Image" % enum,
+                           "description": desc, "lockedDescription": locked, "highlight": "Canvas/Generals/%s/Glow#Image" % slot,
                            "onClickSound": "click", "onClickVolume": 0.4, "onReleaseSound": "click",
-                           "click": [bind("Canvas/Generals/%s/Card#GeneralsSelectionButton" % enum,
+                           "click": [bind("Canvas/Generals/%s/%s#GeneralsSelectionButton" % (slot, enum),
                                           "SelectInScreen")]}], [
-                text_node("Number", rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -8), (150, 70)), str(n), 56, color=GOLD),
-                text_node("Name", rt((0, 0), (1, 0), (0.5, 0), (0, 10), (-16, 70)), name, 26, wrap=True),
+                text_node("Number", rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -6), (150, 64)), str(n), 52, color=GOLD),
+                text_node("Name", rt((0, 0), (1, 0), (0.5, 0), (0, 8), (-16, 66)), name, 26, wrap=True),
             ]),
         ]))
-    info = node("InfoBox", [rt((0.5, 0), (0.5, 0), (0.5, 0), (-120, 20), (700, 150)),
+    info = node("InfoBox", [rt((0.5, 0), (0.5, 0), (0.5, 0), (-150, 14), (700, 132)),
                             {"type": "GeneralInfoBox", "infoBox": "Canvas/Generals/InfoBox/Box",
                              "title": "Canvas/Generals/InfoBox/Box/Title#Label",
                              "desc": "Canvas/Generals/InfoBox/Box/Description#Label"}], [
         node("Box", [full(), img("#FFFFFFFF", "hud/hud/panel", sliced=True)], [
-            text_node("Title", rt((0, 1), (1, 1), (0.5, 1), (0, -12), (-32, 44)), "选择一位将军", 32, color=GOLD),
-            text_node("Description", rt((0, 0), (1, 1), (0.5, 0.5), (0, -22), (-40, -72)), "点击将军查看介绍。", 24,
+            text_node("Title", rt((0, 1), (1, 1), (0.5, 1), (0, -10), (-32, 40)), "选择一位将军", 30, color=GOLD),
+            text_node("Description", rt((0, 0), (1, 1), (0.5, 0.5), (0, -20), (-40, -64)), "点击将军查看介绍。", 24,
                       align="UpperCenter", wrap=True),
         ]),
     ])
     kids.append(info)
-    kids.append(button("StartGeneral", rt((0.5, 0), (0.5, 0), (0.5, 0), (370, 40), (280, 110)), "出战",
+    kids.append(button("StartGeneral", rt((0.5, 0), (0.5, 0), (0.5, 0), (360, 24), (260, 110)), "出战",
                        [bind(MENU + "#GeneralsSelection", "StartGame")], color=RED, size=44))
     kids.append(back_button()(click(show("ShowTitle", "ChangeToDefaultMenu") +
                                     [bind(MENU + "#GeneralsSelection", "DeselectCurrent"),
@@ -389,7 +393,7 @@ def loading_overlay():
 
 
 def message_line():
-    return node("MessageLine", [rt((0, 0), (1, 0), (0.5, 0), (0, 96), (-240, 48)),
+    return node("MessageLine", [rt((0, 1), (1, 1), (0.5, 1), (0, -108), (-240, 48)),
                                 lbl("", 28, color="#FF000000"),
                                 {"type": "ErrorMessageText", "lifeTime": 2, "fadeSpeed": 1, "startColor": "#FF0000FF"}])
 
@@ -422,7 +426,7 @@ def main_menu():
         {"type": "MainMenuHandler", "loadingText": c + "Loading/Text#Label", "loadingScreen": c + "Loading"},
         {"type": "GeneralsSelection", "mainMenu": MENU + "#MainMenuHandler", "clickedSound": "click",
          "failedClickSound": "error_buzz", "volume": 0.5,
-         "buttons": [c + "Generals/%s/Card#GeneralsSelectionButton" % g[0] for g in GENERALS],
+         "buttons": [c + "Generals/%sSlot/%s#GeneralsSelectionButton" % (g[0], g[0]) for g in GENERALS],
          "lockedImage": "@MenuGeneralLock", "checkMark": "@MenuGeneralCheck",
          "infoBox": c + "Generals/InfoBox#GeneralInfoBox", "hackedModeOption": c + "HackedMode#HackedModeOption",
          "onClick": [bind(c + "MessageLine#ErrorMessageText", "DisplayErrorMessage", "请先选择一位已解锁的将军")]},
@@ -431,8 +435,9 @@ def main_menu():
          "UISoundEffect": "@MenuUISoundPlayer"},
     ], [node("Music", [{"type": "AudioSource", "clip": "menu", "volume": 0.5, "loop": True, "playOnAwake": True}])])
     root = {"name": "_Scenes/MainMenu", "children": menu_scenery() + [controller, canvas]}
-    lock = {"name": "MenuGeneralLock", "components": [full(), img("#0A0E14B0")], "children": [
-        node("Text", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (160, 60)), lbl("<b>未解锁</b>", 32, color="#FF8A7AFF")])]}
+    lock = {"name": "MenuGeneralLock", "components": [full(), img("#0A0E14B8")], "children": [
+        node("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 14), (64, 64)), img(WHITE, "hud/hud/icon_lock", aspect=True)]),
+        node("Text", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 1), (0, -24), (160, 40)), lbl("<b>未解锁</b>", 28, color="#FFB0A6FF")])]}
     check = {"name": "MenuGeneralCheck", "components": [rt((0, 0), (0, 0), (0.5, 0.5), (22, 22), (60, 60)),
                                                         img(GREEN, "hud/menus/coin")], "children": [
         node("Mark", [full(), lbl("<b>√</b>", 40)])]}

@@ -13,6 +13,7 @@
 #include "game/rules/core/BattlefieldManager.h"
 #include "game/rules/core/DataHandler.h"
 #include "game/rules/core/DevGameSettings.h"
+#include "game/rules/core/DevTurretBuyer.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameOverManager.h"
 #include "game/rules/core/GameSettings.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes() {
     r.Register<UpgradeManager>();
     r.Register<GameSettings>();
     r.Register<DevGameSettings>();
+    r.Register<DevTurretBuyer>();
     r.Register<GetPlayerResourceValue>();
     // Persistence.
     r.Register<SaveManager>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerData.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
@@ -115,7 +116,14 @@ void GeneralsSelectionButton::SwapSortingOrder() {
 }
 
 void GeneralsSelectionButton::SelectInScreen() {
-    if (GeneralsSelection* screen = gameObject().GetComponentInParent<GeneralsSelection>()) screen->NewSelection(*this);
+    // The screen above the button, else the scene's one.
+    GeneralsSelection* screen = gameObject().GetComponentInParent<GeneralsSelection>();
+    if (!screen)
+        if (World* world = World::Current()) {
+            std::vector<GeneralsSelection*> found = world->FindObjectsOfType<GeneralsSelection>();
+            if (!found.empty()) screen = found.front();
+        }
+    if (screen) screen->NewSelection(*this);
 }
 
 } // namespace tf::game

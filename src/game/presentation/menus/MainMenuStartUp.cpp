@@ -54,10 +54,17 @@ void MainMenuStartUp::Awake() {
     if (GlobalVariables::opponent != GlobalVariables::AIOpponent::Default) {
         // Back from a generals match: straight to the generals screen.
         Log::Info("Jump us to generals screen");
-        if (Animator* animator = menuAnimator.Get()) animator->SetTrigger("SkipToGenerals");
         currentMenuState = CurrentMenuState::GeneralSelection;
-        if (HackedModeOption* option = hackedMode.Get()) option->StartHackedModeDown(0.2f);
     }
+}
+
+void MainMenuStartUp::Start() {
+    // The screens' animation has its controller from now on.
+    if (currentMenuState != CurrentMenuState::GeneralSelection ||
+        GlobalVariables::opponent == GlobalVariables::AIOpponent::Default)
+        return;
+    if (Animator* animator = menuAnimator.Get()) animator->SetTrigger("SkipToGenerals");
+    if (HackedModeOption* option = hackedMode.Get()) option->StartHackedModeDown(0.2f);
 }
 
 void MainMenuStartUp::OnDestroy() {

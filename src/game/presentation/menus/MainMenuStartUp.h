@@ -46,6 +46,7 @@ public:
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<MainMenuStartUp>& t);
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     void ChangeMenuState(CurrentMenuState newMenuState) { currentMenuState = newMenuState; }
