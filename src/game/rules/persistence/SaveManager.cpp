@@ -19,6 +19,12 @@ std::unique_ptr<Store>& OpenStore() {
     static std::unique_ptr<Store> store;
     return store;
 }
+// Keys already reported as holding nonsense, while the store is open (one line per key).
+std::mutex g_saveManagerReportedLock;
+std::set<std::string>& SaveManagerReportedKeys() {
+    static std::set<std::string> keys;
+    return keys;
+}
 } // namespace
 
 void SaveManager::VisitFields(FieldVisitor& v) {
@@ -44,6 +50,8 @@ Store& SaveManager::TheStore() {
 
 void SaveManager::CloseStore() {
     OpenStore().reset();
+    std::lock_guard<std::mutex> guard(g_saveManagerReportedLock);
+    SaveManagerReportedKeys().clear();
 }
 
 bool SaveManager::ReadFlag(const char* key) {
@@ -56,10 +64,8 @@ int SaveManager::ReadChecked(const std::string& key, int missing, int min, int m
     const int low = store.GetInt(key, INT_MIN), high = store.GetInt(key, INT_MAX);
     const bool isInt = !(low == INT_MIN && high == INT_MAX); // a text answers both defaults
     if (isInt && low >= min && low <= max) return low;
-    static std::mutex lock;
-    static std::set<std::string> reported;
-    std::lock_guard<std::mutex> guard(lock);
-    if (reported.insert(key).second)
+    std::lock_guard<std::mutex> guard(g_saveManagerReportedLock);
+    if (SaveManagerReportedKeys().insert(key).second)
         Log::Warning("store key \"" + key + "\" holds " +
                      (isInt ? ToText(low) : "\"" + store.GetString(key) + "\"") + ", not " + ToText(min) +
                      ".." + ToText(max) + "; using " + ToText(missing));
