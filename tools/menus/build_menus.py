@@ -204,7 +204,7 @@ def title_screen():
         # The hidden target: five quick taps on the logo open the developer panel.
         node("SecretTarget", [full(), img("#FFFFFF00", raycast=True),
                               {"type": "SecretMainMenu", "maxTime": 2.0, "tapsNeeded": 5,
-                               "click": [bind("Canvas/HiddenMenu#DelayedOpenUp", "Open")]}]),
+                               "click": [bind("Canvas/Title/HiddenMenu#DelayedOpenUp", "Open")]}]),
     ]))
     col = [("Play", "开始游戏", click([bind(MENU + "#MainMenuHandler", "PlayGameButton")] +
                                      show("ShowMode", "ChangeToModeSelectionMenu")), GREEN, "hud/menus/icon_resume"),
@@ -223,6 +223,8 @@ def title_screen():
                        click([bind(MENU + "#IconButtonHandler", "ConnectToSocial")]), color=GREY, size=28))
     kids.append(button("Achievements", rt((1, 1), (1, 1), (1, 1), (-184, -20), (150, 72)), "成就",
                        click([bind(MENU + "#IconButtonHandler", "ShowAchievements")]), color=GREY, size=28))
+    # The developer options open over the title screen and go with it.
+    kids.append(hidden_menu())
     return node("Title", [full(), {"type": "SlideInFromEdge", "offset": [0, -120], "duration": 0.3}], kids)
 
 
@@ -344,7 +346,7 @@ def credits_screen():
 
 
 def hidden_menu():
-    h = "Canvas/HiddenMenu"
+    h = "Canvas/Title/HiddenMenu"
     dev_on = [bind(MENU + "#MainMenuHandler", "PlayGameButtonDevMode"), bind(h + "#SecretButtonHandler", "DevModeOn")]
     dev_off = [bind(MENU + "#MainMenuHandler", "PlayGameButtonDevMode"), bind(h + "#SecretButtonHandler", "DevModeOff")]
     return node("HiddenMenu", [rt((0, 0.5), (0, 0.5), (0, 0.5), (24, -40), (330, 260)),
@@ -414,7 +416,7 @@ def main_menu():
                              # The screens' animation; its clip events reach the two components after it.
                              {"type": "Animator", "controller": "menu/main_menu"}, buttons, sounds],
                   [title_screen(), mode_screen(), difficulty_screen(), generals_screen(), settings_screen(),
-                   credits_screen(), hidden_menu(), hacked_option(), version_label(), message_line(),
+                   credits_screen(), hacked_option(), version_label(), message_line(),
                    loading_overlay()])
     controller = node(MENU, [
         {"type": "EventSystem"},
@@ -436,8 +438,7 @@ def main_menu():
     ], [node("Music", [{"type": "AudioSource", "clip": "menu", "volume": 0.5, "loop": True, "playOnAwake": True}])])
     root = {"name": "_Scenes/MainMenu", "children": menu_scenery() + [controller, canvas]}
     lock = {"name": "MenuGeneralLock", "components": [full(), img("#0A0E14B8")], "children": [
-        node("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 14), (64, 64)), img(WHITE, "hud/hud/icon_lock", aspect=True)]),
-        node("Text", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 1), (0, -24), (160, 40)), lbl("<b>未解锁</b>", 28, color="#FFB0A6FF")])]}
+        node("Icon", [rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -10), (60, 60)), img(WHITE, "hud/hud/icon_lock", aspect=True)])]}
     check = {"name": "MenuGeneralCheck", "components": [rt((0, 0), (0, 0), (0.5, 0.5), (22, 22), (60, 60)),
                                                         img(GREEN, "hud/menus/coin")], "children": [
         node("Mark", [full(), lbl("<b>√</b>", 40)])]}

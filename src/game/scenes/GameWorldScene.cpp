@@ -1,11 +1,13 @@
 #include "game/scenes/GameWorldScene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/DataError.h"
 #include "engine/core/ObjectLoader.h"
 #include "engine/core/SceneManager.h"
@@ -112,6 +114,9 @@ void GameWorldSceneCheckMatch(World& world, const std::string& dataDir, const st
     AIDataLoader::AttachToMatch(world, *scene, aiFiles);
 }
 
+// Milliseconds of loading per displayed frame in a window.
+constexpr int kSliceBudgetMs = 10;
+
 // The match data read in slices: one data file per step, then the checks.
 struct GameWorldSceneLoad {
     GameWorldSceneLoad(World& w, std::string dir) : world(w), dataDir(std::move(dir)), loader(w) {}
@@ -175,7 +180,16 @@ struct GameWorldSceneLoad {
 SceneManager::Step GameWorldScene::Prepare(World& world, const std::string& dataDir) {
     if (world.FindTemplate(kSceneName)) return [] { return 1.0f; };
     auto load = std::make_shared<GameWorldSceneLoad>(world, dataDir);
-    return [load] { return load->Step(); };
+    return [load] {
+        // Headless, one file per frame (the same frames every run); in a window, as many as fit in a few
+        // milliseconds, so the load is quick and the window still draws every frame.
+        if (Application::IsHeadless()) return load->Step();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSliceBudgetMs);
+        float done = load->Step();
+        while (done < 1 && std::chrono::steady_clock::now() < until)
+            done = load->Step();
+        return done;
+    };
 }
 
 void GameWorldScene::LoadData(World& world, const std::string& dataDir) {

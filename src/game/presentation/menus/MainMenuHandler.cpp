@@ -102,6 +102,9 @@ void MainMenuHandler::StartLoading() {
     if (loading) return; // one load at a time: a second tap while loading changes nothing
     SceneManager* scenes = SceneManager::Current();
     if (!scenes) return;
+    Log::Info("Starting a match: difficulty " + std::string(EnumName(GlobalVariables::ourDifficulty)) +
+              ", opponent " + EnumName(GlobalVariables::opponent) +
+              (GlobalVariables::isGeneralsMode ? ", generals mode" : ""));
     loadingOperation = scenes->LoadSceneAsync(GameManager::kGameWorldScene);
     loading = true;
     if (GameObject* screen = loadingScreen.Get()) screen->SetActive(true);

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/rules/core/GameSettings.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
 
 namespace tf::game::testing {
@@ -121,6 +122,7 @@ TEST_F(CameraManagerTest, DeveloperKeyShakesAndScrollsBackEvenWhilePaused) {
     cameras->ScrollToEnemyBase(5);
     StepSeconds(0.5);
     GlobalVariables::ToggleGamePause(true);
+    GameSettings::Instance()->isDevMode = true; // a developer key
     Input::KeyDown(KeyCode::Z);
     Step();
     Input::KeyUp(KeyCode::Z);
