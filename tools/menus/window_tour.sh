@@ -49,6 +49,7 @@ inner() {
   shot 08-loading
   sleep 4
   shot 09-match-hard
+  click 0 -60                # the first match's tutorial: a tap anywhere
   clickpx $((w - 62)) 60     # pause
   shot 10-pause
   click 0 -228               # 主菜单 in the pause menu

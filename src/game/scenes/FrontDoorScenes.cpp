@@ -11,7 +11,8 @@ namespace tf::game {
 
 void FrontDoorScenes::Register() {
     RegisterGameTypes();
-    SceneManager::RegisterScene(kConsentScene, [](World& w) { Build(w, kConsentScene, "publisher/consent"); });
+    SceneManager::RegisterScene(kConsentScene,
+                                [](World& w) { Build(w, kConsentScene, "publisher/consent"); });
     SceneManager::RegisterScene(kSplashScene, [](World& w) { Build(w, kSplashScene, "publisher/splash"); });
     SceneManager::RegisterScene(kMainMenuScene, [](World& w) { Build(w, kMainMenuScene, "menu"); });
 }

@@ -2,16 +2,16 @@
 // call (engine/harness/SceneSetup.h).
 #include "engine/harness/SceneSetup.h"
 #include "engine/runtime/DemoScene.h"
-#include "game/rules/ai/AIHarness.h"
 #include "game/presentation/hud/HudDump.h"
-#include "game/scenes/FrameTimeHarness.h"
-#include "game/scenes/FrontDoorScenes.h"
-#include "game/scenes/MenuHarness.h"
-#include "game/scenes/GameWorldScene.h"
-#include "game/scenes/MatchHarness.h"
+#include "game/rules/ai/AIHarness.h"
 #include "game/rules/turrets/TurretHarness.h"
 #include "game/rules/units/ProjectileHarness.h"
 #include "game/rules/units/UnitHarness.h"
+#include "game/scenes/FrameTimeHarness.h"
+#include "game/scenes/FrontDoorScenes.h"
+#include "game/scenes/GameWorldScene.h"
+#include "game/scenes/MatchHarness.h"
+#include "game/scenes/MenuHarness.h"
 
 namespace tf {
 

@@ -12,15 +12,15 @@
 #include "engine/core/ObjectLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/presentation/hud/BarTypes.h"
 #include "game/rules/ai/AIDataLoader.h"
 #include "game/rules/core/DataHandler.h"
-#include "game/presentation/hud/BarTypes.h"
-#include "game/scenes/GameTypes.h"
-#include "game/scenes/MatchHarness.h"
-#include "game/scenes/ScenarioWorldSpeed.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/units/DoorUnit.h"
+#include "game/scenes/GameTypes.h"
+#include "game/scenes/MatchHarness.h"
+#include "game/scenes/ScenarioWorldSpeed.h"
 
 namespace tf::game {
 
@@ -32,8 +32,7 @@ void GameWorldScene::Register() {
     RegisterGameTypes();
     SceneManager::RegisterScene(kSceneName, [](World& world) { Build(world); });
     // An asynchronous load (the menu's) reads the data one file per frame.
-    SceneManager::SetScenePreparer(kSceneName,
-                                   [](World& world) { return Prepare(world, DefaultDataDir()); });
+    SceneManager::SetScenePreparer(kSceneName, [](World& world) { return Prepare(world, DefaultDataDir()); });
 }
 
 namespace {
@@ -44,19 +43,22 @@ std::vector<std::string> GameWorldSceneJsonFiles(const std::string& folder, bool
     if (recursive) {
         for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
+            if (it->is_regular_file() && it->path().extension() == ".json")
+                files.push_back(it->path().string());
     } else {
         for (auto it = std::filesystem::directory_iterator(folder, ec);
              !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path().string());
+            if (it->is_regular_file() && it->path().extension() == ".json")
+                files.push_back(it->path().string());
     }
     if (ec) throw DataError(folder, "", "a readable folder", ec.message());
     std::sort(files.begin(), files.end());
     return files;
 }
 
-void GameWorldSceneCheckTemplates(World& world, const std::string& folder,
-                                  const std::vector<std::pair<std::string, std::vector<GameObject*>>>& loaded) {
+void GameWorldSceneCheckTemplates(
+    World& world, const std::string& folder,
+    const std::vector<std::pair<std::string, std::vector<GameObject*>>>& loaded) {
     // Health bars and damage numbers (the units' bar template) are checked field by field.
     for (const auto& [f, roots] : loaded)
         ValidateBarTemplates(roots, f);
@@ -74,11 +76,13 @@ void GameWorldSceneCheckTemplates(World& world, const std::string& folder,
         }
 }
 
-void GameWorldSceneCheckMatch(World& world, const std::string& dataDir, const std::map<std::string, std::string>& aiFiles) {
+void GameWorldSceneCheckMatch(World& world, const std::string& dataDir,
+                              const std::map<std::string, std::string>& aiFiles) {
     GameObject* scene = world.FindTemplate(GameWorldScene::kSceneName);
     const std::string file = dataDir + "/match";
     if (!scene)
-        throw DataError(file, "", "a template named \"" + std::string(GameWorldScene::kSceneName) + "\"", "none");
+        throw DataError(file, "", "a template named \"" + std::string(GameWorldScene::kSceneName) + "\"",
+                        "none");
     // Every age needs its five unit templates.
     DataHandler* table = scene->GetComponentInChildren<DataHandler>(true);
     if (!table) throw DataError(file, "/GameManager", "a DataHandler component", "none");
@@ -130,9 +134,7 @@ struct GameWorldSceneLoad {
     bool done = false;
 
     size_t TotalSteps() const { return 3 + templateFiles.size() + interfaceFiles.size() + matchFiles.size(); }
-    size_t StepsDone() const {
-        return stage == 0 ? 0 : std::min(TotalSteps(), 1 + next);
-    }
+    size_t StepsDone() const { return stage == 0 ? 0 : std::min(TotalSteps(), 1 + next); }
     // One slice; answers the share done.
     float Step() {
         if (done) return 1;

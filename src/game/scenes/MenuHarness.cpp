@@ -91,8 +91,12 @@ json MenuHarness::Describe(World& world) {
 
 void MenuHarness::Register() {
     ActionRegistry::Register(
-        "press", [](const json& args, ActionContext& ctx) { return Press(ctx.world, args["button"].get<std::string>()); },
-        {ScenarioField::String("button", "the name of an active button, general, hidden target or form button")
+        "press",
+        [](const json& args, ActionContext& ctx) {
+            return Press(ctx.world, args["button"].get<std::string>());
+        },
+        {ScenarioField::String("button",
+                               "the name of an active button, general, hidden target or form button")
              .Required()},
         "presses a named button of the menus (done, NoSuchButton or NotInteractable)");
     ActionRegistry::Register(

@@ -39,6 +39,7 @@ protected:
         testing::ResetGameState(::testing::TempDir() + "tf_front_door_test.db");
         SaveManager::TheStore().DeleteAll();
         Application::ClearQuitRequest();
+        Application::SetHeadless(true); // one slice of loading per frame, as in the harness
     }
     void Open(const std::string& scene) {
         world = std::make_unique<World>(3);
@@ -85,7 +86,8 @@ protected:
         GameObject* canvas = world->Find("Canvas");
         std::string shown;
         for (const char* s : {"Title", "Mode", "Difficulty", "Generals", "Settings", "Credits"})
-            if (Transform* screen = canvas ? canvas->transform().Find(s) : nullptr; screen && screen->gameObject().activeSelf()) {
+            if (Transform* screen = canvas ? canvas->transform().Find(s) : nullptr;
+                screen && screen->gameObject().activeSelf()) {
                 if (!shown.empty()) return "";
                 shown = s;
             }
@@ -174,7 +176,8 @@ TEST_F(FrontDoor, TheDeveloperSwitchDecidesTheRulesOfTheNextMatch) {
         for (int i = 0; i < 5; ++i)
             ASSERT_EQ(MenuHarness::Press(*world, "SecretTarget"), "done");
         Steps(2);
-        ASSERT_NE(world->Find("HiddenMenu"), nullptr) << "five quick taps on the logo open the developer options";
+        ASSERT_NE(world->Find("HiddenMenu"), nullptr)
+            << "five quick taps on the logo open the developer options";
         Press("DevOff");
         if (taps == 2) Press("DevOn");
         EXPECT_EQ(Handler().isDevModeOn, taps == 1);
@@ -270,8 +273,8 @@ TEST_F(FrontDoor, ComingBackFromAGeneralsMatchOpensTheGeneralsScreen) {
 
 TEST_F(FrontDoor, NonsenseInTheGeneralsKeysGivesTheDefaultsAndOneLineEach) {
     Store& store = SaveManager::TheStore();
-    store.SetInt("BromKey", -7);                        // a flag: 0 or 1
-    store.SetString("GerardKey", "yes");                // text
+    store.SetInt("BromKey", -7);                          // a flag: 0 or 1
+    store.SetString("GerardKey", "yes");                  // text
     store.SetInt("TotalGeneralsDefeatedKey", 2000000000); // 0..10
     store.SetInt("HannibalKeyDefeated", 5);
     Open(FrontDoorScenes::kMainMenuScene);
@@ -283,7 +286,8 @@ TEST_F(FrontDoor, NonsenseInTheGeneralsKeysGivesTheDefaultsAndOneLineEach) {
     for (const char* key : {"BromKey", "GerardKey", "TotalGeneralsDefeatedKey", "HannibalKeyDefeated"}) {
         int lines = 0;
         for (const LogLine& l : Log::Lines())
-            if (l.level == LogLevel::Warning && l.text.find(std::string("\"") + key + "\"") != std::string::npos)
+            if (l.level == LogLevel::Warning &&
+                l.text.find(std::string("\"") + key + "\"") != std::string::npos)
                 ++lines;
         EXPECT_EQ(lines, 1) << key;
     }

@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/GameSettings.h"
 #include "game/presentation/hud/ConfirmDialogVC.h"
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/ToggleOptionVC.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game {
 

@@ -1,7 +1,7 @@
 #include "game/presentation/menus/AnimatedMenu.h"
 
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace tf::game {
 

@@ -49,7 +49,8 @@ void GeneralsSelection::ApplyProgress() {
         Transform& at = button->transform();
         if (!store->IsGeneralUnlocked(button->general)) {
             if (!isDevMode) button->isLocked = true;
-            if ((!isDevMode || button->isLocked) && lockedImage) world->Instantiate(*lockedImage.Get(), {}, {}, &at);
+            if ((!isDevMode || button->isLocked) && lockedImage)
+                world->Instantiate(*lockedImage.Get(), {}, {}, &at);
         }
         if (store->IsGeneralDefeated(button->general) && checkMark)
             world->Instantiate(*checkMark.Get(), {}, {}, &at);
@@ -66,7 +67,8 @@ void GeneralsSelection::NewSelection(GeneralsSelectionButton& selectedButton) {
         if (HackedModeOption* option = hackedModeOption.Get()) option->ScreenChangeDown();
     }
     if (clickedSound)
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance()) sounds->PlayUISound(clickedSound, volume);
+        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
+            sounds->PlayUISound(clickedSound, volume);
 }
 
 void GeneralsSelection::DeselectCurrent() {

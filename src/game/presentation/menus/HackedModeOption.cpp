@@ -62,7 +62,8 @@ void HackedModeOption::Start() {
     originalPosition = Position();
     float canvasHeight = 0;
     if (const Canvas* canvas = gameObject().GetComponentInParent<Canvas>())
-        if (const auto* rect = canvas->gameObject().GetComponent<RectTransform>()) canvasHeight = rect->size().y;
+        if (const auto* rect = canvas->gameObject().GetComponent<RectTransform>())
+            canvasHeight = rect->size().y;
     Log::Info("Screen Height: " + ToText(Screen::Height()));
     Log::Info("Canvas pixel Rect: " + ToText(canvasHeight));
     droppedPosition = screenDiff * (-0.5f * canvasHeight);

@@ -22,7 +22,7 @@ public:
     static constexpr const char* kProgressFormat = "#0.00%";
 
     Ref<Label> loadingText;
-    Ref<GameObject> loadingScreen; // shown while the match loads
+    Ref<GameObject> loadingScreen;                        // shown while the match loads
     std::shared_ptr<SceneLoadOperation> loadingOperation; // the background load of the match scene
     bool loading = false;
     bool isDevModeOn = false; // the developer switch

@@ -74,8 +74,9 @@ void MainMenuStartUp::OnDestroy() {
 }
 
 void MainMenuStartUp::ChangeToDefaultMenu() {
-    currentMenuState = currentMenuState == CurrentMenuState::DifficultySelection ? CurrentMenuState::ModeSelection
-                                                                                 : CurrentMenuState::DefaultMenu;
+    currentMenuState = currentMenuState == CurrentMenuState::DifficultySelection
+                           ? CurrentMenuState::ModeSelection
+                           : CurrentMenuState::DefaultMenu;
 }
 
 Button* MainMenuStartUp::BackButtonOf(CurrentMenuState state) const {

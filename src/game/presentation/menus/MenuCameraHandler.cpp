@@ -2,8 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/presentation/scenery/ParallaxAge.h"
 #include "game/rules/core/GameSettings.h"

@@ -24,7 +24,8 @@ public:
     float volume = 0.5f;
     AudioClipRef impactNoise;
     float impactVolume = 0.5f;
-    Ref<WorldButton> playButton; // a world-space play button whose drawing order swaps (none in a canvas menu)
+    Ref<WorldButton>
+        playButton; // a world-space play button whose drawing order swaps (none in a canvas menu)
     Ref<GameObject> logo;
     bool showingLogo = true;
     Ref<Animator> menuAnimator; // the menu's animation: the impact sounds only while it plays forwards

@@ -1,7 +1,7 @@
 #pragma once
-// SettingsMenuVC: the main menu's settings screen: music, sound effects, damage numbers, master volume, screen
-// shake and fullscreen. Every change is stored and applied at once (the pause menu's three toggles write the
-// same settings).
+// SettingsMenuVC: the main menu's settings screen: music, sound effects, damage numbers, master volume,
+// screen shake and fullscreen. Every change is stored and applied at once (the pause menu's three toggles
+// write the same settings).
 #include <string>
 
 #include "engine/audiocomp/AudioClipRef.h"
@@ -24,9 +24,9 @@ public:
     Ref<ToggleOptionVC> damageOption;
     Ref<ToggleOptionVC> shakeOption;
     Ref<ToggleOptionVC> fullscreenOption;
-    Ref<Label> volumeLabel;          // shows the master volume
+    Ref<Label> volumeLabel;            // shows the master volume
     std::string volumeFormat = "{0}%"; // {0}: the percentage
-    int volumeStep = 10;             // percent per tap of - or +
+    int volumeStep = 10;               // percent per tap of - or +
     AudioClipRef switchToggle;
     float switchVolume = 0.6f;
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace tf::game {
 

@@ -12,12 +12,12 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
-#include "game/presentation/hud/ScrollRectOverlay.h"
-#include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
 
@@ -289,7 +289,8 @@ Routine CameraManager::Shake(float duration, float magnitude) {
     Ref<GameObject> target(camera ? &camera->gameObject() : nullptr);
     if (!target) co_return;
     // The player may have turned screen shake off in the settings.
-    if (const GameSettings* settings = GameSettings::Instance(); settings && !settings->screenShake) co_return;
+    if (const GameSettings* settings = GameSettings::Instance(); settings && !settings->screenShake)
+        co_return;
     ShakeGuard guard(*this);
     // Overlapping shakes all return to the height the camera had before the first of them.
     if (activeShakes_ == 1) shakeRestY_ = target->transform().localPosition().y;

@@ -1,12 +1,12 @@
 #include "game/rules/ai/DefaultAI.h"
 
-#include "game/rules/core/GameSettings.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/turrets/TurretUnit.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/rules/core/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
 #include "game/rules/turrets/TowerBlock.h"

@@ -54,6 +54,8 @@ void GameSettings::Awake() {
         screenShake = store->ScreenShake();
         fullscreen = store->Fullscreen();
     }
+    // The window as the player left it (a windowed start stays as the command line asked).
+    if (fullscreen) Application::SetFullscreen(true);
 }
 
 SaveManager* GameSettings::Store() {

@@ -39,9 +39,9 @@ public:
     DidChangeBackgroundMusicToggleDelegate didChangeBackgroundMusicToggleDelegate;
     bool playBackgroundMusic = true; // loaded from the store at creation
     // The main menu's settings screen: all loaded from the store at creation, stored on every change.
-    int masterVolumePercent = 100; // scales the master output volume
-    bool screenShake = true;       // the battle camera shakes
-    bool fullscreen = false;       // the window covers the screen
+    int masterVolumePercent = 100;    // scales the master output volume
+    bool screenShake = true;          // the battle camera shakes
+    bool fullscreen = false;          // the window covers the screen
     Event<> didChangeDisplaySettings; // master volume, screen shake or fullscreen changed
 
     void VisitFields(FieldVisitor& v) override;

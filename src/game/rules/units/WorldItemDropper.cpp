@@ -1,12 +1,12 @@
 #include "game/rules/units/WorldItemDropper.h"
 
-#include "game/rules/core/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game {
 

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiBinding.h"
+#include "game/presentation/menus/AnimatedMenu.h"
 #include "game/presentation/menus/HackedModeOption.h"
 #include "game/presentation/menus/MainMenuHandler.h"
 #include "game/presentation/menus/MenuCameraHandler.h"
@@ -50,7 +51,9 @@ TEST_F(MenuParts, TheHiddenTargetUnlocksOnlyForEnoughTapsInsideItsWindow) {
         {"five taps just inside the window", {0, 0.5f, 1.0f, 1.5f, 1.95f}, true},
         {"five taps spread wider than the window", {0, 0.6f, 1.2f, 1.8f, 2.4f}, false},
         {"four quick taps", {0, 0.1f, 0.2f, 0.3f}, false},
-        {"a slow start, then five quick taps after the window closed", {0, 2.5f, 2.6f, 2.7f, 2.8f, 2.9f}, true},
+        {"a slow start, then five quick taps after the window closed",
+         {0, 2.5f, 2.6f, 2.7f, 2.8f, 2.9f},
+         true},
     };
     for (const Case& c : cases) {
         SecretMainMenu* target = Make<SecretMainMenu>("Secret");
@@ -108,10 +111,28 @@ TEST_F(MenuParts, TogglingTheHackedModeTwiceFiresTwiceAndLeavesItOff) {
     EXPECT_FALSE(counter->isDevModeOn) << "fired a second time";
 }
 
+TEST_F(MenuParts, APanelSlidesToItsPlaceInHalfASecond) {
+    AnimatedMenu* panel = Make<AnimatedMenu>("Panel");
+    panel->transform().SetLocalPosition({0, -30, 0});
+    panel->ShowDifficulty();
+    for (int i = 0; i < 15; ++i)
+        panel->Step(1.0f / 60.0f);
+    EXPECT_NEAR(panel->transform().localPosition().x, -332.5f, 0.5f) << "half way after a quarter second";
+    EXPECT_TRUE(panel->moving);
+    for (int i = 0; i < 16; ++i)
+        panel->Step(1.0f / 60.0f);
+    EXPECT_FALSE(panel->moving);
+    EXPECT_FLOAT_EQ(panel->transform().localPosition().x, -665);
+    panel->ShowMainScreen();
+    for (int i = 0; i < 40; ++i)
+        panel->Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(panel->transform().localPosition().x, 0);
+}
+
 TEST_F(MenuParts, StartGameMapsOneToFourAndAnythingElseToEasy) {
     using D = GlobalVariables::Difficulty;
     const std::pair<int, D> cases[] = {{1, D::Easy}, {2, D::Normal}, {3, D::Hard}, {4, D::Insane},
-                                       {0, D::Easy}, {5, D::Easy}, {-1, D::Easy}};
+                                       {0, D::Easy}, {5, D::Easy},   {-1, D::Easy}};
     for (const auto& [number, difficulty] : cases) {
         GlobalVariables::SetDifficulty(D::Insane);
         GlobalVariables::SetGeneralsMode(true, GlobalVariables::AIOpponent::Hades);

@@ -6,8 +6,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/rules/core/GameSettings.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game::testing {
 namespace {

@@ -1,9 +1,9 @@
 // The developer keys: each goes through the player's normal team actions, with their checks and costs.
-#include "game/rules/core/GameSettings.h"
 #include "game/rules/core/DevTurretBuyer.h"
 #include "TurretFixture.h"
 #include "game/rules/core/DataHandler.h"
 #include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game::testing {
 namespace {
