@@ -276,7 +276,7 @@ def generals_screen():
                 text_node("Name", rt((0, 0), (1, 0), (0.5, 0), (0, 8), (-16, 66)), name, 26, wrap=True),
             ]),
         ]))
-    info = node("InfoBox", [rt((0.5, 0), (0.5, 0), (0.5, 0), (-150, 14), (700, 132)),
+    info = node("InfoBox", [rt((0.5, 0), (0.5, 0), (0.5, 0), (-30, 14), (560, 132)),
                             {"type": "GeneralInfoBox", "infoBox": "Canvas/Generals/InfoBox/Box",
                              "title": "Canvas/Generals/InfoBox/Box/Title#Label",
                              "desc": "Canvas/Generals/InfoBox/Box/Description#Label"}], [
@@ -287,10 +287,11 @@ def generals_screen():
         ]),
     ])
     kids.append(info)
-    kids.append(button("StartGeneral", rt((0.5, 0), (0.5, 0), (0.5, 0), (360, 24), (260, 110)), "出战",
+    kids.append(button("StartGeneral", rt((0.5, 0), (0.5, 0), (0.5, 0), (390, 24), (240, 110)), "出战",
                        [bind(MENU + "#GeneralsSelection", "StartGame")], color=RED, size=44))
     kids.append(back_button()(click(show("ShowTitle", "ChangeToDefaultMenu") +
                                     [bind(MENU + "#GeneralsSelection", "DeselectCurrent"),
+                                     bind("Canvas/HackedMode#HackedModeOption", "ScreenChangeReset"),
                                      bind("Menu Camera#MenuCameraHandler", "MoveRight")])))
     return screen("Generals", "将军挑战", kids, (-640, 0))
 
@@ -365,7 +366,9 @@ def hidden_menu():
 
 def hacked_option():
     h = "Canvas/HackedMode"
-    return node("HackedMode", [rt((0, 0), (0, 0), (0, 0), (24, 24), (300, 64)),
+    # From the centre, so that the lowered place (HackedModeOption: 0.99 x half the canvas height below the
+    # centre) is the bottom edge; on the title it sits a little higher.
+    return node("HackedMode", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (-544, -290), (230, 64)),
                                {"type": "HackedModeOption", "text": h + "/Caption#Label", "checkBox": h + "/Box#Image",
                                 "check": h + "/Box/Tick#Label", "activedColor": "#FF6A5AFF", "activated": "click",
                                 "deactivated": "click"}], [
@@ -439,9 +442,9 @@ def main_menu():
     root = {"name": "_Scenes/MainMenu", "children": menu_scenery() + [controller, canvas]}
     lock = {"name": "MenuGeneralLock", "components": [full(), img("#0A0E14B8")], "children": [
         node("Icon", [rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -10), (60, 60)), img(WHITE, "hud/hud/icon_lock", aspect=True)])]}
-    check = {"name": "MenuGeneralCheck", "components": [rt((0, 0), (0, 0), (0.5, 0.5), (22, 22), (60, 60)),
+    check = {"name": "MenuGeneralCheck", "components": [rt((1, 1), (1, 1), (0.5, 0.5), (-26, -26), (52, 52)),
                                                         img(GREEN, "hud/menus/coin")], "children": [
-        node("Mark", [full(), lbl("<b>√</b>", 40)])]}
+        node("Mark", [full(), lbl("<b>√</b>", 34)])]}
     sounds = [{"name": "MenuUISoundPlayer", "components": [{"type": "AudioSource", "volume": 0.8, "loop": False}]},
               {"name": "MenuWorldSoundPlayer", "components": [{"type": "AudioSource", "volume": 0.9, "loop": False}]}]
     return {"templates": sounds + [lock, check, root]}

@@ -59,11 +59,11 @@ inner() {
   click 0 -62                # 将军挑战
   shot 13-generals
   click 400 90               # GongasKang (locked)
-  click 360 -241             # 出战: refused
+  click 390 -241             # 出战: refused
   shot 14-locked-refused
   click -400 90              # BromTheBasher
   shot 15-brom-selected
-  click 360 -241 4.5         # 出战
+  click 390 -241 4.5         # 出战
   shot 16-generals-match
   clickpx $((w - 62)) 60
   click 0 -228

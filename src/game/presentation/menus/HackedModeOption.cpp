@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -60,10 +61,17 @@ void HackedModeOption::SetPosition(Vec3 p) {
 void HackedModeOption::Start() {
     TurnOffHackMode();
     originalPosition = Position();
+    // The canvas's height in its own units: the screen over the scaler's factor (a canvas is laid out only
+    // when drawn, so its rectangle may not be known yet).
     float canvasHeight = 0;
-    if (const Canvas* canvas = gameObject().GetComponentInParent<Canvas>())
-        if (const auto* rect = canvas->gameObject().GetComponent<RectTransform>())
+    if (const Canvas* canvas = gameObject().GetComponentInParent<Canvas>()) {
+        if (const auto* scaler = canvas->gameObject().GetComponent<CanvasScaler>()) {
+            const float factor = scaler->ScaleFactor(Screen::Size());
+            canvasHeight = factor > 0 ? static_cast<float>(Screen::Height()) / factor : 0;
+        } else if (const auto* rect = canvas->gameObject().GetComponent<RectTransform>()) {
             canvasHeight = rect->size().y;
+        }
+    }
     Log::Info("Screen Height: " + ToText(Screen::Height()));
     Log::Info("Canvas pixel Rect: " + ToText(canvasHeight));
     droppedPosition = screenDiff * (-0.5f * canvasHeight);
