@@ -131,8 +131,8 @@ TEST_F(PauseMenu, ConfirmingTheMainMenuLeavesTheMatch) {
 }
 
 TEST_F(PauseMenu, ResigningALongMatchGoesThroughTheDefeatDialog) {
-    // 2,000 base damage counts 100 seconds: past the 90 of the rule. The advert step of the publisher layer is
-    // not there yet, so the dialog's main-menu choice follows at once.
+    // 2,000 base damage counts 100 seconds: past the 90 of the rule. The advert step of the publisher layer
+    // is not there yet, so the dialog's main-menu choice follows at once.
     hud->gameOverDialogVC = gameOver;
     player->spawnBase->currentHealthDeficit = 2000;
     gameOverHolder->SetActive(false);
