@@ -427,7 +427,7 @@ def main_menu():
          "difficultyBackButton": c + "Difficulty/Back#Button", "modeSelectionBackButton": c + "Mode/Back#Button",
          "generalsBackButton": c + "Generals/Back#Button", "creditsBackButton": c + "Credits/Back#Button",
          "settingsBackButton": c + "Settings/Back#Button", "hackedMode": c + "HackedMode#HackedModeOption",
-         "menuMusic": MENU + "/Music#AudioSource"},
+         "menuMusic": MENU + "/MenuMusic#AudioSource"},
         {"type": "MainMenuHandler", "loadingText": c + "Loading/Text#Label", "loadingScreen": c + "Loading"},
         {"type": "GeneralsSelection", "mainMenu": MENU + "#MainMenuHandler", "clickedSound": "click",
          "failedClickSound": "error_buzz", "volume": 0.5,
@@ -438,7 +438,7 @@ def main_menu():
         {"type": "IconButtonHandler", "isReleaseMode": False, "errorText": c + "MessageLine#ErrorMessageText"},
         {"type": "MatchSoundPlayers", "worldSoundEffect": "@MenuWorldSoundPlayer",
          "UISoundEffect": "@MenuUISoundPlayer"},
-    ], [node("Music", [{"type": "AudioSource", "clip": "menu", "volume": 0.5, "loop": True, "playOnAwake": True}])])
+    ], [node("MenuMusic", [{"type": "AudioSource", "clip": "menu", "volume": 0.5, "loop": True, "playOnAwake": True}])])
     root = {"name": "_Scenes/MainMenu", "children": menu_scenery() + [controller, canvas]}
     lock = {"name": "MenuGeneralLock", "components": [full(), img("#0A0E14B8")], "children": [
         node("Icon", [rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -10), (60, 60)), img(WHITE, "hud/hud/icon_lock", aspect=True)])]}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../GameTestState.h"
+#include "engine/audiocomp/AudioListener.h"
+#include "engine/audiocomp/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -269,6 +271,34 @@ TEST_F(FrontDoor, ComingBackFromAGeneralsMatchOpensTheGeneralsScreen) {
         EXPECT_EQ(brom->transform().Find("MenuGeneralLock"), nullptr);
         TearDown();
     }
+}
+
+TEST_F(FrontDoor, TheSettingsScreenStoresAndAppliesEachChangeAtOnce) {
+    Open(FrontDoorScenes::kMainMenuScene);
+    Press("Settings");
+    const GameSettings* settings = GameSettings::Instance();
+    const float loud = AudioListener::Volume();
+    Press("VolumeDown");
+    Press("VolumeDown");
+    EXPECT_EQ(settings->masterVolumePercent, 80);
+    EXPECT_NEAR(AudioListener::Volume(), loud * 0.8f, 1e-4f) << "the output follows at once";
+    Press("Shake");
+    Press("Fullscreen");
+    Press("Music");
+    EXPECT_FALSE(settings->screenShake);
+    EXPECT_TRUE(settings->fullscreen);
+    EXPECT_TRUE(Application::FullscreenRequested()) << "the platform is asked for the window";
+    EXPECT_FALSE(settings->playBackgroundMusic);
+    EXPECT_TRUE(world->FindObjectsOfType<MainMenuStartUp>().front()->menuMusic->mute);
+    const Store& store = SaveManager::TheStore();
+    EXPECT_EQ(store.GetInt(SaveManager::Keys::MasterVolume, -1), 80);
+    EXPECT_EQ(store.GetInt(SaveManager::Keys::ScreenShake, -1), 0);
+    EXPECT_EQ(store.GetInt(SaveManager::Keys::Fullscreen, -1), 1);
+    EXPECT_EQ(store.GetInt(SaveManager::Keys::PlayBackgroundMusic, -1), 0);
+    for (int i = 0; i < 12; ++i)
+        Press("VolumeDown");
+    EXPECT_EQ(settings->masterVolumePercent, 0) << "kept within 0..100";
+    Application::SetFullscreen(false);
 }
 
 TEST_F(FrontDoor, NonsenseInTheGeneralsKeysGivesTheDefaultsAndOneLineEach) {
