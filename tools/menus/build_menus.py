@@ -427,7 +427,7 @@ def main_menu():
          "difficultyBackButton": c + "Difficulty/Back#Button", "modeSelectionBackButton": c + "Mode/Back#Button",
          "generalsBackButton": c + "Generals/Back#Button", "creditsBackButton": c + "Credits/Back#Button",
          "settingsBackButton": c + "Settings/Back#Button", "hackedMode": c + "HackedMode#HackedModeOption",
-         "menuMusic": MENU + "/MenuMusic#AudioSource"},
+         "menuMusic": MENU + "/MenuMusic#AudioSource", "menuCamera": "Menu Camera#MenuCameraHandler"},
         {"type": "MainMenuHandler", "loadingText": c + "Loading/Text#Label", "loadingScreen": c + "Loading"},
         {"type": "GeneralsSelection", "mainMenu": MENU + "#MainMenuHandler", "clickedSound": "click",
          "failedClickSound": "error_buzz", "volume": 0.5,

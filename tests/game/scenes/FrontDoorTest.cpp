@@ -17,6 +17,7 @@
 #include "game/presentation/menus/GeneralsSelectionButton.h"
 #include "game/presentation/menus/MainMenuHandler.h"
 #include "game/presentation/menus/MainMenuStartUp.h"
+#include "game/presentation/menus/MenuCameraHandler.h"
 #include "game/presentation/publisher/StartUiManage.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
@@ -263,6 +264,11 @@ TEST_F(FrontDoor, ComingBackFromAGeneralsMatchOpensTheGeneralsScreen) {
         Steps(20);
         EXPECT_EQ(Menu().currentMenuState, c.opensOn);
         EXPECT_EQ(ActiveScreen(), c.screen);
+        // The camera looks at the generals' side of the scenery, or at the centre.
+        const MenuCameraHandler* camera = Menu().menuCamera.Get();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->ourPosition, c.generals ? MenuCameraHandler::WorldLocation::Left
+                                                  : MenuCameraHandler::WorldLocation::Center);
         // The beaten general carries his check mark and no lock.
         GeneralsSelectionButton* brom = General(Opponent::BromTheBasher);
         ASSERT_NE(brom, nullptr);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/presentation/menus/HackedModeOption.h"
+#include "game/presentation/menus/MenuCameraHandler.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
 
@@ -27,6 +28,7 @@ void MainMenuStartUp::VisitFields(FieldVisitor& v) {
     v("settingsBackButton", settingsBackButton);
     v("hackedMode", hackedMode);
     v("menuMusic", menuMusic);
+    v("menuCamera", menuCamera);
 }
 
 void MainMenuStartUp::DeclareOperations(OpTable<MainMenuStartUp>& t) {
@@ -65,6 +67,7 @@ void MainMenuStartUp::Start() {
         return;
     if (Animator* animator = menuAnimator.Get()) animator->SetTrigger("SkipToGenerals");
     if (HackedModeOption* option = hackedMode.Get()) option->StartHackedModeDown(0.2f);
+    if (MenuCameraHandler* camera = menuCamera.Get()) camera->PlaceAt(MenuCameraHandler::WorldLocation::Left);
 }
 
 void MainMenuStartUp::OnDestroy() {

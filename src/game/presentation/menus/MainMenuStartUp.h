@@ -16,6 +16,7 @@ class Button;
 namespace tf::game {
 
 class HackedModeOption;
+class MenuCameraHandler;
 
 class MainMenuStartUp : public Component {
     TF_COMPONENT(MainMenuStartUp, Component)
@@ -40,7 +41,8 @@ public:
     Ref<Button> creditsBackButton;
     Ref<Button> settingsBackButton;
     Ref<HackedModeOption> hackedMode;
-    Ref<AudioSource> menuMusic; // the menu's theme: follows the music setting
+    Ref<AudioSource> menuMusic;        // the menu's theme: follows the music setting
+    Ref<MenuCameraHandler> menuCamera; // placed over the generals screen's side when the menu opens there
 
     void OnDestroy() override;
     void VisitFields(FieldVisitor& v) override;

@@ -101,6 +101,14 @@ void MenuCameraHandler::MoveRight() {
     isMovingLeft = false;
 }
 
+void MenuCameraHandler::PlaceAt(WorldLocation where) {
+    ourPosition = where;
+    nextPostion = PlaceOf(where);
+    worldMovement = WorldMovement::None;
+    isMovingLeft = isMovingRight = false;
+    transform().SetPosition(PlaceOf(where).position);
+}
+
 void MenuCameraHandler::AutoSlideCamera(float dt) {
     if (worldMovement == WorldMovement::None) return;
     Transform& t = transform();

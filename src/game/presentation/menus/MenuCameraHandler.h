@@ -42,6 +42,8 @@ public:
 
     void MoveLeft();
     void MoveRight();
+    // At a place at once (the menu opening on the generals screen); the scenery follows at the next scroll.
+    void PlaceAt(WorldLocation where);
     void AutoSlideCamera(float dt);
     void Scroll();
 
