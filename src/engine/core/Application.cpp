@@ -14,6 +14,8 @@ struct AppState {
     std::function<LocalDateTime()> clock;
     std::function<void(const std::string&)> openUrl;
     std::function<void(bool)> keepAwakeHook;
+    bool fullscreen = false;
+    std::function<void(bool)> fullscreenHook;
 };
 AppState& S() {
     static AppState s;
@@ -35,6 +37,17 @@ void Application::OpenURL(const std::string& url) {
     S().urls.push_back(url);
     Log::Info("Opening address " + url);
     if (S().openUrl) S().openUrl(url);
+}
+
+void Application::SetFullscreen(bool fullscreen) {
+    S().fullscreen = fullscreen;
+    if (S().fullscreenHook) S().fullscreenHook(fullscreen);
+}
+bool Application::FullscreenRequested() {
+    return S().fullscreen;
+}
+void Application::SetFullscreenHandler(std::function<void(bool)> h) {
+    S().fullscreenHook = std::move(h);
 }
 
 const std::vector<std::string>& Application::OpenedURLs() {

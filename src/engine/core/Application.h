@@ -19,6 +19,9 @@ public:
     static void ClearQuitRequest();
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedURLs(); // every address asked for (tests, headless)
+    // Asks for a fullscreen or windowed window (the platform applies it; headless it is only recorded).
+    static void SetFullscreen(bool fullscreen);
+    static bool FullscreenRequested();
     static void SetKeepScreenAwake(bool awake);
     static bool KeepScreenAwake();
     static void SetTargetFrameRate(int fps);
@@ -36,6 +39,7 @@ public:
     // Installed by the platform backend.
     static void SetOpenURLHandler(std::function<void(const std::string&)> h);
     static void SetKeepAwakeHandler(std::function<void(bool)> h);
+    static void SetFullscreenHandler(std::function<void(bool)> h);
 };
 
 } // namespace tf

@@ -32,6 +32,11 @@ Platform::Platform(const PlatformOptions& options) : headless_(options.headless)
         Application::SetOpenURLHandler([](const std::string& url) {
             if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open \"" + url + "\": " + SDL_GetError());
         });
+        Application::SetFullscreenHandler([this](bool on) {
+            if (device_->IsFullscreen() == on) return;
+            device_->SetFullscreen(on);
+            UpdateSizes();
+        });
         Application::SetKeepAwakeHandler([](bool awake) {
             if (awake)
                 SDL_DisableScreenSaver();
@@ -52,6 +57,7 @@ Platform::~Platform() {
     if (!headless_) {
         Application::SetOpenURLHandler(nullptr);
         Application::SetKeepAwakeHandler(nullptr);
+        Application::SetFullscreenHandler(nullptr);
     }
     audio_.reset();
     device_.reset();

@@ -1,5 +1,7 @@
 #include "game/presentation/scenery/CameraManager.h"
 
+#include "game/rules/core/GameSettings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -234,7 +236,8 @@ void CameraManager::MoveCamera(float scrollPosition) {
 }
 
 void CameraManager::Update() {
-    if (Input::GetKeyDown(KeyCode::Z)) {
+    // Developer key: shake the camera (developer mode only).
+    if (GameSettings::DevKeysLive() && Input::GetKeyDown(KeyCode::Z)) {
         StartRoutine(Shake(kDevShakeDuration, kDevShakeMagnitude));
         ResetToPlayerBase();
     }
@@ -302,6 +305,9 @@ Routine CameraManager::Shake(float duration, float magnitude) {
     Camera* camera = TheCamera();
     Ref<GameObject> target(camera ? &camera->gameObject() : nullptr);
     if (!target) co_return;
+    // The player may have turned screen shake off in the settings.
+    if (const GameSettings* settings = GameSettings::Instance(); settings && !settings->screenShake)
+        co_return;
     ShakeGuard guard(*this);
     // Overlapping shakes all return to the height the camera had before the first of them.
     if (activeShakes_ == 1) shakeRestY_ = target->transform().localPosition().y;

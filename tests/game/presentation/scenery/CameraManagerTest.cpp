@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game::testing {
 namespace {
@@ -121,6 +122,7 @@ TEST_F(CameraManagerTest, DeveloperKeyShakesAndScrollsBackEvenWhilePaused) {
     cameras->ScrollToEnemyBase(5);
     StepSeconds(0.5);
     GlobalVariables::ToggleGamePause(true);
+    GameSettings::Instance()->isDevMode = true; // a developer key
     Input::KeyDown(KeyCode::Z);
     Step();
     Input::KeyUp(KeyCode::Z);
