@@ -10,6 +10,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include <vorbis/vorbisfile.h>
+
 namespace tf {
 namespace {
 
@@ -300,6 +302,65 @@ void AudioClip::SaveWav(const std::string& path, WavFormat format) const {
     if (!file) Fail(path, "cannot open the file for writing");
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     if (!file) Fail(path, "write failed");
+}
+
+} // namespace tf
+
+namespace tf {
+namespace {
+
+// The Ogg Vorbis file behind FromOgg/OggInfo, closed on every path.
+struct AudioClipOggFile {
+    OggVorbis_File vf{};
+    bool open = false;
+    explicit AudioClipOggFile(const std::string& path) {
+        if (ov_fopen(path.c_str(), &vf) != 0) throw std::runtime_error(path + ": not a readable Ogg Vorbis file");
+        open = true;
+    }
+    ~AudioClipOggFile() {
+        if (open) ov_clear(&vf);
+    }
+    AudioClipOggFile(const AudioClipOggFile&) = delete;
+    AudioClipOggFile& operator=(const AudioClipOggFile&) = delete;
+};
+
+} // namespace
+
+AudioClip::OggHeader AudioClip::OggInfo(const std::string& path) {
+    AudioClipOggFile file(path);
+    const vorbis_info* info = ov_info(&file.vf, -1);
+    const ogg_int64_t frames = ov_pcm_total(&file.vf, -1); // from the last page's granule: nothing is decoded
+    if (!info || frames < 0) throw std::runtime_error(path + ": the Ogg stream has no length");
+    return {info->channels, int(info->rate), static_cast<long long>(frames)};
+}
+
+AudioClip AudioClip::FromOgg(const std::string& path, int sampleRate, SampleStorage storage) {
+    AudioClipOggFile file(path);
+    const vorbis_info* info = ov_info(&file.vf, -1);
+    if (!info || (info->channels != 1 && info->channels != 2))
+        throw std::runtime_error(path + ": only mono or stereo Ogg Vorbis is supported");
+    const int channels = info->channels;
+    const int rate = int(info->rate);
+    const ogg_int64_t total = ov_pcm_total(&file.vf, -1);
+    std::vector<int16_t> pcm;
+    if (total > 0) pcm.reserve(size_t(total) * size_t(channels));
+    char buffer[16384];
+    for (;;) {
+        int section = 0;
+        const long got = ov_read(&file.vf, buffer, sizeof buffer, /*bigendian=*/0, /*word=*/2, /*signed=*/1,
+                                 &section);
+        if (got == 0) break;
+        if (got < 0) throw std::runtime_error(path + ": the Ogg Vorbis stream is damaged");
+        const auto* samples = reinterpret_cast<const int16_t*>(buffer);
+        pcm.insert(pcm.end(), samples, samples + got / 2);
+    }
+    std::string name = std::filesystem::path(path).stem().string();
+    AudioClip clip = FromPcm16(std::move(name), channels, rate, std::move(pcm));
+    if (sampleRate > 0 && sampleRate != rate) clip = clip.Resampled(sampleRate);
+    if (storage == SampleStorage::Pcm16 && clip.Storage() != SampleStorage::Pcm16) clip = clip.ToPcm16();
+    if (storage == SampleStorage::Float32 && clip.Storage() != SampleStorage::Float32)
+        clip = AudioClip(clip.Name(), clip.Channels(), clip.SampleRate(), std::vector<float>(clip.Samples()));
+    return clip;
 }
 
 } // namespace tf
