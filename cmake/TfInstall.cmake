@@ -16,13 +16,19 @@ install(DIRECTORY ${TF_BAKED_DIR}/music DESTINATION ${TF_SHARE}/baked FILES_MATC
 
 # The icon: the age-one emblem from the baked art, at the hicolor sizes.
 set(TF_ICON_SOURCE ${TF_BAKED_DIR}/art/icons/ages/parts/age1.png)
+# With TF_BAKE_ASSETS the PNG comes out of the ages sheet's bake (its manifest is the rule's output).
+if(TF_BAKE_ASSETS)
+  set(tf_icon_dep ${TF_BAKED_DIR}/art/icons/ages/manifest.json)
+else()
+  set(tf_icon_dep ${TF_ICON_SOURCE})
+endif()
 set(tf_icon_outputs "")
 foreach(px 32 48 64 128 256)
   set(out ${CMAKE_BINARY_DIR}/icons/hicolor/${px}x${px}/apps/timefront.png)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/hicolor/${px}x${px}/apps
     COMMAND $<TARGET_FILE:iconbake> ${TF_ICON_SOURCE} ${out} --size ${px}
-    DEPENDS iconbake ${TF_ICON_SOURCE} $<$<BOOL:${TF_BAKE_ASSETS}>:tf_assets>
+    DEPENDS iconbake ${tf_icon_dep}
     COMMENT "Icon ${px}x${px}" VERBATIM)
   list(APPEND tf_icon_outputs ${out})
 endforeach()

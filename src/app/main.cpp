@@ -10,6 +10,7 @@
 // 60 Hz step each) with dummy audio; --screenshot FILE saves the last of those frames as PNG. Bad arguments
 // exit 2, a failed start 1. Every log line also goes to timefront.log in the save folder (rotated).
 #include <charconv>
+#include <limits>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
                                 },
                                 "Stop after N frames in the window")
                              ->type_name("N")
-                             ->check(CLI::PositiveNumber);
+                             ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     auto* headlessFrames = app.add_option_function<int>(
                                   "--headless-frames", [&](int n) {
                                     frames = n;
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
                                 },
                                   "Run N frames offscreen (one 60 Hz step each) with dummy audio")
                                ->type_name("N")
-                               ->check(CLI::PositiveNumber);
+                               ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     auto* shot = app.add_option("--screenshot", screenshot, "Save the last frame as PNG (needs --frames or "
                                                             "--headless-frames)")
                      ->type_name("FILE");

@@ -59,11 +59,11 @@ int main(int argc, char** argv) {
         tf::WorldScreenshot::Take(world, shot.width, shot.height, shot.file);
     });
     std::string scenario;
-    bool inventory = false, pretty = false;
+    bool inventory = false, pretty = false, wantHelp = false;
     CLI::App app("The headless harness: runs a scenario at the fixed 60 Hz step and prints JSON lines.",
                  "timefront-sim");
     app.set_help_flag(); // --help prints the scenario format below, built from the registered fields
-    auto* help = app.add_flag("--help,-h", "Print the scenario format and exit");
+    app.add_flag("--help,-h", wantHelp, "Print the scenario format and exit");
     tf::CommandLine::AddVersion(app, "timefront-sim");
     app.add_option("--scenario", scenario, "Run FILE (a JSON object); - reads standard input")
         ->type_name("FILE");
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     app.add_flag("--pretty", pretty, "With --inventory: indent the JSON");
     app.allow_extras(); // unknown arguments get the harness's own message below
     if (auto code = tf::CommandLine::Parse(app, argc, argv)) return *code;
-    if (help->count() > 0) {
+    if (wantHelp) {
         std::cout << tf::SimCommand::HelpText()
                   << "\nAlso:\n  timefront-sim --inventory [--pretty]   the roster as JSON\n"
                      "  timefront-sim --version              the version\n";
@@ -89,9 +89,5 @@ int main(int argc, char** argv) {
     if (app.count("--scenario") > 0) args = {"--scenario", scenario};
     if (pretty) args.push_back("--pretty");
     for (const std::string& extra : app.remaining()) args.push_back(extra);
-    return tf::SimCommand::Run(args, std::cin, std::cout, std::cerr);
-}
-        return PrintInventory(pretty);
-    }
     return tf::SimCommand::Run(args, std::cin, std::cout, std::cerr);
 }
