@@ -10,8 +10,10 @@ install(TARGETS timefront timefront-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BIND
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${TF_SHARE}/data)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/fonts.json DESTINATION ${TF_SHARE}/assets)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/sounds DESTINATION ${TF_SHARE}/assets)
-# The bakes: art and sounds as they are, music as Ogg only (an older bake's WAVs stay behind).
-install(DIRECTORY ${TF_BAKED_DIR}/art ${TF_BAKED_DIR}/sounds DESTINATION ${TF_SHARE}/baked)
+# The bakes: atlases and manifests (not the single part PNGs, which only previews read), sounds, and music as
+# Ogg only (an older bake's WAVs stay behind).
+install(DIRECTORY ${TF_BAKED_DIR}/art DESTINATION ${TF_SHARE}/baked PATTERN "parts" EXCLUDE)
+install(DIRECTORY ${TF_BAKED_DIR}/sounds DESTINATION ${TF_SHARE}/baked)
 install(DIRECTORY ${TF_BAKED_DIR}/music DESTINATION ${TF_SHARE}/baked FILES_MATCHING PATTERN "*.ogg")
 
 # The icon: the age-one emblem from the baked art, at the hicolor sizes.
@@ -34,6 +36,9 @@ foreach(px 32 48 64 128 256)
 endforeach()
 add_custom_target(tf_icons ALL DEPENDS ${tf_icon_outputs})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# The window's own icon (Platform reads <baked>/icon.png, in the build tree the baked part itself).
+install(FILES ${CMAKE_BINARY_DIR}/icons/hicolor/128x128/apps/timefront.png DESTINATION ${TF_SHARE}/baked
+  RENAME icon.png)
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/timefront.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/timefront.metainfo.xml.in

@@ -58,8 +58,13 @@ Platform::Platform(const PlatformOptions& options) : headless_(options.headless)
 
 void Platform::SetWindowIcon() {
     // The task list shows the age-one emblem, the same art as the desktop's icon (cmake/TfInstall.cmake).
-    const std::string file = Paths::BakedDir() + "/art/icons/ages/parts/age1.png";
+    // Installed: <baked>/icon.png; in a build tree the baked part it is made from.
+    std::string file = Paths::BakedDir() + "/icon.png";
     SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        file = Paths::BakedDir() + "/art/icons/ages/parts/age1.png";
+        icon = IMG_Load(file.c_str());
+    }
     if (!icon) {
         Log::Warning("Platform: no window icon (" + file + ": " + IMG_GetError() + ")");
         return;
