@@ -1,8 +1,8 @@
 // Audio mixing cost: CPU time per second of 48 kHz stereo output with 32 voices playing, and the cost of
 // synthesising a recipe. The "audio_s_per_cpu_s" counter is how many seconds of audio one CPU second mixes.
-#include "engine/core/Paths.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/Paths.h"
 
 #include <benchmark/benchmark.h>
 

@@ -25,11 +25,11 @@
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
 #include "game/rules/persistence/SaveManager.h"
-#include "game/scenes/GameTypes.h"
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Projectile.h"
 #include "game/rules/units/Unit.h"
+#include "game/scenes/GameTypes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ packages=(build-essential cmake ninja-build ccache pkg-config git
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev
   librsvg2-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth clang libclang-rt-14-dev)
+  xvfb xauth xdotool x11-utils clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,10 +10,10 @@
 // 60 Hz step each) with dummy audio; --screenshot FILE saves the last of those frames as PNG. Bad arguments
 // exit 2, a failed start 1. Every log line also goes to timefront.log in the save folder (rotated).
 #include <charconv>
-#include <limits>
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -104,9 +104,11 @@ int main(int argc, char** argv) {
     tf::CommandLine::AddVersion(app, "timefront");
     app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
     app.add_option("--size", size, "Window size in points, e.g. 1920x1080")->type_name("WxH");
-    app.add_option("--scene", scene, "Load this scene instead of the settings' first scene")->type_name("NAME");
+    app.add_option("--scene", scene, "Load this scene instead of the settings' first scene")
+        ->type_name("NAME");
     auto* windowFrames = app.add_option_function<int>(
-                                "--frames", [&](int n) {
+                                "--frames",
+                                [&](int n) {
                                     frames = n;
                                     headless = false;
                                 },
@@ -114,15 +116,17 @@ int main(int argc, char** argv) {
                              ->type_name("N")
                              ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     auto* headlessFrames = app.add_option_function<int>(
-                                  "--headless-frames", [&](int n) {
-                                    frames = n;
-                                    headless = true;
-                                },
+                                  "--headless-frames",
+                                  [&](int n) {
+                                      frames = n;
+                                      headless = true;
+                                  },
                                   "Run N frames offscreen (one 60 Hz step each) with dummy audio")
                                ->type_name("N")
                                ->check(CLI::Range(1, std::numeric_limits<int>::max()));
-    auto* shot = app.add_option("--screenshot", screenshot, "Save the last frame as PNG (needs --frames or "
-                                                            "--headless-frames)")
+    auto* shot = app.add_option("--screenshot", screenshot,
+                                "Save the last frame as PNG (needs --frames or "
+                                "--headless-frames)")
                      ->type_name("FILE");
     (void)windowFrames;
     (void)headlessFrames;

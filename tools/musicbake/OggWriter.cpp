@@ -38,8 +38,8 @@ void OggWriterPut(std::FILE* out, const ogg_page& page, const std::string& path)
 
 } // namespace
 
-void OggWriter::Write(const std::string& path, const std::vector<float>& samples, int channels, int sampleRate,
-                      float quality, size_t* clipped) {
+void OggWriter::Write(const std::string& path, const std::vector<float>& samples, int channels,
+                      int sampleRate, float quality, size_t* clipped) {
     if (channels <= 0 || samples.size() % size_t(channels) != 0)
         throw std::runtime_error(path + ": the sample count is not a whole number of frames");
     OggWriterState st;
@@ -68,7 +68,8 @@ void OggWriter::Write(const std::string& path, const std::vector<float>& samples
     ogg_stream_packetin(&st.stream, &headerComment);
     ogg_stream_packetin(&st.stream, &headerCode);
     ogg_page page;
-    while (ogg_stream_flush(&st.stream, &page) != 0) OggWriterPut(out, page, path);
+    while (ogg_stream_flush(&st.stream, &page) != 0)
+        OggWriterPut(out, page, path);
 
     size_t over = 0;
     const size_t frames = samples.size() / size_t(channels);
@@ -105,7 +106,8 @@ void OggWriter::Write(const std::string& path, const std::vector<float>& samples
             }
         }
         if (n == 0 && !ended) {
-            while (ogg_stream_flush(&st.stream, &page) != 0) OggWriterPut(out, page, path);
+            while (ogg_stream_flush(&st.stream, &page) != 0)
+                OggWriterPut(out, page, path);
             ended = true;
         }
     }

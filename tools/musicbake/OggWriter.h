@@ -1,7 +1,7 @@
 #pragma once
 // Ogg Vorbis files from float samples (-1..1, interleaved), through libvorbisenc's variable bit rate. The
-// baked music ships this way: about a tenth of the 16-bit WAV, with nothing heard lost at the game's mix level
-// (docs/performance.md).
+// baked music ships this way: about a tenth of the 16-bit WAV, with nothing heard lost at the game's mix
+// level (docs/performance.md).
 #include <string>
 #include <vector>
 
@@ -10,9 +10,10 @@ namespace tf {
 class OggWriter {
 public:
     // Quality -0.1 .. 1 (libvorbis's scale; 0.4 is about 128 kbit/s for stereo 48 kHz). Samples beyond -1..1
-    // are clipped first; `clipped` (optional) receives how many were. Throws std::runtime_error naming the file.
-    static void Write(const std::string& path, const std::vector<float>& samples, int channels, int sampleRate,
-                      float quality = 0.4f, size_t* clipped = nullptr);
+    // are clipped first; `clipped` (optional) receives how many were. Throws std::runtime_error naming the
+    // file.
+    static void Write(const std::string& path, const std::vector<float>& samples, int channels,
+                      int sampleRate, float quality = 0.4f, size_t* clipped = nullptr);
 };
 
 } // namespace tf

@@ -1,12 +1,12 @@
-// musicbake: renders a JSON score to a seamless 48 kHz stereo loop (see docs/assets.md): Ogg Vorbis for OUT.ogg
-// (what the build bakes), a 16-bit WAV otherwise.
+// musicbake: renders a JSON score to a seamless 48 kHz stereo loop (see docs/assets.md): Ogg Vorbis for
+// OUT.ogg (what the build bakes), a 16-bit WAV otherwise.
 //   musicbake SCORE.json OUT.ogg|OUT.wav --soundfont FILE.sf2 [--help] [--version]
+#include "engine/platform/CommandLine.h"
 #include "musicbake/LoopStitcher.h"
 #include "musicbake/MusicRenderer.h"
 #include "musicbake/OggWriter.h"
 #include "musicbake/Score.h"
 #include "musicbake/WavWriter.h"
-#include "engine/platform/CommandLine.h"
 
 #include <chrono>
 #include <cstdio>
@@ -23,9 +23,10 @@ constexpr float kOggQuality = 0.4f; // Vorbis VBR, about 128 kbit/s: clean at th
 
 int main(int argc, char** argv) {
     std::string input, output, soundfont;
-    CLI::App app("Renders a JSON score to a seamless 48 kHz stereo loop: a 16-bit WAV, or Ogg Vorbis when OUT "
-                 "ends in .ogg.",
-                 "musicbake");
+    CLI::App app(
+        "Renders a JSON score to a seamless 48 kHz stereo loop: a 16-bit WAV, or Ogg Vorbis when OUT "
+        "ends in .ogg.",
+        "musicbake");
     tf::CommandLine::AddVersion(app, "musicbake");
     app.add_option("SCORE", input, "The score")->required()->type_name("SCORE.json");
     app.add_option("OUT", output, "The output file")->required()->type_name("OUT.wav|OUT.ogg");

@@ -1,8 +1,9 @@
 // timefront-sim: the headless harness (docs/harness.md). The work is in src/engine/harness; this file only
 // registers the engine's types and what the linked game provides, gives every run's World the engine's
 // systems (dummy audio, no window) before the game's own setup, and hands over the command line.
-// The command line is read here with CLI11 (--help, --version); `timefront-sim --inventory [--pretty]` prints the match's roster as one JSON document instead (units,
-// turrets, spells, evolutions, research, bases and the standard AI's script, src/game/scenes/Inventory.h).
+// The command line is read here with CLI11 (--help, --version); `timefront-sim --inventory [--pretty]` prints
+// the match's roster as one JSON document instead (units, turrets, spells, evolutions, research, bases and
+// the standard AI's script, src/game/scenes/Inventory.h).
 #include <iostream>
 #include <memory>
 #include <string>
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     if (app.count("--scenario") > 0) args = {"--scenario", scenario};
     if (pretty) args.push_back("--pretty");
-    for (const std::string& extra : app.remaining()) args.push_back(extra);
+    for (const std::string& extra : app.remaining())
+        args.push_back(extra);
     return tf::SimCommand::Run(args, std::cin, std::cout, std::cerr);
 }

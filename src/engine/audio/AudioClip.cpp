@@ -314,7 +314,8 @@ struct AudioClipOggFile {
     OggVorbis_File vf{};
     bool open = false;
     explicit AudioClipOggFile(const std::string& path) {
-        if (ov_fopen(path.c_str(), &vf) != 0) throw std::runtime_error(path + ": not a readable Ogg Vorbis file");
+        if (ov_fopen(path.c_str(), &vf) != 0)
+            throw std::runtime_error(path + ": not a readable Ogg Vorbis file");
         open = true;
     }
     ~AudioClipOggFile() {
@@ -347,8 +348,8 @@ AudioClip AudioClip::FromOgg(const std::string& path, int sampleRate, SampleStor
     char buffer[16384];
     for (;;) {
         int section = 0;
-        const long got = ov_read(&file.vf, buffer, sizeof buffer, /*bigendian=*/0, /*word=*/2, /*signed=*/1,
-                                 &section);
+        const long got =
+            ov_read(&file.vf, buffer, sizeof buffer, /*bigendian=*/0, /*word=*/2, /*signed=*/1, &section);
         if (got == 0) break;
         if (got < 0) throw std::runtime_error(path + ": the Ogg Vorbis stream is damaged");
         const auto* samples = reinterpret_cast<const int16_t*>(buffer);

@@ -51,8 +51,8 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
         clip = std::make_shared<const AudioClip>(
             AudioClip::FromWav(music, AudioClip::kDefaultSampleRate, SampleStorage::Pcm16));
     } else {
-        throw std::runtime_error("sound clip \"" + name + "\": none of " + wav + ", " + recipe + ", " +
-                                 ogg + ", " + music + " exists");
+        throw std::runtime_error("sound clip \"" + name + "\": none of " + wav + ", " + recipe + ", " + ogg +
+                                 ", " + music + " exists");
     }
     clips_[name] = clip;
     return clip;

@@ -23,10 +23,9 @@ GamepadState& GamepadS() {
     return s;
 }
 
-constexpr const char* kGamepadButtonNames[] = {"South",        "East",          "West",   "North",
-                                               "Back",         "Start",         "LeftShoulder",
-                                               "RightShoulder", "DPadUp",       "DPadDown",
-                                               "DPadLeft",     "DPadRight"};
+constexpr const char* kGamepadButtonNames[] = {"South",  "East",     "West",         "North",
+                                               "Back",   "Start",    "LeftShoulder", "RightShoulder",
+                                               "DPadUp", "DPadDown", "DPadLeft",     "DPadRight"};
 static_assert(std::size(kGamepadButtonNames) == kGamepadButtons);
 
 size_t GamepadIndex(PadButton b) {

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -33,13 +33,18 @@ volatile int& LogCrashFd() {
     return fd;
 }
 
-// A fatal signal: one last line in the log file (and on stderr), then the default action (core dump, exit code).
+// A fatal signal: one last line in the log file (and on stderr), then the default action (core dump, exit
+// code).
 void LogOnCrash(int sig) {
-    const char* name = sig == SIGSEGV ? "SIGSEGV" : sig == SIGABRT ? "SIGABRT" : sig == SIGBUS ? "SIGBUS"
-                     : sig == SIGFPE  ? "SIGFPE"  : "SIGILL";
+    const char* name = sig == SIGSEGV   ? "SIGSEGV"
+                       : sig == SIGABRT ? "SIGABRT"
+                       : sig == SIGBUS  ? "SIGBUS"
+                       : sig == SIGFPE  ? "SIGFPE"
+                                        : "SIGILL";
     char line[96] = "[error] the program stopped on signal ";
     size_t n = std::strlen(line);
-    for (const char* c = name; *c && n < sizeof line - 2; ++c) line[n++] = *c;
+    for (const char* c = name; *c && n < sizeof line - 2; ++c)
+        line[n++] = *c;
     line[n++] = '\n';
     const int fd = LogCrashFd();
     if (fd >= 0) (void)!::write(fd, line, n);
@@ -119,7 +124,9 @@ std::string Log::OpenRotatingFile(const std::string& folder, const std::string& 
     std::error_code ec;
     fs::create_directories(folder, ec);
     const fs::path dir = folder;
-    auto numbered = [&](int i) { return dir / (i == 0 ? name + ".log" : name + "." + std::to_string(i) + ".log"); };
+    auto numbered = [&](int i) {
+        return dir / (i == 0 ? name + ".log" : name + "." + std::to_string(i) + ".log");
+    };
     if (keep < 1) keep = 1;
     fs::remove(numbered(keep - 1), ec);
     for (int i = keep - 2; i >= 0; --i)
@@ -137,7 +144,8 @@ void Log::InstallCrashHandler() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, LogOnCrash);
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        std::signal(sig, LogOnCrash);
 }
 
 void Log::SetSink(std::function<void(const LogLine&)> sink) {

@@ -29,7 +29,8 @@ PathsState& PathsS() {
 }
 
 std::string PathsTrim(std::string folder) {
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))
+        folder.pop_back();
     return folder;
 }
 
@@ -80,7 +81,8 @@ void PathsReadLayout() {
     s.layoutBaked = (exe / "baked").string();
 }
 
-const std::string& PathsResolve(std::optional<std::string>& slot, const char* env, std::string PathsState::*layout) {
+const std::string& PathsResolve(std::optional<std::string>& slot, const char* env,
+                                std::string PathsState::*layout) {
     if (!slot) {
         std::string v = PathsEnv(env);
         if (v.empty()) {
@@ -130,7 +132,8 @@ const std::string& Paths::SaveDir() {
     if (!s.save) {
         std::string folder = PathsEnv("TIMEFRONT_SAVE_DIR");
         if (folder.empty()) {
-            // One name: "" as the organisation gives $XDG_DATA_HOME/Timefront/ rather than .../Timefront/Timefront/.
+            // One name: "" as the organisation gives $XDG_DATA_HOME/Timefront/ rather than
+            // .../Timefront/Timefront/.
             if (char* pref = SDL_GetPrefPath("", "Timefront")) {
                 folder = PathsTrim(pref);
                 SDL_free(pref);

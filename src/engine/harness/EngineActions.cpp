@@ -31,17 +31,18 @@ void RegisterEngineActions(ActionRegistry& registry) {
 
     auto padName = [](const json& v, const std::string& path, const ScenarioField::Check& check) {
         if (PadButtonFromName(v.get<std::string>()) == PadButton::Count)
-            check.Fail(path,
-                       "a gamepad button (South, East, West, North, Back, Start, LeftShoulder, RightShoulder, "
-                       "DPadUp, DPadDown, DPadLeft, DPadRight)",
-                       v);
+            check.Fail(
+                path,
+                "a gamepad button (South, East, West, North, Back, Start, LeftShoulder, RightShoulder, "
+                "DPadUp, DPadDown, DPadLeft, DPadRight)",
+                v);
     };
     registry.Add(ActionInfo{
         "pad",
-        {ScenarioField::String("button",
-                               "the gamepad button: South (A: press the focused control), East (B: back), West, "
-                               "North, Back, Start (pause), LeftShoulder, RightShoulder, DPadUp, DPadDown, "
-                               "DPadLeft, DPadRight")
+        {ScenarioField::String(
+             "button", "the gamepad button: South (A: press the focused control), East (B: back), West, "
+                       "North, Back, Start (pause), LeftShoulder, RightShoulder, DPadUp, DPadDown, "
+                       "DPadLeft, DPadRight")
              .Required()
              .With(padName)},
         "presses a gamepad button for one frame (East and Start also press the back key, as a real pad does)",

@@ -1,7 +1,8 @@
 #pragma once
 // CommandLine: what every Timefront program's command line shares (timefront, timefront-sim, the bakers). The
 // options themselves are CLI11's; this adds --version (from the project VERSION) and one way to end a parse:
-// --help and --version print to stdout and exit 0; a bad argument prints "<program>: <reason>" and a pointer to
+// --help and --version print to stdout and exit 0; a bad argument prints "<program>: <reason>" and a pointer
+// to
 // --help on stderr and exits 2. Header-only, so the bakers use it without linking the engine.
 #include <CLI/CLI.hpp>
 
@@ -18,9 +19,7 @@ public:
     static constexpr int kBadArguments = 2;
 
     // "<program> <version>", the --version line.
-    static std::string VersionLine(const std::string& program) {
-        return program + " " + TF_VERSION_STRING;
-    }
+    static std::string VersionLine(const std::string& program) { return program + " " + TF_VERSION_STRING; }
 
     // Adds --version to `app` (named `program`).
     static void AddVersion(CLI::App& app, const std::string& program) {

@@ -33,7 +33,8 @@ Platform::Platform(const PlatformOptions& options) : headless_(options.headless)
         w.fullscreen = options.fullscreen;
         w.vsync = options.vsync;
         device_ = RenderDevice::CreateWindowed(w);
-        SetWindowIcon(); // SDL names the X11 window class after the executable: "timefront", as the .desktop file says
+        SetWindowIcon(); // SDL names the X11 window class after the executable: "timefront", as the .desktop
+                         // file says
         Application::SetOpenURLHandler([](const std::string& url) {
             if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open \"" + url + "\": " + SDL_GetError());
         });
@@ -78,7 +79,8 @@ Platform::~Platform() {
         Application::SetOpenURLHandler(nullptr);
         Application::SetKeepAwakeHandler(nullptr);
     }
-    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    for (auto& [id, pad] : pads_)
+        SDL_GameControllerClose(pad);
     pads_.clear();
     Gamepad::SetConnectedCount(0);
     if (padsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

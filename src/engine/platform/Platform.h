@@ -2,8 +2,8 @@
 // Platform: the program's SDL side. It owns SDL's initialisation, the render device (a window, or the
 // offscreen surface headless), the audio device (dummy headless) and the event pump that feeds tf::Input,
 // the Screen size and the World's pause and focus events. It installs the Application hooks (open an
-// address, keep the screen awake) in window mode; headless they are only recorded. Game controllers are opened
-// as SDL reports them (hot-plug) and feed tf::Gamepad through the translator.
+// address, keep the screen awake) in window mode; headless they are only recorded. Game controllers are
+// opened as SDL reports them (hot-plug) and feed tf::Gamepad through the translator.
 #include <map>
 #include <memory>
 #include <string>

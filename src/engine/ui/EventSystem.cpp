@@ -261,7 +261,8 @@ void EventSystem::Navigate() {
         return;
     }
     const std::vector<Selectable*> candidates = NavigationCandidates();
-    const bool focusReachable = focus && std::find(candidates.begin(), candidates.end(), focus) != candidates.end();
+    const bool focusReachable =
+        focus && std::find(candidates.begin(), candidates.end(), focus) != candidates.end();
     if (!focusReachable) {
         // Start from the candidate nearest the middle of the screen.
         focus = nullptr;

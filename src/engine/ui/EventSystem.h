@@ -12,9 +12,9 @@
 // direction, and the pad's South button presses the focused one (down, up, click, as a tap would). Every
 // screen gets it without code of its own: the candidates are the active, interactable Selectables on
 // screen-space canvases that the pointer would hit at their centre, so a dialog on top hides the buttons
-// beneath it. The first press (with nothing focused) only focuses the candidate nearest the canvas' centre. A frame of
-// `focusFrameWidth` UI units in `focusFrameColor` is drawn around the focused Selectable while the pad is in
-// use (Gamepad::InUse) and hidden once the pointer moves.
+// beneath it. The first press (with nothing focused) only focuses the candidate nearest the canvas' centre. A
+// frame of `focusFrameWidth` UI units in `focusFrameColor` is drawn around the focused Selectable while the
+// pad is in use (Gamepad::InUse) and hidden once the pointer moves.
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Graphic.h"
@@ -81,9 +81,9 @@ private:
     Ref<Component> dragHandler_;
     Vec2 lastPosition_;
     bool hasLastPosition_ = false;
-    Ref<Graphic> lastHit_;     // what the last raycast found (kept while the pointer is still)
+    Ref<Graphic> lastHit_; // what the last raycast found (kept while the pointer is still)
     bool raycastDone_ = false;
-    Ref<Component> focus_;      // the focused Selectable
+    Ref<Component> focus_;       // the focused Selectable
     Ref<GameObject> focusFrame_; // its frame
     bool stickHeld_ = false;     // the left stick is out of centre: one move until it returns
 };

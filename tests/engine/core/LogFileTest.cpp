@@ -1,4 +1,5 @@
-// The log file in the save folder: rotation keeps the last few runs, and a crash leaves its last lines on disk.
+// The log file in the save folder: rotation keeps the last few runs, and a crash leaves its last lines on
+// disk.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,7 +58,8 @@ TEST_F(LogFileTest, UnwritableFolderWarnsAndReturnsEmpty) {
     EXPECT_EQ(Log::CountLevel(LogLevel::Warning), 1);
 }
 
-// A child process logs and then dies on a signal; what it logged, and a line naming the signal, are in the file.
+// A child process logs and then dies on a signal; what it logged, and a line naming the signal, are in the
+// file.
 TEST_F(LogFileTest, CrashLeavesTheLastLinesOnDisk) {
     for (int sig : {SIGSEGV, SIGABRT}) {
         const pid_t child = ::fork();

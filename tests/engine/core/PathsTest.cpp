@@ -1,5 +1,5 @@
-// Where content and saves are found: environment overrides, the build tree's paths file, and the one-time move
-// from the old doubled save folder (.../Timefront/Timefront/).
+// Where content and saves are found: environment overrides, the build tree's paths file, and the one-time
+// move from the old doubled save folder (.../Timefront/Timefront/).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,7 +26,8 @@ protected:
         Paths::Reset();
     }
     void TearDown() override {
-        for (const char* v : {"TIMEFRONT_DATA_DIR", "TIMEFRONT_SAVE_DIR", "XDG_DATA_HOME"}) ::unsetenv(v);
+        for (const char* v : {"TIMEFRONT_DATA_DIR", "TIMEFRONT_SAVE_DIR", "XDG_DATA_HOME"})
+            ::unsetenv(v);
         Paths::Reset();
         Log::SetStderrLevel(LogLevel::Warning);
         fs::remove_all(root_);
@@ -66,7 +67,8 @@ TEST_F(PathsTest, SaveFolderIsNamedOnceAndTheOldOneMovesUpOnce) {
     EXPECT_EQ(Read(root_ / "Timefront/store.db-wal"), "wal");
     EXPECT_FALSE(fs::exists(root_ / "Timefront/Timefront"));
     int moveLines = 0;
-    for (const LogLine& l : Log::Lines()) moveLines += l.text.find("moved the save folder") != std::string::npos;
+    for (const LogLine& l : Log::Lines())
+        moveLines += l.text.find("moved the save folder") != std::string::npos;
     EXPECT_EQ(moveLines, 1);
 
     // A second start finds nothing to move.

@@ -1,9 +1,9 @@
 // Gamepad focus navigation through the EventSystem: any screen's Selectables are reachable with the d-pad or
 // the left stick, South presses the focused one, covered or disabled ones are skipped, and a frame shows the
 // focus while the pad is in use.
+#include "UiTestUtil.h"
 #include "engine/core/Gamepad.h"
 #include "engine/ui/Button.h"
-#include "UiTestUtil.h"
 
 namespace tf {
 namespace {
@@ -82,7 +82,8 @@ TEST_F(FocusNavigationTest, CoveredAndDisabledButtonsAreSkipped) {
     (void)dialog;
     Frame();
     std::vector<std::string> names;
-    for (Selectable* s : events->NavigationCandidates()) names.push_back(s->gameObject().name);
+    for (Selectable* s : events->NavigationCandidates())
+        names.push_back(s->gameObject().name);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Below", "Middle"}));
 }

@@ -12,12 +12,12 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
-#include "game/presentation/hud/ScrollRectOverlay.h"
-#include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
 
@@ -240,8 +240,8 @@ void CameraManager::Update() {
 }
 
 void CameraManager::PanWithGamepad() {
-    // The right stick, the triggers or the shoulder buttons scroll the battlefield (the left stick and the d-pad
-    // walk the HUD's buttons).
+    // The right stick, the triggers or the shoulder buttons scroll the battlefield (the left stick and the
+    // d-pad walk the HUD's buttons).
     if (cameraLocked) return;
     float pan = Gamepad::GetAxis(PadAxis::RightX) + Gamepad::GetAxis(PadAxis::RightTrigger) -
                 Gamepad::GetAxis(PadAxis::LeftTrigger);
