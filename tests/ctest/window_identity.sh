@@ -17,7 +17,12 @@ for _ in $(seq 1 40); do
   sleep 0.25
 done
 [ -n "$win" ] || { echo "FAIL: no window of class timefront"; kill $pid; exit 1; }
-props="$(xprop -id "$win" WM_CLASS _NET_WM_NAME _NET_WM_ICON 2>&1 | head -c 2000)"
+# The icon is set just after the window appears: give it a moment.
+for _ in $(seq 1 20); do
+  props="$(xprop -id "$win" WM_CLASS _NET_WM_NAME _NET_WM_ICON 2>&1 | head -c 2000)"
+  echo "$props" | grep -q '_NET_WM_ICON(CARDINAL)' && break
+  sleep 0.25
+done
 kill $pid 2> /dev/null; wait $pid 2> /dev/null
 fail=0
 echo "$props" | grep -q 'WM_CLASS(STRING) = "timefront"' || { echo "FAIL: class"; fail=1; }

@@ -279,7 +279,10 @@ void EventSystem::Navigate() {
     } else if (!(dir == Vec2{})) {
         Vec2 from;
         EventSystemCentre(*focus, from);
+        // The nearest control within 45 degrees of the direction; failing that, within about 63 degrees (twice as
+        // far across as along); nothing further aside, so at the end of a row the focus stays put.
         Selectable* next = nullptr;
+        bool nextInCone = false;
         float best = 0;
         for (Selectable* s : candidates) {
             if (s == focus) continue;
@@ -289,8 +292,14 @@ void EventSystem::Navigate() {
             const float along = d.x * dir.x + d.y * dir.y;
             if (along <= 1.f) continue;
             const float across = std::fabs(d.x * dir.y - d.y * dir.x);
+            if (across > 2.f * along) continue;
+            const bool inCone = across <= along;
             const float score = along + 2.f * across; // prefer what lies straight ahead
-            if (!next || score < best) next = s, best = score;
+            if (!next || (inCone && !nextInCone) || (inCone == nextInCone && score < best)) {
+                next = s;
+                best = score;
+                nextInCone = inCone;
+            }
         }
         if (next) focus = next;
         SetFocus(focus);
