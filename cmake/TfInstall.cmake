@@ -18,6 +18,10 @@ install(DIRECTORY ${TF_BAKED_DIR}/music DESTINATION ${TF_SHARE}/baked FILES_MATC
 
 # The icon: the age-one emblem from the baked art, at the hicolor sizes.
 set(TF_ICON_SOURCE ${TF_BAKED_DIR}/art/icons/ages/parts/age1.png)
+if(NOT TF_BAKE_ASSETS AND NOT EXISTS ${TF_ICON_SOURCE})
+  message(WARNING "${TF_ICON_SOURCE} is missing: no icons, and the package will lack them")
+  set(tf_no_icons ON)
+endif()
 # With TF_BAKE_ASSETS the PNG comes out of the ages sheet's bake (its manifest is the rule's output).
 if(TF_BAKE_ASSETS)
   set(tf_icon_dep ${TF_BAKED_DIR}/art/icons/ages/manifest.json)
@@ -25,7 +29,11 @@ else()
   set(tf_icon_dep ${TF_ICON_SOURCE})
 endif()
 set(tf_icon_outputs "")
-foreach(px 32 48 64 128 256)
+set(tf_icon_sizes 32 48 64 128 256)
+if(tf_no_icons)
+  set(tf_icon_sizes "")
+endif()
+foreach(px ${tf_icon_sizes})
   set(out ${CMAKE_BINARY_DIR}/icons/hicolor/${px}x${px}/apps/timefront.png)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/hicolor/${px}x${px}/apps
@@ -35,10 +43,12 @@ foreach(px 32 48 64 128 256)
   list(APPEND tf_icon_outputs ${out})
 endforeach()
 add_custom_target(tf_icons ALL DEPENDS ${tf_icon_outputs})
-install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-# The window's own icon (Platform reads <baked>/icon.png, in the build tree the baked part itself).
-install(FILES ${CMAKE_BINARY_DIR}/icons/hicolor/128x128/apps/timefront.png DESTINATION ${TF_SHARE}/baked
-  RENAME icon.png)
+if(NOT tf_no_icons)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+  # The window's own icon (Platform reads <baked>/icon.png, in the build tree the baked part itself).
+  install(FILES ${CMAKE_BINARY_DIR}/icons/hicolor/128x128/apps/timefront.png DESTINATION ${TF_SHARE}/baked
+    RENAME icon.png)
+endif()
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/timefront.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/timefront.metainfo.xml.in

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace tf {
 namespace {
@@ -38,10 +39,18 @@ void OggWriterPut(std::FILE* out, const ogg_page& page, const std::string& path)
 
 } // namespace
 
-void OggWriter::Write(const std::string& path, const std::vector<float>& samples, int channels,
-                      int sampleRate, float quality, size_t* clipped) {
-    if (channels <= 0 || samples.size() % size_t(channels) != 0)
+void OggWriter::Write(const std::string& path, const std::vector<float>& loop, int channels, int sampleRate,
+                      float quality, size_t* clipped, int loopContext) {
+    if (channels <= 0 || loop.size() % size_t(channels) != 0)
         throw std::runtime_error(path + ": the sample count is not a whole number of frames");
+    const size_t loopFrames = loop.size() / size_t(channels);
+    const size_t context = std::min(size_t(std::max(loopContext, 0)), loopFrames);
+    const auto contextSamples = std::ptrdiff_t(context * size_t(channels));
+    std::vector<float> samples;
+    samples.reserve(loop.size() + 2 * size_t(contextSamples));
+    samples.insert(samples.end(), loop.end() - contextSamples, loop.end());
+    samples.insert(samples.end(), loop.begin(), loop.end());
+    samples.insert(samples.end(), loop.begin(), loop.begin() + contextSamples);
     OggWriterState st;
     vorbis_info_init(&st.info);
     if (vorbis_encode_init_vbr(&st.info, channels, sampleRate, quality) != 0)
@@ -49,6 +58,10 @@ void OggWriter::Write(const std::string& path, const std::vector<float>& samples
                                  " channels at " + std::to_string(sampleRate) + " Hz");
     vorbis_comment_init(&st.comment);
     vorbis_comment_add_tag(&st.comment, "ENCODER", "musicbake");
+    if (context > 0) {
+        vorbis_comment_add_tag(&st.comment, "TIMEFRONT_SKIP", std::to_string(context).c_str());
+        vorbis_comment_add_tag(&st.comment, "TIMEFRONT_FRAMES", std::to_string(loopFrames).c_str());
+    }
     vorbis_analysis_init(&st.dsp, &st.info);
     vorbis_block_init(&st.dsp, &st.block);
     st.dspReady = true;

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kSampleRate = 48000; // the game's mixing rate
 constexpr int kChannels = 2;
-constexpr float kOggQuality = 0.4f; // Vorbis VBR, about 128 kbit/s: clean at the game's music level
+constexpr int kOggLoopContext = 8192; // frames of wrap-around the encoder sees on each side of the seam
+constexpr float kOggQuality = 0.4f;   // Vorbis VBR, about 128 kbit/s: clean at the game's music level
 
 } // namespace
 
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
         size_t clipped = 0;
         const bool ogg = output.size() > 4 && output.compare(output.size() - 4, 4, ".ogg") == 0;
         if (ogg)
-            tf::OggWriter::Write(output, audio, kChannels, kSampleRate, kOggQuality, &clipped);
+            tf::OggWriter::Write(output, audio, kChannels, kSampleRate, kOggQuality, &clipped,
+                                 kOggLoopContext);
         else
             tf::WavWriter::Write(output, audio, kChannels, kSampleRate, &clipped);
         if (clipped > 0)

@@ -279,8 +279,8 @@ void EventSystem::Navigate() {
     } else if (!(dir == Vec2{})) {
         Vec2 from;
         EventSystemCentre(*focus, from);
-        // The nearest control within 45 degrees of the direction; failing that, within about 63 degrees (twice as
-        // far across as along); nothing further aside, so at the end of a row the focus stays put.
+        // The nearest control within 45 degrees of the direction; failing that, within about 63 degrees
+        // (twice as far across as along); nothing further aside, so at the end of a row the focus stays put.
         Selectable* next = nullptr;
         bool nextInCone = false;
         float best = 0;

@@ -124,7 +124,7 @@ TEST_F(FocusNavigationTest, FocusOnADestroyedButtonStartsAgainFromTheMiddle) {
 // A control just a little lower but off to the side loses to one straight below, even though it is nearer:
 // the HUD's speed button must lead down to the bottom row, not sideways to the evolve button.
 TEST_F(FocusNavigationTest, StraightAheadBeatsNearButOffToTheSide) {
-    MakeButton("Side", {200, 70});      // 30 below Right, 100 to its left
+    MakeButton("Side", {200, 70});       // 30 below Right, 100 to its left
     MakeButton("FarBelow", {300, -250}); // 350 straight below Right
     Frame();
     Pad(PadButton::DPadRight); // shows the focus on Middle
