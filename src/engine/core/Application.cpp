@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Version.h"
+
 #include "engine/core/Log.h"
 
 namespace tf {
@@ -68,7 +70,10 @@ int Application::TargetFrameRate() {
     return S().targetFps;
 }
 std::string Application::Version() {
-    return TF_VERSION;
+    return VersionString();
+}
+std::string Application::VersionString() {
+    return TF_VERSION_STRING;
 }
 int Application::QualityLevel() {
     return S().quality;

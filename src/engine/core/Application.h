@@ -26,7 +26,9 @@ public:
     static bool KeepScreenAwake();
     static void SetTargetFrameRate(int fps);
     static int TargetFrameRate();
-    static std::string Version();
+    static std::string Version(); // same as VersionString()
+    // The program version ("0.1.0"), from the project VERSION in CMake: --version and the menu show it.
+    static std::string VersionString();
     static int QualityLevel();
     static void SetQualityLevel(int level);
     static bool IsEditor() { return false; }

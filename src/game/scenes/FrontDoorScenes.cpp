@@ -19,7 +19,7 @@ void FrontDoorScenes::Register() {
 
 void FrontDoorScenes::Build(World& world, const std::string& sceneName, const std::string& folder) {
     if (!world.FindTemplate(sceneName)) {
-        const std::string dir = std::string(TF_DATA_DIR) + "/" + folder;
+        const std::string dir = tf::Paths::DataDir() + "/" + folder;
         ObjectLoader loader(world);
         loader.LoadFolder(dir);
         if (!world.FindTemplate(sceneName))

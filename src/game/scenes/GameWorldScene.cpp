@@ -1,4 +1,5 @@
 #include "game/scenes/GameWorldScene.h"
+#include "engine/core/Paths.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,7 +27,7 @@
 namespace tf::game {
 
 std::string GameWorldScene::DefaultDataDir() {
-    return TF_DATA_DIR;
+    return tf::Paths::DataDir();
 }
 
 void GameWorldScene::Register() {
