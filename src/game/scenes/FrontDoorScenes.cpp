@@ -3,6 +3,7 @@
 #include "engine/core/DataError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectLoader.h"
+#include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/scenes/GameTypes.h"
