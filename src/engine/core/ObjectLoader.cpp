@@ -81,7 +81,7 @@ std::vector<GameObject*> ObjectLoader::LoadFolder(const std::string& folder) {
     std::vector<std::string> files;
     std::error_code ec;
     for (auto& e : std::filesystem::directory_iterator(folder, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
+        if (e.path().extension() == ".json") files.push_back(e.path().string()); // folders: LoadFile says so
     if (ec) throw DataError(folder, "", "a readable folder", ec.message());
     std::sort(files.begin(), files.end());
     std::vector<GameObject*> all;

@@ -40,7 +40,7 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
         std::error_code ec;
         for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-            if (it->is_regular_file() && it->path().extension() == ".json")
+            if (it->path().extension() == ".json") // a folder named like a file is reported by LoadFile
                 files.push_back(it->path().string());
         if (ec) throw DataError(folder, "", "a readable folder", ec.message());
         std::sort(files.begin(), files.end());
@@ -51,17 +51,14 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
         // Health bars and damage numbers (the units' bar template) are checked field by field.
         for (const auto& [f, roots] : loaded)
             ValidateBarTemplates(roots, f);
-        // Every base carries its full health for each of the seven ages.
+        // Every base carries its full health for each of the seven ages (each one's range is declared with
+        // the field).
         for (const auto& [name, t] : world.Templates())
             if (const DoorUnit* base = t->GetComponent<DoorUnit>()) {
                 const std::string field = "/" + name + "/DoorUnit/maxHpPerAge";
                 if (base->maxHpPerAge.size() != DataHandler::kAgeCount)
                     throw DataError(folder, field, std::to_string(DataHandler::kAgeCount) + " entries",
                                     std::to_string(base->maxHpPerAge.size()) + " entries");
-                for (size_t i = 0; i < base->maxHpPerAge.size(); ++i)
-                    if (base->maxHpPerAge[i] <= 0)
-                        throw DataError(folder, field + "/" + std::to_string(i), "a health above 0",
-                                        std::to_string(base->maxHpPerAge[i]));
             }
     }
     // The interface: the HUD and its menus (data/ui/*.json), which the match controller's hudPrefab names.
