@@ -422,9 +422,8 @@ TEST_F(StoreTest, DefaultFileLivesInTheUserDataFolder) {
         unsetenv("XDG_DATA_HOME");
 }
 
-
-// Another process (here: another connection) holds the write lock: no write waits for it. Each change shows at
-// once, waits in memory, and reaches the file once the lock is gone (at the latest when the store closes).
+// Another process (here: another connection) holds the write lock: no write waits for it. Each change shows
+// at once, waits in memory, and reaches the file once the lock is gone (at the latest when the store closes).
 TEST_F(StoreTest, ALockedStoreQueuesWritesAndWritesThemOnceFree) {
     struct Case {
         const char* name;
@@ -444,6 +443,7 @@ TEST_F(StoreTest, ALockedStoreQueuesWritesAndWritesThemOnceFree) {
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread releaser;
         {
             Store s(file);
             EXPECT_EQ(s.GetInt("old"), 1); // the saved value still shows
@@ -461,12 +461,13 @@ TEST_F(StoreTest, ALockedStoreQueuesWritesAndWritesThemOnceFree) {
             }
             // Closing writes what waits (waiting a moment for the lock, which a normal exit may do).
             if (other) {
-                std::thread([&other] {
+                releaser = std::thread([other] {
                     std::this_thread::sleep_for(std::chrono::milliseconds(300));
                     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-                }).detach();
+                });
             }
         }
+        if (releaser.joinable()) releaser.join();
         if (other) sqlite3_close(other);
         std::vector<std::string> warnings;
         for (const LogLine& l : Log::Lines())

@@ -1,7 +1,8 @@
 // The game's own data with one designer value changed: every value outside the range that makes sense is
-// refused at load with the file, the JSON path and the allowed range, before a match can run on it (a negative
-// population cap once let 33 units train; units at -84 or 0 health stayed on the field; a huge walking speed
-// aborted inside the physics; numbers near the top of int overflowed in the gold and health sums).
+// refused at load with the file, the JSON path and the allowed range, before a match can run on it (a
+// negative population cap once let 33 units train; units at -84 or 0 health stayed on the field; a huge
+// walking speed aborted inside the physics; numbers near the top of int overflowed in the gold and health
+// sums).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +32,8 @@ protected:
     }
     void SetUp() override {
         dir = fs::path(::testing::TempDir()) /
-              ("tf_data_ranges_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("tf_data_ranges_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::copy(GameWorldScene::DefaultDataDir(), dir, fs::copy_options::recursive);
     }
@@ -61,22 +63,25 @@ TEST_F(GameDataRanges, AValueOutsideItsRangeNamesFilePathAndRange) {
         const char* expected;
     };
     const Case cases[] = {
-        {"negative population cap", "match/1_sides.json", "/templates/0/children/0/components/0/maxPopulation", -3,
-         "a number from 0 to 1000"},
+        {"negative population cap", "match/1_sides.json",
+         "/templates/0/children/0/components/0/maxPopulation", -3, "a number from 0 to 1000"},
         {"unit at -84 health", "templates/units/age1.json", slinger + "startingHealth", -84,
          "a number from 1 to 1000000"},
         {"unit at 0 health", "templates/units/age1.json", slinger + "startingHealth", 0,
          "a number from 1 to 1000000"},
-        {"huge walking speed", "templates/units/age1.json", slinger + "walkSpeed", 1e30, "a number from 0 to 50"},
+        {"huge walking speed", "templates/units/age1.json", slinger + "walkSpeed", 1e30,
+         "a number from 0 to 50"},
         {"cost near the top of int", "templates/units/age1.json", slinger + "cost", 2147483600,
          "a number from 0 to 10000000"},
-        {"negative spawn time", "templates/units/age1.json", slinger + "spawnTime", -1, "a number from 0 to 3600"},
+        {"negative spawn time", "templates/units/age1.json", slinger + "spawnTime", -1,
+         "a number from 0 to 3600"},
         {"starting gold near the top of int", "match/1_sides.json", "/templates/0/components/0/currentGold",
          2147483647, "a number from 0 to 10000000"},
         {"negative gold income", "match/1_sides.json", "/templates/0/components/0/goldPerSecond", -12,
          "a number from 0 to 10000"},
         {"age costing more than anyone can earn", "match/1_sides.json",
-         "/templates/0/children/1/components/0/evolutions/6/expCost", 20000000, "a number from 0 to 10000000"},
+         "/templates/0/children/1/components/0/evolutions/6/expCost", 20000000,
+         "a number from 0 to 10000000"},
         {"base with no health in one age", "templates/bases/bases.json",
          "/templates/0/components/2/maxHpPerAge/3", 0, "a number from 1 to 1000000"},
     };

@@ -235,11 +235,11 @@ TEST_F(Economy, GoldXPAndDamageSumsSaturateInsteadOfWrapping) {
     constexpr int kTop = 2147483647;
     struct Case {
         const char* name;
-        int bonusGold;   // from the developer settings, added at Awake
-        int startXP;     // set after Awake
-        int killReward;  // cost of an AI unit the player kills (0: none)
+        int bonusGold;  // from the developer settings, added at Awake
+        int startXP;    // set after Awake
+        int killReward; // cost of an AI unit the player kills (0: none)
         int incomeSeconds;
-        int gold, xp;    // the player's purse afterwards
+        int gold, xp; // the player's purse afterwards
     } cases[] = {
         {"bonus gold 1073741823 plus income", 1073741823, 0, 0, 5, 1073741823 + 60, 0},
         {"bonus gold at the top plus income", kTop, 0, 0, 5, kTop, 0},
@@ -252,7 +252,7 @@ TEST_F(Economy, GoldXPAndDamageSumsSaturateInsteadOfWrapping) {
         settings->bonusGold = c.bonusGold;
         BuildTeams();
         player->upgradeManager->income.currentLevel = 1; // 1.5 on every gold gain
-        player->goldPerSecond = 8;                        // 12 a second with the bonus
+        player->goldPerSecond = 8;                       // 12 a second with the bonus
         Step();
         player->currentXP = c.startXP;
         if (c.killReward > 0) {
