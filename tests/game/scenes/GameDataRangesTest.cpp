@@ -5,9 +5,12 @@
 // sums).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <vector>
 
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFields.h"
@@ -131,6 +134,54 @@ TEST_F(GameDataRanges, AMissingOrFolderFileIsAnErrorWithItsName) {
             EXPECT_EQ(e.found(), "a folder") << e.what();
         }
     }
+}
+
+// A bounded fuzz over the game's own data (units, turrets, bases, sides, the AI's scripts and the bot's
+// profiles): one leaf at a time replaced by a hostile value. Loading either succeeds or ends in a DataError
+// naming the changed file; nothing else may escape, crash or hang (the sanitizer pass runs this too).
+TEST_F(GameDataRanges, HostileValuesInTheGamesOwnDataEndInADataErrorOrLoad) {
+    const char* files[] = {"templates/units/age1.json",
+                           "templates/units/age7.json",
+                           "templates/turrets/turrets.json",
+                           "templates/bases/bases.json",
+                           "match/1_sides.json",
+                           "ai/default.json",
+                           "ai/bots.json",
+                           "ai/opponents.json"};
+    const json hostile[] = {-1,  0,   1e9,     -1e9,          2147483647,     -2147483648LL, 1e30,
+                            0.5, "x", nullptr, json::array(), json::object(), "@Slinger",    true};
+    // CI runs 40 rounds; the campaign ran more: TF_DATA_FUZZ_ROUNDS=600 TF_DATA_FUZZ_SEED=n.
+    const char* roundsText = std::getenv("TF_DATA_FUZZ_ROUNDS");
+    const char* seedText = std::getenv("TF_DATA_FUZZ_SEED");
+    const int rounds = roundsText ? std::atoi(roundsText) : 40;
+    std::mt19937 rng(seedText ? static_cast<unsigned>(std::atoi(seedText)) : 22u);
+    int loaded = 0, refused = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const std::string file = files[rng() % std::size(files)];
+        json doc = ReadJsonFile(GameWorldScene::DefaultDataDir() + "/" + file);
+        std::vector<json::json_pointer> leaves;
+        const json flat = doc.flatten();
+        for (auto it = flat.begin(); it != flat.end(); ++it)
+            leaves.emplace_back(it.key());
+        const json::json_pointer leaf = leaves[rng() % leaves.size()];
+        const json value = hostile[rng() % std::size(hostile)];
+        SCOPED_TRACE(file + leaf.to_string() + " = " + value.dump());
+        doc[leaf] = value;
+        std::ofstream((dir / file).string()) << doc.dump();
+        World world;
+        try {
+            GameWorldScene::LoadData(world, dir.string());
+            ++loaded;
+        } catch (const DataError& e) {
+            ++refused;
+            EXPECT_FALSE(e.file().empty());
+        }
+        fs::copy_file(GameWorldScene::DefaultDataDir() + "/" + file, dir / file,
+                      fs::copy_options::overwrite_existing);
+    }
+    EXPECT_GT(refused, 0);
+    RecordProperty("loaded", loaded);
+    RecordProperty("refused", refused);
 }
 
 } // namespace
