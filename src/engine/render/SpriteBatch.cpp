@@ -5,9 +5,15 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tf {
+
+namespace {
+// Largest side of a quad the software rasteriser is given in one piece, in pixels.
+constexpr float kSoftwareMaxQuadPixels = 1024.0f;
+} // namespace
 
 void SpriteBatch::Begin(const Affine2D& view) {
     vertices_.clear();
@@ -78,13 +84,34 @@ void SpriteBatch::DrawQuad(const Texture* texture, const std::array<Float2, 4>& 
                            const Affine2D& local, const Color& tint) {
     Switch(texture);
     const Affine2D m = view_ * local;
-    const int base = static_cast<int>(vertices_.size());
-    PushVertex(m.Apply(corners[0]), {uv.x, uv.y}, tint);
-    PushVertex(m.Apply(corners[1]), {uv.Right(), uv.y}, tint);
-    PushVertex(m.Apply(corners[2]), {uv.Right(), uv.Bottom()}, tint);
-    PushVertex(m.Apply(corners[3]), {uv.x, uv.Bottom()}, tint);
-    for (int i : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(base + i);
+    const Float2 p[4] = {m.Apply(corners[0]), m.Apply(corners[1]), m.Apply(corners[2]), m.Apply(corners[3])};
+    // SDL's software rasteriser overflows on very large triangles (it crashed drawing large screenshots):
+    // there a big quad is drawn as a grid of smaller ones, the same picture.
+    int cells = 1;
+    if (device_.IsSoftware()) {
+        float span = 0;
+        for (int i = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j)
+                span = std::max({span, std::fabs(p[i].x - p[j].x), std::fabs(p[i].y - p[j].y)});
+        cells = std::clamp(static_cast<int>(std::ceil(span / kSoftwareMaxQuadPixels)), 1, 64);
+    }
+    const auto at = [&](float s, float t) { // bilinear over the quad's corners and texture rectangle
+        const Float2 top{p[0].x + (p[1].x - p[0].x) * s, p[0].y + (p[1].y - p[0].y) * s};
+        const Float2 bottom{p[3].x + (p[2].x - p[3].x) * s, p[3].y + (p[2].y - p[3].y) * s};
+        return Float2{top.x + (bottom.x - top.x) * t, top.y + (bottom.y - top.y) * t};
+    };
+    for (int row = 0; row < cells; ++row)
+        for (int col = 0; col < cells; ++col) {
+            const float s0 = static_cast<float>(col) / cells, s1 = static_cast<float>(col + 1) / cells;
+            const float t0 = static_cast<float>(row) / cells, t1 = static_cast<float>(row + 1) / cells;
+            const int base = static_cast<int>(vertices_.size());
+            PushVertex(at(s0, t0), {uv.x + uv.w * s0, uv.y + uv.h * t0}, tint);
+            PushVertex(at(s1, t0), {uv.x + uv.w * s1, uv.y + uv.h * t0}, tint);
+            PushVertex(at(s1, t1), {uv.x + uv.w * s1, uv.y + uv.h * t1}, tint);
+            PushVertex(at(s0, t1), {uv.x + uv.w * s0, uv.y + uv.h * t1}, tint);
+            for (int i : {0, 1, 2, 0, 2, 3})
+                indices_.push_back(base + i);
+        }
     ++stats_.quads;
     stats_.triangles += 2;
 }
