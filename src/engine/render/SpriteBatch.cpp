@@ -100,10 +100,28 @@ void SpriteBatch::DrawQuad(const Texture* texture, const std::array<Float2, 4>& 
         const Float2 bottom{p[3].x + (p[2].x - p[3].x) * s, p[3].y + (p[2].y - p[3].y) * s};
         return Float2{top.x + (bottom.x - top.x) * t, top.y + (bottom.y - top.y) * t};
     };
-    for (int row = 0; row < cells; ++row)
-        for (int col = 0; col < cells; ++col) {
-            const float s0 = static_cast<float>(col) / cells, s1 = static_cast<float>(col + 1) / cells;
-            const float t0 = static_cast<float>(row) / cells, t1 = static_cast<float>(row + 1) / cells;
+    // Where the quad is upright, SDL draws each piece as a rectangle of whole pixels: the inner seams then
+    // lie on whole pixels, or rounding would leave a gap a pixel wide between two pieces.
+    std::vector<float>& across = splitsAcross_;
+    std::vector<float>& down = splitsDown_;
+    across.assign(static_cast<size_t>(cells) + 1, 0.0f);
+    down.assign(static_cast<size_t>(cells) + 1, 0.0f);
+    const auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const bool upright =
+        same(p[0].y, p[1].y) && same(p[3].y, p[2].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
+    for (int k = 0; k <= cells; ++k) {
+        float s = static_cast<float>(k) / static_cast<float>(cells), t = s;
+        if (upright && k > 0 && k < cells) {
+            const float dx = p[1].x - p[0].x, dy = p[3].y - p[0].y;
+            if (dx != 0) s = (std::round(p[0].x + dx * s) - p[0].x) / dx;
+            if (dy != 0) t = (std::round(p[0].y + dy * t) - p[0].y) / dy;
+        }
+        across[static_cast<size_t>(k)] = s;
+        down[static_cast<size_t>(k)] = t;
+    }
+    for (size_t row = 0; row < static_cast<size_t>(cells); ++row)
+        for (size_t col = 0; col < static_cast<size_t>(cells); ++col) {
+            const float s0 = across[col], s1 = across[col + 1], t0 = down[row], t1 = down[row + 1];
             const int base = static_cast<int>(vertices_.size());
             PushVertex(at(s0, t0), {uv.x + uv.w * s0, uv.y + uv.h * t0}, tint);
             PushVertex(at(s1, t0), {uv.x + uv.w * s1, uv.y + uv.h * t0}, tint);

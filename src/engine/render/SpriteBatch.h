@@ -73,6 +73,7 @@ public:
     RenderDevice& Device() const { return device_; }
 
 private:
+    std::vector<float> splitsAcross_, splitsDown_; // where a large quad is cut (software drawing)
     void Switch(const Texture* texture);
     void PushVertex(Float2 screen, Float2 uv, const Color& colour);
 
