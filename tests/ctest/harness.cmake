@@ -39,6 +39,15 @@ if(TARGET timefront-sim)
                      -DEXPECT_CODE=2 "-DEXPECT_STDERR=${_stderr}" -P ${_sim_dir}/CheckSim.cmake)
     list(APPEND _bad_names harness.BadInput.${_name})
   endforeach()
+  # Large pictures, up to the documented 8192 x 8192: SDL's software rasteriser once crashed on sizes from
+  # 2048 x 2048 (it now gets large quads in pieces).
+  add_test(NAME harness.LargeScreenshots
+           COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
+                   -DSCENARIO=${_sim_dir}/scenarios/large_screenshots.json -DEXPECT_CODE=0
+                   "-DEXPECT_STDOUT=\"screenshot\":\\{\"file\":\"large-shots/2048x2048.png\";\"screenshot\":\\{\"file\":\"large-shots/3840x2160.png\";\"screenshot\":\\{\"file\":\"large-shots/4096x4096.png\";\"screenshot\":\\{\"file\":\"large-shots/8192x8192.png\""
+                   "-DEXPECT_LAST=^\\{\"end\":\\{\"frames\":30,"
+                   -P ${_sim_dir}/CheckSim.cmake)
+  set_tests_properties(harness.LargeScreenshots PROPERTIES TIMEOUT 600 LABELS harness)
   set_tests_properties(harness.DemoScenarioRuns harness.ScenarioFromStdin harness.BadScenarioExitsTwo ${_bad_names}
                        PROPERTIES TIMEOUT 120 LABELS harness)
 endif()
