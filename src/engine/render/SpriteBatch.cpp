@@ -11,8 +11,11 @@
 namespace tf {
 
 namespace {
-// Largest side of a quad the software rasteriser is given in one piece, in pixels.
+// Largest side of a quad the software rasteriser is given in one piece, in pixels, in pictures larger than
+// kSoftwareCutAbove: SDL 2.26 crashed inside its rasteriser on such pictures (from 2048 x 2048 up), and did
+// not below, where pictures stay exactly as they were (pieces can leave faint one-pixel seams).
 constexpr float kSoftwareMaxQuadPixels = 1024.0f;
+constexpr IntSize kSoftwareCutAbove{2560, 1440};
 } // namespace
 
 void SpriteBatch::Begin(const Affine2D& view) {
@@ -21,6 +24,10 @@ void SpriteBatch::Begin(const Affine2D& view) {
     texture_ = nullptr;
     view_ = view;
     stats_ = {};
+    if (device_.IsSoftware()) {
+        const IntSize size = device_.Size();
+        cutLargeQuads_ = size.w > kSoftwareCutAbove.w || size.h > kSoftwareCutAbove.h;
+    }
 }
 
 void SpriteBatch::Flush() {
@@ -88,7 +95,7 @@ void SpriteBatch::DrawQuad(const Texture* texture, const std::array<Float2, 4>& 
     // SDL's software rasteriser overflows on very large triangles (it crashed drawing large screenshots):
     // there a big quad is drawn as a grid of smaller ones, the same picture.
     int cells = 1;
-    if (device_.IsSoftware()) {
+    if (cutLargeQuads_) {
         float span = 0;
         for (int i = 0; i < 4; ++i)
             for (int j = i + 1; j < 4; ++j)
