@@ -145,6 +145,7 @@ private:
     sqlite3_stmt* deleteAll_ = nullptr;
     bool failureLogged_ = false; // quiet after the first failed call until a write succeeds again
     bool readOnly_ = false;      // opened read-only: the saved values show, changes wait in memory
+    int openWaitMs_ = 500;       // how long opening waits for another process's lock (0 for a retry in play)
     bool queueLogged_ = false;   // the one log line about changes waiting in memory
     int lastRc_ = SQLITE_OK;
     std::deque<Pending> pending_;
@@ -188,8 +189,9 @@ void Store::Impl::StartOn(const std::string& file) {
             readOnly_ = true;
             persistent = true;
             queueLogged_ = true;
-            Log::Error("Store: cannot write " + file + " (" + reason +
-                       "); opened it read-only, changes are kept in memory and written when it can be written");
+            Log::Error(
+                "Store: cannot write " + file + " (" + reason +
+                "); opened it read-only, changes are kept in memory and written when it can be written");
             return;
         }
         Log::Error("Store: cannot open " + file + " (" + reason +
@@ -320,7 +322,7 @@ Store::Impl::OpenResult Store::Impl::Open(const std::string& file, bool memory, 
         return OpenResult::Failed;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 500); // opening may wait a moment for another copy of the game
+    sqlite3_busy_timeout(db_, openWaitMs_); // opening at start may wait a moment for another copy of the game
 
     if (!memory) {
         std::string check;
@@ -521,7 +523,10 @@ void Store::Impl::TryFlush(bool force) {
         auto keep = std::move(cache_);
         Close();
         std::string reason;
-        if (Open(path, false, reason) == OpenResult::Ok) {
+        openWaitMs_ = 0; // a retry during play never waits
+        const OpenResult reopened = Open(path, false, reason);
+        openWaitMs_ = 500;
+        if (reopened == OpenResult::Ok) {
             readOnly_ = false;
         } else {
             Close();

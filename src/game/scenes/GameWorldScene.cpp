@@ -8,15 +8,15 @@
 #include "engine/core/ObjectLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/presentation/hud/BarTypes.h"
 #include "game/rules/ai/AIDataLoader.h"
 #include "game/rules/core/DataHandler.h"
-#include "game/presentation/hud/BarTypes.h"
-#include "game/scenes/GameTypes.h"
-#include "game/scenes/MatchHarness.h"
-#include "game/scenes/ScenarioWorldSpeed.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/units/DoorUnit.h"
+#include "game/scenes/GameTypes.h"
+#include "game/scenes/MatchHarness.h"
+#include "game/scenes/ScenarioWorldSpeed.h"
 
 namespace tf::game {
 
