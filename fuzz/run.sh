@@ -2,7 +2,8 @@
 # Runs every libFuzzer target for SECONDS each: fuzz/run.sh BUILD_DIR SECONDS
 # BUILD_DIR is configured with clang and TF_FUZZ=ON if it is not a build folder yet; the targets are built,
 # then each runs on a working corpus (BUILD_DIR/fuzz/corpus/<target>, seeded from fuzz/corpus/<target>).
-# Crash inputs land in BUILD_DIR/fuzz/artifacts/<target>/. Exits non-zero if any target found a crash.
+# Crash inputs land in BUILD_DIR/fuzz/artifacts/<target>/. Exits non-zero if any target found a crash. One input
+# may take up to 120 s before it counts as a hang: on a loaded CI runner a 14-byte input once took over 10 s.
 set -euo pipefail
 if [[ $# -ne 2 ]]; then
   echo "usage: fuzz/run.sh BUILD_DIR SECONDS" >&2
@@ -35,7 +36,7 @@ for t in "${targets[@]}"; do
   dict=()
   [[ -f "$src/fuzz/$t.dict" ]] && dict=(-dict="$src/fuzz/$t.dict")
   echo "== fuzz_$t for ${seconds}s"
-  if ! "$build/fuzz/fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  if ! "$build/fuzz/fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "$corpus" "$src/fuzz/corpus/$t" 2>"$build/fuzz/$t.log"; then
     echo "fuzz_$t FAILED; see $build/fuzz/$t.log and $artifacts/" >&2
     tail -40 "$build/fuzz/$t.log" >&2

@@ -20,6 +20,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/DataError.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
@@ -50,14 +51,7 @@ int PositiveInt(const nlohmann::json& doc, const char* key, const std::string& f
 }
 
 Settings LoadSettings(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw tf::DataError(file, "", "a readable file", "no such file");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw tf::DataError(file, "", "valid JSON", e.what());
-    }
+    const nlohmann::json doc = tf::ReadJsonFile(file);
     Settings s;
     if (auto it = doc.find("title"); it != doc.end()) {
         if (!it->is_string()) throw tf::DataError(file, "title", "a text", it->dump());

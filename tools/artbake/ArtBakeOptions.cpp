@@ -36,7 +36,7 @@ ArtBakeOptions ArtBakeOptions::LoadSidecar(const std::string& path) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(file);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(path + ": not valid JSON: " + e.what());
     }
     auto fail = [&](const std::string& field, const std::string& expected) -> std::runtime_error {

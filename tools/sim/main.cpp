@@ -37,15 +37,17 @@ int PrintInventory(bool pretty) {
         std::cout << roster.dump(pretty ? 1 : -1) << "\n";
         return tf::SimCommand::kOk;
     } catch (const tf::DataError& e) {
-        std::cerr << e.what() << "\n";
+        std::cerr << tf::SimCommand::OneLine(e.what()) << "\n";
+        return tf::SimCommand::kBadInput;
+    } catch (const std::exception& e) { // a missing data folder, a number out of range, ...
+        std::cerr << "timefront-sim --inventory: " << tf::SimCommand::OneLine(e.what()) << "\n";
         return tf::SimCommand::kBadInput;
     }
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+int RunSim(int argc, char** argv) {
     tf::RegisterEngineTypes();
     tf::RegisterAllScenes();
     tf::SimRunner::SetWorldSetup(
@@ -92,4 +94,15 @@ int main(int argc, char** argv) {
     for (const std::string& extra : app.remaining())
         args.push_back(extra);
     return tf::SimCommand::Run(args, std::cin, std::cout, std::cerr);
+}
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    // No error ends in an uncaught exception: one line on stderr and the run-failed code.
+    try {
+        return RunSim(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "timefront-sim: " << tf::SimCommand::OneLine(e.what()) << "\n";
+        return tf::SimCommand::kRunFailed;
+    }
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonFields.h"
 
 namespace tf {
 
@@ -15,13 +16,7 @@ using nlohmann::json;
 namespace {
 
 json ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw DataError(path, "", "a readable file", "no such file");
-    try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw DataError(path, "", "valid JSON", e.what());
-    }
+    return ReadJsonFile(path);
 }
 
 std::string Folder(const std::string& name) {

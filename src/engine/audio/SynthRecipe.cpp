@@ -197,7 +197,7 @@ SynthRecipe SynthRecipe::FromText(const std::string& text, const std::string& so
     json j;
     try {
         j = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw std::runtime_error(source + ": not valid JSON (" + e.what() + ")");
     }
     return FromJson(j, source);

@@ -12,6 +12,18 @@
 // and any other walk over the fields. Supported kinds: bool, int, float, double, std::string, Vec2, Vec3,
 // Color, enums with TF_ENUM_NAMES, Ref<T>, std::vector of any supported kind, and structs with VisitFields.
 // Other types plug in by specialising FieldCodec<T>.
+//
+// Numbers from data declare the range they make sense in, with the field:
+//
+//   v("health", health, Range{1, 1e6});                       // 1 to 1,000,000
+//   v("speed", speed, Range::From(0, 50));                    // 0 to 50
+//   v("lifeSpan", lifeSpan, Range::Above(0).Says("seconds above 0"));
+//   v("maxHpPerAge", maxHpPerAge, Range{1, 1e6});             // every element of a list
+//
+// A value outside its range is refused at load (file, JSON path, the allowed range, the value found); other
+// visitors ignore the range. Ranges apply to int, float, double, Vec2/Vec3 (each coordinate) and vectors of
+// them.
+#include <cstddef>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -23,6 +35,23 @@
 namespace tf {
 
 class FieldVisitor;
+
+// The values a number read from data may take. `min`/`max` are included unless `aboveMin` (then `min` itself
+// is refused: "above 0"). `says` is how an error names the range ("seconds above 0"); without it the error
+// reads "a number from MIN to MAX".
+struct Range {
+    static constexpr double kLargest = 1e9; // no count, cost or time in this game's data comes near it
+    double min = -kLargest;
+    double max = kLargest;
+    bool aboveMin = false;
+    const char* says = nullptr;
+
+    static constexpr Range From(double lo, double hi = kLargest) { return Range{lo, hi, false, nullptr}; }
+    static constexpr Range Above(double lo, double hi = kLargest) { return Range{lo, hi, true, nullptr}; }
+    constexpr Range Says(const char* text) const { return Range{min, max, aboveMin, text}; }
+    constexpr bool Contains(double x) const { return (aboveMin ? x > min : x >= min) && x <= max; }
+    std::string Describe() const;
+};
 
 template <class T, class = void>
 struct FieldCodec; // specialise for custom kinds: static void Visit(FieldVisitor&, const char* name, T&)
@@ -58,10 +87,16 @@ public:
     virtual void BeginElement(size_t index) = 0;
     virtual void EndElement() = 0;
     virtual void EndArray() = 0;
+    // Called right after a ranged number was visited, with its `count` coordinates (1 for a plain number):
+    // a reader refuses values outside `range`; other visitors ignore it.
+    virtual void Limit(const char* name, const double* values, size_t count, const Range& range) {
+        (void)name, (void)values, (void)count, (void)range;
+    }
 
     template <class T> void operator()(const char* name, T& value) {
         FieldCodec<T>::Visit(*this, name, value);
     }
+    template <class T> void operator()(const char* name, T& value, const Range& range);
 };
 
 template <> struct FieldCodec<bool> {
@@ -136,5 +171,46 @@ v.EndStruct();
 } // namespace tf
 }
 ;
+
+// Ranged numbers: the value is visited as usual, then handed to Limit.
+template <class T, class = void> struct RangedFieldCodec;
+template <class T> struct RangedFieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
+    static void Visit(FieldVisitor& v, const char* n, T& x, const Range& r) {
+        FieldCodec<T>::Visit(v, n, x);
+        const double d = static_cast<double>(x);
+        v.Limit(n, &d, 1, r);
+    }
+};
+template <> struct RangedFieldCodec<Vec2> {
+    static void Visit(FieldVisitor& v, const char* n, Vec2& x, const Range& r) {
+        FieldCodec<Vec2>::Visit(v, n, x);
+        const double d[2] = {x.x, x.y};
+        v.Limit(n, d, 2, r);
+    }
+};
+template <> struct RangedFieldCodec<Vec3> {
+    static void Visit(FieldVisitor& v, const char* n, Vec3& x, const Range& r) {
+        FieldCodec<Vec3>::Visit(v, n, x);
+        const double d[3] = {x.x, x.y, x.z};
+        v.Limit(n, d, 3, r);
+    }
+};
+template <class T> struct RangedFieldCodec<std::vector<T>> {
+    static void Visit(FieldVisitor& v, const char* n, std::vector<T>& vec, const Range& r) {
+        size_t size = vec.size();
+        if (!v.BeginArray(n, size)) return;
+        if (size != vec.size()) vec.resize(size);
+        for (size_t i = 0; i < vec.size(); ++i) {
+            v.BeginElement(i);
+            RangedFieldCodec<T>::Visit(v, nullptr, vec[i], r);
+            v.EndElement();
+        }
+        v.EndArray();
+    }
+};
+
+template <class T> void FieldVisitor::operator()(const char* name, T& value, const Range& range) {
+    RangedFieldCodec<T>::Visit(*this, name, value, range);
+}
 
 } // namespace tf

@@ -1,8 +1,12 @@
 #include "engine/core/JsonFields.h"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 
@@ -32,6 +36,45 @@ std::string DescribeJson(const json& j) {
     default:
         return "invalid value";
     }
+}
+
+namespace {
+
+std::string JsonFieldsNumberText(double x) {
+    if (std::floor(x) == x && std::fabs(x) < 1e15) return std::to_string(static_cast<long long>(x));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", x);
+    return buf;
+}
+
+} // namespace
+
+std::string Range::Describe() const {
+    if (says) return says;
+    if (aboveMin)
+        return "a number above " + JsonFieldsNumberText(min) + " and at most " + JsonFieldsNumberText(max);
+    return "a number from " + JsonFieldsNumberText(min) + " to " + JsonFieldsNumberText(max);
+}
+
+json ParseJsonText(const std::string& text, const std::string& file) {
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw DataError(file, "", "valid JSON", std::string("a syntax error (") + e.what() + ")");
+    } catch (const json::exception& e) { // a number too large for a double, ...
+        throw DataError(file, "", "valid JSON", std::string("a value out of range (") + e.what() + ")");
+    }
+}
+
+json ReadJsonFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw DataError(path, "", "a readable file", "a folder");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DataError(path, "", "a readable file", "no such file or no permission");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw DataError(path, "", "a readable file", "a read error");
+    return ParseJsonText(text.str(), path);
 }
 
 JsonReader::JsonReader(const json& root, std::string file, std::string path) : file_(std::move(file)) {
@@ -238,6 +281,25 @@ void JsonReader::EndElement() {
 
 void JsonReader::EndArray() {
     stack_.pop_back();
+}
+
+void JsonReader::Limit(const char* name, const double* values, size_t count, const Range& range) {
+    Frame& f = stack_.back();
+    const json* j = f.node;
+    std::string p = f.path;
+    if (name) {
+        if (!f.node->is_object()) return;
+        auto it = f.node->find(name);
+        if (it == f.node->end()) return; // not in this file: the template's or the code's value stands
+        j = &*it;
+        p += "/";
+        p += name;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (range.Contains(values[i])) continue;
+        if (count == 1 || !j->is_array() || i >= j->size()) Fail(p, range.Describe(), *j);
+        Fail(p + "/" + std::to_string(i), range.Describe(), (*j)[i]);
+    }
 }
 
 // ------------------------------------------------------------------------------------------- writer

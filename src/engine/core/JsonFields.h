@@ -14,6 +14,13 @@ namespace tf {
 // Short description of a JSON value for error messages: `string "abc"`, `number 3`, `object`, ...
 std::string DescribeJson(const nlohmann::json& j);
 
+// The one way a data file is read: the whole file in one call, parsed as JSON. A missing or unreadable file,
+// a folder where the file should be, a syntax error or a number too large for a double are DataErrors that
+// name the file (never another exception).
+nlohmann::json ReadJsonFile(const std::string& path);
+// Parses JSON text read from `file` (as ReadJsonFile, for text already in memory).
+nlohmann::json ParseJsonText(const std::string& text, const std::string& file);
+
 class JsonReader : public FieldVisitor {
 public:
     // Resolves a reference text found in data ("Body/Arm", "Body#Animator", "@TemplateName") once the whole
@@ -43,6 +50,7 @@ public:
     void BeginElement(size_t index) override;
     void EndElement() override;
     void EndArray() override;
+    void Limit(const char* name, const double* values, size_t count, const Range& range) override;
 
     [[noreturn]] void Fail(const std::string& path, const std::string& expected,
                            const nlohmann::json& found) const;

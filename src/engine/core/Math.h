@@ -2,6 +2,7 @@
 // Small value types of the runtime: vectors, quaternions, colours and an affine 4x4 matrix.
 // World units; angles in degrees unless a name says otherwise. Euler angles follow the convention
 // "rotate about Z, then X, then Y" and read back in 0..360.
+#include <climits>
 #include <cmath>
 
 namespace tf {
@@ -135,6 +136,21 @@ struct Mat4 {
     Mat4 InverseAffine() const;
     Vec3 Translation() const { return {m[12], m[13], m[14]}; }
 };
+
+// Whole-number sums and products that stop at the ends of int instead of wrapping: gold, XP, damage and
+// health can grow without bound (bonus gold from the developer settings plus income, a kill reward times a
+// bonus).
+constexpr int SaturatingAdd(int a, long long b) {
+    const long long s = static_cast<long long>(a) + b;
+    return s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : static_cast<int>(s));
+}
+// A float or double rounded toward zero into int, held at the ends (NaN gives 0).
+inline int SaturatingInt(double x) {
+    if (std::isnan(x)) return 0;
+    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(x);
+}
 
 inline float Clamp(float v, float lo, float hi) {
     return v < lo ? lo : (v > hi ? hi : v);

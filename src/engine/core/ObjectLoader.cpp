@@ -6,29 +6,82 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/JsonFields.h"
 #include "engine/core/World.h"
 
 namespace tf {
 
 using nlohmann::json;
 
-std::vector<GameObject*> ObjectLoader::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw DataError(path, "", "a readable file", "no such file or no permission");
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw DataError(path, "", "valid JSON", std::string("a syntax error (") + e.what() + ")");
+namespace {
+
+// Collects the templates an object's declared fields refer to (Ref fields only; everything else is skipped).
+class ObjectLoaderRefCollector : public FieldVisitor {
+public:
+    explicit ObjectLoaderRefCollector(std::vector<GameObject*>& out) : out_(out) {}
+    void Bool(const char*, bool&) override {}
+    void Int(const char*, int&) override {}
+    void Float(const char*, float&) override {}
+    void Double(const char*, double&) override {}
+    void String(const char*, std::string&) override {}
+    void Vector2(const char*, Vec2&) override {}
+    void Vector3(const char*, Vec3&) override {}
+    void ColorField(const char*, Color&) override {}
+    void EnumField(const char*, int&, const EnumInfo&) override {}
+    void RefField(const char*, RefBase& r, const RefTargetInfo&) override {
+        Object* o = r.GetObject();
+        GameObject* go = dynamic_cast<GameObject*>(o);
+        if (auto* c = dynamic_cast<Component*>(o)) go = &c->gameObject();
+        if (!go || !go->IsTemplate()) return;
+        GameObject* root = &go->transform().root().gameObject();
+        if (std::find(out_.begin(), out_.end(), root) == out_.end()) out_.push_back(root);
     }
-    return LoadJson(doc, path);
+    bool BeginStruct(const char*) override { return true; }
+    void EndStruct() override {}
+    bool BeginArray(const char*, size_t&) override { return true; }
+    void BeginElement(size_t) override {}
+    void EndElement() override {}
+    void EndArray() override {}
+
+private:
+    std::vector<GameObject*>& out_;
+};
+
+void ObjectLoaderCollectRefs(GameObject& o, std::vector<GameObject*>& out) {
+    ObjectLoaderRefCollector collector(out);
+    for (auto& c : o.Components())
+        c->VisitFields(collector);
+    for (Transform* child : o.transform().Children())
+        ObjectLoaderCollectRefs(child->gameObject(), out);
+}
+
+// The chain of templates from `from` back to `to` through their references ("B", "C", ...), or empty.
+bool ObjectLoaderFindChain(GameObject* from, GameObject* to, std::vector<GameObject*>& seen,
+                           std::vector<std::string>& chain) {
+    if (from == to) return true;
+    if (std::find(seen.begin(), seen.end(), from) != seen.end()) return false;
+    seen.push_back(from);
+    std::vector<GameObject*> next;
+    ObjectLoaderCollectRefs(*from, next);
+    for (GameObject* n : next)
+        if (ObjectLoaderFindChain(n, to, seen, chain)) {
+            chain.insert(chain.begin(), n->name);
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+std::vector<GameObject*> ObjectLoader::LoadFile(const std::string& path) {
+    return LoadJson(ReadJsonFile(path), path);
 }
 
 std::vector<GameObject*> ObjectLoader::LoadFolder(const std::string& folder) {
     std::vector<std::string> files;
     std::error_code ec;
     for (auto& e : std::filesystem::directory_iterator(folder, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
+        if (e.path().extension() == ".json") files.push_back(e.path().string()); // folders: LoadFile says so
     if (ec) throw DataError(folder, "", "a readable folder", ec.message());
     std::sort(files.begin(), files.end());
     std::vector<GameObject*> all;
@@ -121,7 +174,8 @@ GameObject* ObjectLoader::BuildObject(const json& j, const std::string& file, co
             throw DataError(file, path + "/template", "the name of a template loaded earlier",
                             DescribeJson(t));
         if (parent && parent->IsChildOf(src->transform()))
-            throw DataError(file, path + "/template", "a template other than the one being built", DescribeJson(t));
+            throw DataError(file, path + "/template", "a template other than the one being built",
+                            DescribeJson(t));
         o = world_.CopyAsTemplate(*src, parent);
         if (j.contains("name")) o->name = name;
     } else {
@@ -222,6 +276,9 @@ void ObjectLoader::Resolve(const PendingRef& p, bool allowDefer) {
             throw DataError(p.file, p.path, "a loaded template",
                             "no template \"" + objectPart.substr(1) + "\"");
         }
+        if (obj == p.root)
+            throw DataError(p.file, p.path, "a template other than the one holding the field",
+                            "\"" + text + "\" (it refers to itself)");
     } else if (objectPart.empty() || objectPart == ".") {
         obj = p.root;
     } else {
@@ -250,6 +307,18 @@ void ObjectLoader::Resolve(const PendingRef& p, bool allowDefer) {
     }
     if (!p.target.accepts(target))
         throw DataError(p.file, p.path, "a reference of the field's type", "\"" + text + "\"");
+    if (obj->IsTemplate() && obj != p.root && !objectPart.empty() && objectPart[0] == '@') {
+        // A template that leads back to itself through its references would make objects without end.
+        std::vector<GameObject*> seen;
+        std::vector<std::string> chain;
+        if (ObjectLoaderFindChain(obj, p.root, seen, chain)) {
+            std::string loop = p.root->name + " -> " + obj->name;
+            for (const std::string& n : chain)
+                loop += " -> " + n;
+            throw DataError(p.file, p.path, "a template that does not lead back to \"" + p.root->name + "\"",
+                            "\"" + text + "\", a loop " + loop);
+        }
+    }
     p.ref->Reset(target);
 }
 

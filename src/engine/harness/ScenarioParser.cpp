@@ -1,6 +1,7 @@
 #include "engine/harness/ScenarioParser.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -167,6 +168,9 @@ Scenario ScenarioParser::ParseStream(std::istream& in, const std::string& source
 
 Scenario ScenarioParser::ParseFile(const std::string& path) {
     if (path == "-") return ParseStream(std::cin, "<stdin>");
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw DataError(path, "", "a readable scenario file", "a folder");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path, "", "a readable scenario file", "no such file or no permission");
     return ParseStream(in, path);

@@ -11,14 +11,11 @@
 
 namespace tf {
 
-namespace {
-// Errors are one line, whatever the scenario's strings contain.
-std::string OneLine(std::string s) {
+std::string SimCommand::OneLine(std::string s) {
     for (char& c : s)
         if (c == '\n' || c == '\r') c = ' ';
     return s;
 }
-} // namespace
 
 std::string SimCommand::HelpText() {
     std::string h;
@@ -106,6 +103,10 @@ int SimCommand::Run(const std::vector<std::string>& args, std::istream& in, std:
                                        : ScenarioParser::ParseFile(scenarioPath);
     } catch (const DataError& e) {
         err << OneLine(e.what()) << "\n";
+        return kBadInput;
+    } catch (const std::exception& e) { // an unreadable stream, ...: still one line and exit 2
+        err << "timefront-sim: " << OneLine(scenarioPath) << ": cannot be read: " << OneLine(e.what())
+            << "\n";
         return kBadInput;
     }
     try {

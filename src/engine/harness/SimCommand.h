@@ -22,6 +22,8 @@ public:
                    std::ostream& err);
     // The --help text, built from the registered fields and actions.
     static std::string HelpText();
+    // Errors are one line, whatever the scenario's strings contain.
+    static std::string OneLine(std::string s);
 };
 
 } // namespace tf

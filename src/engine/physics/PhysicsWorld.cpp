@@ -27,7 +27,9 @@ constexpr float kMinMass = 1.0e-4f;
 // Shape changes below this (world units) are not worth rewriting a fixture for.
 constexpr float kShapeTolerance = 1.0e-5f;
 
-bool IsDestroyPending(World&, const Component& c) { return c.IsDestroyPending(); }
+bool IsDestroyPending(World&, const Component& c) {
+    return c.IsDestroyPending();
+}
 
 Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
@@ -220,15 +222,7 @@ uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
 }
 
 void PhysicsWorld::LoadLayerMatrix(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw DataError(path, "", "a readable layer matrix file", "no such file");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(path, "", "valid JSON", e.what());
-    }
-    LoadLayerMatrixJson(doc, path);
+    LoadLayerMatrixJson(ReadJsonFile(path), path);
 }
 
 void PhysicsWorld::LoadLayerMatrixJson(const nlohmann::json& doc, const std::string& file) {

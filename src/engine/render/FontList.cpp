@@ -13,7 +13,7 @@ std::vector<std::string> FontList::Load(const std::string& path) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(path + ": invalid JSON: " + e.what());
     }
     if (!doc.is_object() || !doc.contains("fonts")) throw std::runtime_error(path + ": fonts: missing");

@@ -36,7 +36,7 @@ SpriteAtlas SpriteAtlas::Load(TextureCache& textures, const std::string& manifes
     json doc;
     try {
         doc = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw std::runtime_error(manifestPath + ": invalid JSON: " + e.what());
     }
     if (!doc.is_object())

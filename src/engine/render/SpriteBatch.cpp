@@ -5,9 +5,18 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tf {
+
+namespace {
+// Largest side of a quad the software rasteriser is given in one piece, in pixels, in pictures larger than
+// kSoftwareCutAbove: SDL 2.26 crashed inside its rasteriser on such pictures (from 2048 x 2048 up), and did
+// not below, where pictures stay exactly as they were (pieces can leave faint one-pixel seams).
+constexpr float kSoftwareMaxQuadPixels = 1024.0f;
+constexpr IntSize kSoftwareCutAbove{2560, 1440};
+} // namespace
 
 void SpriteBatch::Begin(const Affine2D& view) {
     vertices_.clear();
@@ -15,6 +24,10 @@ void SpriteBatch::Begin(const Affine2D& view) {
     texture_ = nullptr;
     view_ = view;
     stats_ = {};
+    if (device_.IsSoftware()) {
+        const IntSize size = device_.Size();
+        cutLargeQuads_ = size.w > kSoftwareCutAbove.w || size.h > kSoftwareCutAbove.h;
+    }
 }
 
 void SpriteBatch::Flush() {
@@ -78,13 +91,52 @@ void SpriteBatch::DrawQuad(const Texture* texture, const std::array<Float2, 4>& 
                            const Affine2D& local, const Color& tint) {
     Switch(texture);
     const Affine2D m = view_ * local;
-    const int base = static_cast<int>(vertices_.size());
-    PushVertex(m.Apply(corners[0]), {uv.x, uv.y}, tint);
-    PushVertex(m.Apply(corners[1]), {uv.Right(), uv.y}, tint);
-    PushVertex(m.Apply(corners[2]), {uv.Right(), uv.Bottom()}, tint);
-    PushVertex(m.Apply(corners[3]), {uv.x, uv.Bottom()}, tint);
-    for (int i : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(base + i);
+    const Float2 p[4] = {m.Apply(corners[0]), m.Apply(corners[1]), m.Apply(corners[2]), m.Apply(corners[3])};
+    // SDL's software rasteriser overflows on very large triangles (it crashed drawing large screenshots):
+    // there a big quad is drawn as a grid of smaller ones, the same picture.
+    int cells = 1;
+    if (cutLargeQuads_) {
+        float span = 0;
+        for (int i = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j)
+                span = std::max({span, std::fabs(p[i].x - p[j].x), std::fabs(p[i].y - p[j].y)});
+        cells = std::clamp(static_cast<int>(std::ceil(span / kSoftwareMaxQuadPixels)), 1, 64);
+    }
+    const auto at = [&](float s, float t) { // bilinear over the quad's corners and texture rectangle
+        const Float2 top{p[0].x + (p[1].x - p[0].x) * s, p[0].y + (p[1].y - p[0].y) * s};
+        const Float2 bottom{p[3].x + (p[2].x - p[3].x) * s, p[3].y + (p[2].y - p[3].y) * s};
+        return Float2{top.x + (bottom.x - top.x) * t, top.y + (bottom.y - top.y) * t};
+    };
+    // Where the quad is upright, SDL draws each piece as a rectangle of whole pixels: the inner seams then
+    // lie on whole pixels, or rounding would leave a gap a pixel wide between two pieces.
+    std::vector<float>& across = splitsAcross_;
+    std::vector<float>& down = splitsDown_;
+    across.assign(static_cast<size_t>(cells) + 1, 0.0f);
+    down.assign(static_cast<size_t>(cells) + 1, 0.0f);
+    const auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const bool upright =
+        same(p[0].y, p[1].y) && same(p[3].y, p[2].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
+    for (int k = 0; k <= cells; ++k) {
+        float s = static_cast<float>(k) / static_cast<float>(cells), t = s;
+        if (upright && k > 0 && k < cells) {
+            const float dx = p[1].x - p[0].x, dy = p[3].y - p[0].y;
+            if (dx != 0) s = (std::round(p[0].x + dx * s) - p[0].x) / dx;
+            if (dy != 0) t = (std::round(p[0].y + dy * t) - p[0].y) / dy;
+        }
+        across[static_cast<size_t>(k)] = s;
+        down[static_cast<size_t>(k)] = t;
+    }
+    for (size_t row = 0; row < static_cast<size_t>(cells); ++row)
+        for (size_t col = 0; col < static_cast<size_t>(cells); ++col) {
+            const float s0 = across[col], s1 = across[col + 1], t0 = down[row], t1 = down[row + 1];
+            const int base = static_cast<int>(vertices_.size());
+            PushVertex(at(s0, t0), {uv.x + uv.w * s0, uv.y + uv.h * t0}, tint);
+            PushVertex(at(s1, t0), {uv.x + uv.w * s1, uv.y + uv.h * t0}, tint);
+            PushVertex(at(s1, t1), {uv.x + uv.w * s1, uv.y + uv.h * t1}, tint);
+            PushVertex(at(s0, t1), {uv.x + uv.w * s0, uv.y + uv.h * t1}, tint);
+            for (int i : {0, 1, 2, 0, 2, 3})
+                indices_.push_back(base + i);
+        }
     ++stats_.quads;
     stats_.triangles += 2;
 }

@@ -73,6 +73,8 @@ public:
     RenderDevice& Device() const { return device_; }
 
 private:
+    std::vector<float> splitsAcross_, splitsDown_; // where a large quad is cut (software drawing)
+    bool cutLargeQuads_ = false;                   // a large software picture: big quads go in pieces
     void Switch(const Texture* texture);
     void PushVertex(Float2 screen, Float2 uv, const Color& colour);
 

@@ -1,8 +1,6 @@
 #include "engine/runtime/EngineSystems.h"
 #include "engine/core/Paths.h"
 
-#include <filesystem>
-
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audiocomp/AudioSystem.h"
 #include "engine/core/World.h"
@@ -19,9 +17,9 @@ EngineSystems::EngineSystems(World& world, const Options& options) : world_(worl
     physics_ = std::make_unique<PhysicsWorld>(world);
     const std::string matrix =
         options.layerMatrixFile.empty() ? DefaultLayerMatrixFile() : options.layerMatrixFile;
-    std::error_code ec;
-    // A World without the file keeps Box2D's everything-collides matrix (engine tests, tools).
-    if (std::filesystem::exists(matrix, ec)) physics_->LoadLayerMatrix(matrix);
+    // The layer matrix is a rule of the game (what meets what): a missing file is an error, never Box2D's
+    // everything-collides default.
+    physics_->LoadLayerMatrix(matrix);
     animation_ = std::make_unique<AnimationSystem>(world);
     audio_ = std::make_unique<AudioSystem>(world, options.headlessAudio);
     if (options.renderDevice) render_ = std::make_unique<RenderSystem>(world, *options.renderDevice);

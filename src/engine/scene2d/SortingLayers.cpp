@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DataError.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
 
 namespace tf {
@@ -46,14 +47,7 @@ std::string SortingLayers::DefaultPath() {
 }
 
 std::vector<std::string> SortingLayers::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw DataError(path, "", "a readable file", "no such file");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(path, "", "valid JSON", e.what());
-    }
+    const nlohmann::json doc = ReadJsonFile(path);
     if (!doc.is_object()) throw DataError(path, "", "an object", doc.type_name());
     auto it = doc.find("layers");
     if (it == doc.end()) throw DataError(path, "layers", "an array of layer names", "nothing");

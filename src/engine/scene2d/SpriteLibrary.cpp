@@ -108,7 +108,7 @@ void SpriteLibrary::LoadManifest(const std::string& atlasName, const std::string
     json doc;
     try {
         doc = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw std::runtime_error(path + ": invalid JSON: " + e.what());
     }
     if (!doc.is_object()) Fail(path, "(root)", std::string("expected an object, found ") + doc.type_name());

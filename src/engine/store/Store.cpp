@@ -7,8 +7,10 @@
 #include <SDL_stdinc.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -34,6 +36,15 @@ struct Row {
 
 // Files SQLite keeps next to the store; they travel with it when it is moved aside.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-journal", "-shm"};
+
+// A write the file cannot take now but may later: another process holds the lock, the disk or folder does not
+// let us write. The change waits in memory instead.
+bool IsBlocked(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_READONLY ||
+           primary == SQLITE_FULL || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR ||
+           primary == SQLITE_PERM;
+}
 
 // Damage SQLite reports: the file is not a database, or its pages contradict each other.
 bool IsDamage(int rc) {
@@ -80,7 +91,10 @@ std::string PrefPath(std::string& error) {
 class Store::Impl {
 public:
     explicit Impl(std::string file);
-    ~Impl() { Close(); }
+    ~Impl() {
+        FlushAtExit();
+        Close();
+    }
 
     std::string path;
     bool persistent = false;
@@ -90,6 +104,14 @@ public:
     void Write(const std::string& key, int kind, int intValue, const std::string* text);
     void Delete(const std::string& key);
     void DeleteAll();
+
+    // Changes the file could not take yet (locked by another process, read-only, full), oldest first.
+    struct Pending {
+        std::string key;
+        int kind; // kKindInt, kKindString, or -1 to delete the key, -2 to delete every key
+        int intValue;
+        std::string text;
+    };
 
 private:
     enum class OpenResult { Ok, Damaged, Failed };
@@ -105,6 +127,15 @@ private:
     template <class Bind, class OnRow>
     bool Run(Statement which, bool isWrite, const char* what, const std::string& key, Bind bind, OnRow onRow);
     void ReportFailure(const char* what, const std::string& key, const std::string& message);
+    bool OpenReadOnly(const std::string& file, std::string& reason);
+    bool OpenReadOnlyAs(const std::string& file, bool immutable, std::string& reason);
+    // Writes a change now if nothing is waiting and the file takes it without waiting; else queues it.
+    bool Submit(Pending change); // false: failed for good (reported)
+    bool Apply(const Pending& change, int& rc);
+    // Writes the waiting changes in order, at most once a second (never waits for a lock).
+    void TryFlush(bool force = false);
+    void FlushAtExit();
+    void ReportQueued(const std::string& reason);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
@@ -112,6 +143,13 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     bool failureLogged_ = false; // quiet after the first failed call until a write succeeds again
+    bool readOnly_ = false;      // opened read-only: the saved values show, changes wait in memory
+    int openWaitMs_ = 500;       // how long opening waits for another process's lock (0 for a retry in play)
+    bool queueLogged_ = false;   // the one log line about changes waiting in memory
+    int lastRc_ = SQLITE_OK;
+    std::deque<Pending> pending_;
+    bool clearedPending_ = false; // a waiting DeleteAll: keys not in the copy read as missing
+    std::chrono::steady_clock::time_point nextTry_{};
     // Write-through copy of the rows read or written so far, missing keys included, so repeated reads cost a
     // hash lookup. It always equals the file: a failed write drops the key from it instead of guessing.
     std::unordered_map<std::string, Row> cache_;
@@ -142,13 +180,73 @@ void Store::Impl::StartOn(const std::string& file) {
         Close(true);
         SetAsideAndStartFresh(reason);
         return;
-    case OpenResult::Failed:
+    case OpenResult::Failed: {
         Close();
+        std::string readReason;
+        if (Exists(file) && OpenReadOnly(file, readReason)) {
+            // The player's saved values still show; what changes waits in memory until the file takes it.
+            readOnly_ = true;
+            persistent = true;
+            queueLogged_ = true;
+            Log::Error(
+                "Store: cannot write " + file + " (" + reason +
+                "); opened it read-only, changes are kept in memory and written when it can be written");
+            return;
+        }
         Log::Error("Store: cannot open " + file + " (" + reason +
                    "); running in memory, nothing will be saved this session");
         FallBackToMemory();
         return;
     }
+    }
+}
+
+bool Store::Impl::OpenReadOnly(const std::string& file, std::string& reason) {
+    // A WAL file in a folder we cannot write has no -shm to share: then it is read as it lies (immutable).
+    for (bool immutable : {false, true}) {
+        if (OpenReadOnlyAs(file, immutable, reason)) return true;
+    }
+    return false;
+}
+
+bool Store::Impl::OpenReadOnlyAs(const std::string& file, bool immutable, std::string& reason) {
+    std::string name = PlainFileName(file);
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+    if (immutable) {
+        std::string uri = "file:";
+        for (char ch : fs::absolute(file).string()) {
+            if (ch == '%' || ch == '?' || ch == '#') {
+                static const char* kHex = "0123456789ABCDEF";
+                uri += '%';
+                uri += kHex[(static_cast<unsigned char>(ch) >> 4) & 15];
+                uri += kHex[static_cast<unsigned char>(ch) & 15];
+            } else {
+                uri += ch;
+            }
+        }
+        name = uri + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, 0);
+        rc = sqlite3_prepare_v3(db_, "SELECT kind, ival, sval FROM kv WHERE key = ?1", -1,
+                                SQLITE_PREPARE_PERSISTENT, &get_, nullptr);
+    }
+    if (rc == SQLITE_OK) { // the first read shows whether the file can be read this way
+        sqlite3_bind_text(get_, 1, "", 0, SQLITE_STATIC);
+        const int step = sqlite3_step(get_);
+        sqlite3_reset(get_);
+        sqlite3_clear_bindings(get_);
+        if (step != SQLITE_DONE && step != SQLITE_ROW) rc = step;
+    }
+    if (rc != SQLITE_OK) {
+        reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        Close();
+        return false;
+    }
+    return true;
 }
 
 void Store::Impl::SetAsideAndStartFresh(const std::string& reason) {
@@ -223,7 +321,7 @@ Store::Impl::OpenResult Store::Impl::Open(const std::string& file, bool memory, 
         return OpenResult::Failed;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000); // another copy of the game writing at the same moment
+    sqlite3_busy_timeout(db_, openWaitMs_); // opening at start may wait a moment for another copy of the game
 
     if (!memory) {
         std::string check;
@@ -261,6 +359,8 @@ Store::Impl::OpenResult Store::Impl::Open(const std::string& file, bool memory, 
             return (IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR) ? OpenResult::Damaged : OpenResult::Failed;
         }
     }
+    // From here on nothing waits: a write that meets another process's lock is queued and retried later.
+    sqlite3_busy_timeout(db_, 0);
     return OpenResult::Ok;
 }
 
@@ -308,6 +408,7 @@ bool Store::Impl::Run(Statement which, bool isWrite, const char* what, const std
         int rc = sqlite3_step(s);
         if (rc == SQLITE_ROW) onRow(s);
         const bool ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+        lastRc_ = rc;
         std::string message = ok ? std::string() : std::string(sqlite3_errmsg(db_));
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
@@ -321,6 +422,7 @@ bool Store::Impl::Run(Statement which, bool isWrite, const char* what, const std
             SetAsideAndStartFresh(message);
             continue;
         }
+        if (isWrite && IsBlocked(rc)) return false; // queued by the caller, reported once there
         ReportFailure(what, key, message);
         return false;
     }
@@ -336,6 +438,7 @@ void Store::Impl::ReportFailure(const char* what, const std::string& key, const 
 
 const Row& Store::Impl::Read(const std::string& key) {
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (clearedPending_) return cache_.insert_or_assign(key, Row{}).first->second;
     Row row;
     bool ok = Run(
         &Impl::get_, false, "reading", key,
@@ -359,20 +462,100 @@ const Row& Store::Impl::Read(const std::string& key) {
 
 // Replaces the whole row of `key`: the int column for kKindInt, the text column for kKindString, NULL in the
 // other one.
+bool Store::Impl::Apply(const Pending& c, int& rc) {
+    bool ok = false;
+    if (c.kind == kKindInt || c.kind == kKindString) {
+        ok = Run(
+            &Impl::put_, true, "writing", c.key,
+            [&](sqlite3_stmt* s) {
+                sqlite3_bind_text64(s, 1, c.key.data(), c.key.size(), SQLITE_STATIC, SQLITE_UTF8);
+                sqlite3_bind_int(s, 2, c.kind);
+                if (c.kind == kKindString) {
+                    sqlite3_bind_text64(s, 4, c.text.data(), c.text.size(), SQLITE_STATIC, SQLITE_UTF8);
+                } else {
+                    sqlite3_bind_int(s, 3, c.intValue);
+                }
+            },
+            [](sqlite3_stmt*) {});
+    } else if (c.kind == -1) {
+        ok = Run(
+            &Impl::delete_, true, "deleting", c.key,
+            [&](sqlite3_stmt* s) {
+                sqlite3_bind_text64(s, 1, c.key.data(), c.key.size(), SQLITE_STATIC, SQLITE_UTF8);
+            },
+            [](sqlite3_stmt*) {});
+    } else {
+        ok = Run(
+            &Impl::deleteAll_, true, "deleting all keys", "*", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+    }
+    rc = ok ? SQLITE_OK : lastRc_;
+    return ok;
+}
+
+void Store::Impl::ReportQueued(const std::string& reason) {
+    if (queueLogged_) return;
+    queueLogged_ = true;
+    Log::Warning("Store: cannot write " + path + " now (" + reason +
+                 "); changes are kept in memory and written when it can be written");
+}
+
+bool Store::Impl::Submit(Pending change) {
+    if (pending_.empty() && !readOnly_) {
+        int rc = SQLITE_OK;
+        if (Apply(change, rc)) return true;
+        if (!IsBlocked(rc) || !persistent) return false; // reported by Run
+        ReportQueued(sqlite3_errstr(rc));
+        nextTry_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    }
+    pending_.push_back(std::move(change));
+    TryFlush();
+    return true;
+}
+
+void Store::Impl::TryFlush(bool force) {
+    if (pending_.empty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (!force && now < nextTry_) return;
+    nextTry_ = now + std::chrono::seconds(1);
+    if (readOnly_) {
+        // Perhaps the folder or disk takes writes again: reopen for writing, keeping the in-memory copy.
+        auto keep = std::move(cache_);
+        Close();
+        std::string reason;
+        openWaitMs_ = 0; // a retry during play never waits
+        const OpenResult reopened = Open(path, false, reason);
+        openWaitMs_ = 500;
+        if (reopened == OpenResult::Ok) {
+            readOnly_ = false;
+        } else {
+            Close();
+            if (!OpenReadOnly(path, reason)) FallBackToMemory();
+        }
+        cache_ = std::move(keep);
+        if (readOnly_) return;
+    }
+    while (!pending_.empty()) {
+        int rc = SQLITE_OK;
+        if (!Apply(pending_.front(), rc) && IsBlocked(rc)) return; // still locked: later
+        pending_.pop_front(); // written (or failed for good, which Run has reported)
+    }
+    clearedPending_ = false;
+    if (queueLogged_) Log::Info("Store: the changes kept in memory are written to " + path);
+    queueLogged_ = false;
+}
+
+void Store::Impl::FlushAtExit() {
+    if (pending_.empty()) return;
+    // A normal exit may wait a little for another process's lock: an acknowledged change must not be lost.
+    if (db_ && !readOnly_) sqlite3_busy_timeout(db_, 2000);
+    TryFlush(true);
+    if (!pending_.empty())
+        Log::Error("Store: " + std::to_string(pending_.size()) + " changes could not be written to " + path +
+                   " before the game closed and are lost");
+}
+
 void Store::Impl::Write(const std::string& key, int kind, int intValue, const std::string* text) {
-    bool ok = Run(
-        &Impl::put_, true, "writing", key,
-        [&](sqlite3_stmt* s) {
-            sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-            sqlite3_bind_int(s, 2, kind);
-            if (text) {
-                sqlite3_bind_text64(s, 4, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
-            } else {
-                sqlite3_bind_int(s, 3, intValue);
-            }
-        },
-        [](sqlite3_stmt*) {});
-    if (!ok) {
+    if (!Submit(Pending{key, kind, intValue, text ? *text : std::string()})) {
         cache_.erase(key);
         return;
     }
@@ -387,13 +570,7 @@ void Store::Impl::Write(const std::string& key, int kind, int intValue, const st
 }
 
 void Store::Impl::Delete(const std::string& key) {
-    bool ok = Run(
-        &Impl::delete_, true, "deleting", key,
-        [&](sqlite3_stmt* s) {
-            sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        },
-        [](sqlite3_stmt*) {});
-    if (ok) {
+    if (Submit(Pending{key, -1, 0, std::string()})) {
         cache_.insert_or_assign(key, Row{});
     } else {
         cache_.erase(key);
@@ -401,9 +578,10 @@ void Store::Impl::Delete(const std::string& key) {
 }
 
 void Store::Impl::DeleteAll() {
-    Run(
-        &Impl::deleteAll_, true, "deleting all keys", "*", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+    const bool queued = !pending_.empty() || readOnly_;
+    Submit(Pending{"*", -2, 0, std::string()});
     cache_.clear();
+    if (queued || !pending_.empty()) clearedPending_ = true;
 }
 
 Store::Store(std::string path) : impl_(std::make_unique<Impl>(std::move(path))) {}

@@ -3,17 +3,27 @@
 // data folder.
 //
 // Durability: the file runs in WAL mode with synchronous=FULL, and every Set/Delete call is its own committed
-// transaction, so when a write call returns the commit is in the WAL and fsync'd; a crash or kill right after
-// loses nothing that was acknowledged. WAL makes each commit one append + one fsync instead of the rollback
+// transaction. When the file takes the write at once (the usual case), the commit is in the WAL and fsync'd
+// when the call returns, so a crash or kill right after loses nothing. No call ever waits for another
+// process: when one holds the lock (another copy of the game), or the file cannot be written (read-only
+// folder, full disk), the change is kept in memory (reads show it at once), one line is logged, and the
+// waiting changes are written in order by later calls (at most one try a second) and at the latest when the
+// Store is destroyed (a normal exit, which may wait up to 2 s for the lock). Only such waiting changes can be
+// lost, and only by a crash or kill -9 before they were written, or when the file stays unwritable to the end
+// (one error line says how many). WAL makes each commit one append + one fsync instead of the rollback
 // journal's several. The -wal and -shm files next to the store are part of it while it is open.
+//
+// Cannot write at start: a file that exists but cannot be opened for writing is opened read-only (as it lies,
+// if its folder cannot hold the -shm file), so the player's saved settings still show; changes wait in memory
+// as above, and the file is tried for writing again when they are flushed.
 //
 // Damage: a file that SQLite cannot read as our store (not a database, a cut-off or garbled file, a foreign
 // schema) is found on open by PRAGMA quick_check and by the first statements; if a later statement reports
 // corruption during play, the same recovery runs then. The file (with its -wal/-journal/-shm companions) is
 // moved aside to "<path>.damaged-<YYYYMMDD-HHMMSS>" (plus "-2", "-3"... if that name is taken; nothing is
 // ever deleted), one error line names both files and the reason, and a fresh empty store starts at the
-// original path. If no file can be used at all (folder not writable, no data folder), the store runs in
-// memory for this session (IsPersistent() is false) and says so in the log. No call throws; failures are
+// original path. If no file can be used at all (none to read, no data folder), the store runs in memory for
+// this session (IsPersistent() is false) and says so in the log. No call throws; failures are
 // logged and reads give defaults.
 //
 // Keys and text values are arbitrary bytes (UTF-8 expected) and only ever reach SQLite as bound parameters.

@@ -217,7 +217,12 @@ void MatchHarness::Register() {
     ScenarioParser::AddField(
         ScenarioField::Object("settings", "GameSettings fields by name ({\"autoUnlockUnits\": true})")
             .With(CheckSettings));
-    ScenarioParser::AddField(ScenarioField::String("store", "the store file to use"));
+    // An empty name would fall back to the player's own store: refused like any bad path.
+    ScenarioParser::AddField(
+        ScenarioField::String("store", "the store file to use")
+            .With([](const json& value, const std::string& path, const ScenarioField::Check& check) {
+                if (value.get_ref<const std::string&>().empty()) check.Fail(path, "a store file name", value);
+            }));
     ScenarioParser::AddField(ScenarioField::Bool(
         "aiScript",
         "false: the AI's script spawns, buys and casts nothing (its events and ages still pass)"));

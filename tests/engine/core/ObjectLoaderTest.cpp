@@ -25,10 +25,12 @@ public:
     Ref<Catapult> partner;
     Ref<GameObject> projectile; // a template
     std::vector<Ref<GameObject>> wheels;
+    std::vector<float> reloadTimes;
     void VisitFields(FieldVisitor& v) override {
         Super::VisitFields(v);
-        v("range", range);
-        v("ammo", ammo);
+        v("range", range, Range::From(0, 1000));
+        v("ammo", ammo, Range{0, 100});
+        v("reloadTimes", reloadTimes, Range::Above(0).Says("seconds above 0"));
         v("shot", shot);
         v("arm", arm);
         v("partner", partner);
@@ -185,8 +187,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"int_range",
                 R"({"name": "Catapult", "components": [{"type": "Catapult", "ammo": 1099511627776}]})",
                 "/components/0/ammo", "a 32-bit integer", "number 1099511627776"},
+        BadFile{"below_range", R"({"name": "Catapult", "components": [{"type": "Catapult", "ammo": -84}]})",
+                "/components/0/ammo", "a number from 0 to 100", "number -84"},
+        BadFile{"above_range", R"({"name": "Catapult", "components": [{"type": "Catapult", "range": 1e30}]})",
+                "/components/0/range", "a number from 0 to 1000", "number 1e+30"},
+        BadFile{"list_element_range",
+                R"({"name": "Catapult", "components": [{"type": "Catapult", "reloadTimes": [1.5, 0]}]})",
+                "/components/0/reloadTimes/1", "seconds above 0", "number 0"},
+        BadFile{"too_large_for_a_double",
+                R"({"name": "Catapult", "components": [{"type": "Catapult", "range": 1e400}]})", "",
+                "valid JSON", "a value out of range"},
+        BadFile{"refers_to_itself",
+                R"({"name": "Catapult", "components": [{"type": "Catapult", "projectile": "@Catapult"}]})",
+                "/components/0/projectile", "a template other than the one holding the field",
+                "\"@Catapult\" (it refers to itself)"},
+        BadFile{
+            "loop_through_another",
+            R"({"templates": [{"name": "Spare", "components": [{"type": "Catapult", "projectile": "@Catapult"}]},
+                                  {"name": "Catapult", "components": [{"type": "Catapult", "projectile": "@Spare"}]}]})",
+            "/templates/1/components/0/projectile", "a template that does not lead back to \"Catapult\"",
+            "\"@Spare\", a loop Catapult -> Spare -> Catapult"},
         BadFile{"layer", R"({"name": "Catapult", "layer": 40})", "/layer", "a layer 0..31", "number 40"},
-        BadFile{"copies_itself", R"({"name": "Catapult", "children": [{"name": "Arm", "template": "Catapult"}]})",
+        BadFile{"copies_itself",
+                R"({"name": "Catapult", "children": [{"name": "Arm", "template": "Catapult"}]})",
                 "/children/0/template", "a template other than the one being built", "string \"Catapult\""},
         BadFile{"component_type", R"({"name": "Catapult", "components": [{"type": "Trebuchet"}]})",
                 "/components/0/type", "a registered component type", "string \"Trebuchet\""},
@@ -230,13 +253,44 @@ TEST_F(Loader, ForwardReferenceToATemplateOfALaterFileResolvesInFinish) {
               world.FindTemplate("Rock"));
 }
 
-TEST_F(Loader, AMissingFileIsADataError) {
-    try {
-        loader.LoadFile((dir / "nope.json").string());
-        FAIL();
-    } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("nope.json"), std::string::npos);
+TEST_F(Loader, AMissingFileOrAFolderIsADataErrorNamingTheFile) {
+    std::filesystem::create_directories(dir / "folder.json");
+    struct Case {
+        std::string file;
+        const char* found;
+    } cases[] = {{(dir / "nope.json").string(), "no such file"},
+                 {(dir / "folder.json").string(), "a folder"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            loader.LoadFile(c.file);
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file(), c.file);
+            EXPECT_EQ(e.expected(), "a readable file");
+            EXPECT_NE(e.found().find(c.found), std::string::npos) << e.what();
+        }
     }
+}
+
+TEST_F(Loader, ALoopAcrossFilesIsRefusedAndTheFileThatClosesItIsTakenBack) {
+    loader.LoadJson(nlohmann::json::parse(R"({"name": "Spare",
+        "components": [{"type": "Catapult", "projectile": "@Catapult"}]})"),
+                    "spare.json");
+    try {
+        loader.LoadJson(nlohmann::json::parse(R"({"name": "Catapult",
+            "components": [{"type": "Catapult", "projectile": "@Spare"}]})"),
+                        "catapult.json");
+        loader.Finish();
+        FAIL() << "no error";
+    } catch (const DataError& e) {
+        // Spare's forward reference is the one that closes the loop, once Catapult is there.
+        EXPECT_EQ(e.file(), "spare.json");
+        EXPECT_EQ(e.path(), "/components/0/projectile");
+        EXPECT_NE(e.found().find("Spare -> Catapult -> Spare"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(world.FindTemplate("Spare"), nullptr);
+    EXPECT_NE(world.FindTemplate("Catapult"), nullptr);
 }
 
 } // namespace

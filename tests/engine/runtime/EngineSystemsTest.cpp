@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "RuntimeTestUtil.h"
@@ -37,26 +38,40 @@ TEST(EngineSystems, LoadsTheGamesLayerMatrix) {
     }
 }
 
-TEST(EngineSystems, WithoutALayerFileEverythingMeetsAndABadOneNamesFileAndField) {
-    World world;
-    {
-        EngineSystems engine(world, EngineSystems::Options{true, nullptr, "/nonexistent/layers.json"});
-        EXPECT_TRUE(engine.Physics().GetLayerCollision(8, 8));
-        EXPECT_TRUE(engine.Physics().GetLayerCollision(0, 31));
-    }
+TEST(EngineSystems, AMissingOrBadLayerFileIsAnErrorNamingTheFile) {
+    // A missing file never falls back to "everything collides": that would change what meets what.
     const std::string bad = testing::TempDir() + "bad_layers.json";
     std::ofstream(bad) << R"({"collide": [["Units", 9]]})";
-    try {
-        EngineSystems engine(world, EngineSystems::Options{true, nullptr, bad});
-        FAIL() << "a bad layer file must not load";
-    } catch (const DataError& e) {
-        const std::string what = e.what();
-        EXPECT_NE(what.find("bad_layers.json"), std::string::npos) << what;
-        EXPECT_NE(what.find("/collide/0/0"), std::string::npos) << what;
+    const std::string folder = testing::TempDir() + "layers_folder.json";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* path; // in the error, after the file's name
+        const char* found;
+    };
+    const Case cases[] = {
+        {"missing file", "/nonexistent/layers.json", ": /:", "no such file"},
+        {"a folder where the file should be", folder, ": /:", "a folder"},
+        {"bad layer name", bad, "/collide/0/0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        try {
+            EngineSystems engine(world, EngineSystems::Options{true, nullptr, c.file});
+            ADD_FAILURE() << "the layer file must not load";
+        } catch (const DataError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(e.file(), c.file);
+            EXPECT_NE(what.find(c.path), std::string::npos) << what;
+            EXPECT_NE(e.found().find(c.found), std::string::npos) << what;
+        }
+        // Nothing of the failed set-up stays hooked into the World.
+        EXPECT_EQ(PhysicsWorld::Of(world), nullptr);
     }
     std::remove(bad.c_str());
-    // Nothing of the failed set-up stays hooked into the World.
-    EXPECT_EQ(PhysicsWorld::Of(world), nullptr);
+    std::filesystem::remove(folder);
 }
 
 // Every system hooks into its World while it lives and is gone from it afterwards; a World that keeps

@@ -13,8 +13,13 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace tf;
 namespace fs = std::filesystem;
@@ -418,6 +423,101 @@ TEST_F(StoreTest, DefaultFileLivesInTheUserDataFolder) {
     else
         unsetenv("XDG_DATA_HOME");
     Paths::Reset();
+}
+
+// Another process (here: another connection) holds the write lock: no write waits for it. Each change shows
+// at once, waits in memory, and reaches the file once the lock is gone (at the latest when the store closes).
+TEST_F(StoreTest, ALockedStoreQueuesWritesAndWritesThemOnceFree) {
+    struct Case {
+        const char* name;
+        bool releaseBeforeClose; // else released by a helper thread while the store closes
+        bool deleteAll;
+    } cases[] = {{"lock released during play", true, false},
+                 {"delete-all while locked", true, true},
+                 {"lock released while closing", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = dir + "/locked-" + std::to_string(&c - cases) + ".db";
+        {
+            Store seed(file);
+            seed.SetInt("old", 1);
+        }
+        Log::Clear();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread releaser;
+        {
+            Store s(file);
+            EXPECT_EQ(s.GetInt("old"), 1); // the saved value still shows
+            if (c.deleteAll) s.DeleteAll();
+            for (int i = 0; i < 22; ++i)
+                s.SetInt("k" + std::to_string(i), i);
+            s.SetString("name", "Ada");
+            for (int i = 0; i < 22; ++i)
+                EXPECT_EQ(s.GetInt("k" + std::to_string(i), -1), i);
+            EXPECT_EQ(s.GetInt("old", -1), c.deleteAll ? -1 : 1);
+            if (c.releaseBeforeClose) {
+                sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+                sqlite3_close(other);
+                other = nullptr;
+            }
+            // Closing writes what waits (waiting a moment for the lock, which a normal exit may do).
+            if (other) {
+                releaser = std::thread([other] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+                });
+            }
+        }
+        if (releaser.joinable()) releaser.join();
+        if (other) sqlite3_close(other);
+        std::vector<std::string> warnings;
+        for (const LogLine& l : Log::Lines())
+            if (l.level == LogLevel::Warning) warnings.push_back(l.text);
+        ASSERT_EQ(warnings.size(), 1u) << "one line, not one per write";
+        EXPECT_NE(warnings[0].find("changes are kept in memory"), std::string::npos) << warnings[0];
+        EXPECT_TRUE(ErrorLines().empty());
+        Store reopened(file);
+        for (int i = 0; i < 22; ++i)
+            EXPECT_EQ(reopened.GetInt("k" + std::to_string(i), -1), i) << i;
+        EXPECT_EQ(reopened.GetString("name"), "Ada");
+        EXPECT_EQ(reopened.GetInt("old", -1), c.deleteAll ? -1 : 1);
+    }
+}
+
+// A store the game cannot write (a read-only folder; a full disk fails the same way at start) still shows
+// the player's saved settings, takes changes in memory for the session and says so in one line.
+TEST_F(StoreTest, AStoreThatCannotBeWrittenShowsTheSavedValues) {
+    {
+        Store seed(path);
+        seed.SetInt("musicVolume", 7);
+        seed.SetString("name", "Ada");
+    }
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Root may write anywhere: the check runs as an ordinary user.
+        if (getuid() == 0 && setuid(65534) != 0) _exit(10);
+        Log::Clear();
+        Store s(path);
+        if (s.GetInt("musicVolume") != 7) _exit(11);
+        if (s.GetString("name") != "Ada") _exit(12);
+        s.SetInt("musicVolume", 3);
+        if (s.GetInt("musicVolume") != 3) _exit(13);
+        if (ErrorLines().size() != 1) _exit(14);
+        if (ErrorLines()[0].find("opened it read-only") == std::string::npos) _exit(15);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    chmod(dir.c_str(), 0755);
+    chmod(path.c_str(), 0644);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the _exit codes in the child";
+    EXPECT_EQ(Store(path).GetInt("musicVolume"), 7) << "the file itself is untouched";
 }
 
 } // namespace

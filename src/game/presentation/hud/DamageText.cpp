@@ -21,7 +21,7 @@ void DamageText::VisitFields(FieldVisitor& v) {
     v("effectType", effectType);
     v("startSpeed", startSpeed);
     v("speedDecay", speedDecay);
-    v("lifeSpan", lifeSpan);
+    v("lifeSpan", lifeSpan, Range::Above(0).Says("seconds above 0"));
     v("fadeSpeed", fadeSpeed);
     v("spin", spin);
     v("elapsedTime", elapsedTime);
@@ -32,14 +32,10 @@ void DamageText::VisitFields(FieldVisitor& v) {
     v("rotationSpeed", rotationSpeed);
     v("sideSpeed", sideSpeed);
     v("direction", direction);
-    v("glyphWidthEm", glyphWidthEm);
+    v("glyphWidthEm", glyphWidthEm, Range::From(0).Says("ems of 0 or more"));
 }
 
 void DamageText::Validate(const std::string& file, const std::string& path) const {
-    if (!(lifeSpan > 0))
-        throw DataError(file, path + "/lifeSpan", "seconds above 0", std::to_string(lifeSpan));
-    if (!(glyphWidthEm >= 0))
-        throw DataError(file, path + "/glyphWidthEm", "ems of 0 or more", std::to_string(glyphWidthEm));
     if (!GetComponent<TextRenderer>())
         throw DataError(file, path, "a TextRenderer on the number's object", "none");
 }

@@ -26,8 +26,8 @@ ErrorMessageText::SocialStatus ErrorMessageText::CurrentSocialStatus() {
 
 void ErrorMessageText::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("lifeTime", lifeTime);
-    v("fadeSpeed", fadeSpeed);
+    v("lifeTime", lifeTime, Range::From(0).Says("seconds, 0 or more"));
+    v("fadeSpeed", fadeSpeed, Range::Above(0).Says("alpha per second above 0"));
     v("_lifeTime", _lifeTime);
     v("startColor", startColor);
     v("ourText", ourText);
@@ -44,10 +44,6 @@ void ErrorMessageText::DeclareOperations(OpTable<ErrorMessageText>& t) {
 }
 
 void ErrorMessageText::Validate(const std::string& file, const std::string& path) const {
-    if (!(fadeSpeed > 0))
-        throw DataError(file, path + "/fadeSpeed", "alpha per second above 0", std::to_string(fadeSpeed));
-    if (lifeTime < 0)
-        throw DataError(file, path + "/lifeTime", "seconds, 0 or more", std::to_string(lifeTime));
     if (!GetComponent<Label>()) throw DataError(file, path, "a Label on the message line's object", "none");
 }
 

@@ -25,7 +25,7 @@ void HealthBar::VisitFields(FieldVisitor& v) {
     v("healthSprite", healthSprite);
     v("deathSprite", deathSprite);
     v("aiHealthSprite", aiHealthSprite);
-    v("displayTimer", displayTimer);
+    v("displayTimer", displayTimer, Range::From(0).Says("seconds, 0 or more"));
     v("elapsedTime", elapsedTime);
     v("displayHealthBar", displayHealthBar);
     v("alphaColor", alphaColor);
@@ -39,8 +39,6 @@ void HealthBar::Validate(const std::string& file, const std::string& path) const
     if (!(alphaColor.a > 0))
         throw DataError(file, path + "/alphaColor", "an alpha above 0 (the bar must fade)",
                         std::to_string(alphaColor.a));
-    if (displayTimer < 0)
-        throw DataError(file, path + "/displayTimer", "seconds, 0 or more", std::to_string(displayTimer));
 }
 
 void HealthBar::AddToSprites(Color c) {

@@ -31,18 +31,11 @@ void NotchedHealthBarVC::VisitFields(FieldVisitor& v) {
     v("crowdedHealthThreshold", crowdedHealthThreshold);
     v("crowdedNotchWidthSmall", crowdedNotchWidthSmall);
     v("crowdedNotchWidthBig", crowdedNotchWidthBig);
-    v("smallNotchHealth", smallNotchHealth);
-    v("bigNotchHealth", bigNotchHealth);
+    v("smallNotchHealth", smallNotchHealth, Range::Above(0).Says("a health step above 0"));
+    v("bigNotchHealth", bigNotchHealth, Range::Above(0).Says("a health step above 0"));
 }
 
-void NotchedHealthBarVC::Validate(const std::string& file, const std::string& path) const {
-    if (smallNotchHealth <= 0)
-        throw DataError(file, path + "/smallNotchHealth", "a health step above 0",
-                        std::to_string(smallNotchHealth));
-    if (bigNotchHealth <= 0)
-        throw DataError(file, path + "/bigNotchHealth", "a health step above 0",
-                        std::to_string(bigNotchHealth));
-}
+void NotchedHealthBarVC::Validate(const std::string& file, const std::string& path) const {}
 
 void NotchedHealthBarVC::Awake() {
     notchImage = GetComponent<Image>();

@@ -19,8 +19,8 @@ std::string Num(float f) {
 } // namespace
 
 void AIEvent::VisitFields(FieldVisitor& v) {
-    v("duration", duration);
-    v("unitsMin", unitsMin);
+    v("duration", duration, Range::From(0).Says("seconds from 0"));
+    v("unitsMin", unitsMin, Range::Above(0).Says("seconds above 0"));
     v("unitsMax", unitsMax);
     v("spell", spell);
     v("spawnableUnits", spawnableUnits);
@@ -29,8 +29,6 @@ void AIEvent::VisitFields(FieldVisitor& v) {
 
 void AIEvent::Validate(const std::string& file, const std::string& path, int maxSpot) const {
     using UnitType = GlobalVariables::UnitType;
-    if (duration < 0) throw DataError(file, path + "/duration", "seconds from 0", Num(duration));
-    if (unitsMin <= 0) throw DataError(file, path + "/unitsMin", "seconds above 0", Num(unitsMin));
     if (unitsMax < unitsMin)
         throw DataError(file, path + "/unitsMax", "at least unitsMin (" + Num(unitsMin) + ")", Num(unitsMax));
     float sum = 0;
@@ -40,7 +38,6 @@ void AIEvent::Validate(const std::string& file, const std::string& path, int max
         if (static_cast<int>(u.unitType) > static_cast<int>(UnitType::Special))
             throw DataError(file, at + "/unitType", "Support, Infantry, AntiArmor, Armor or Special",
                             EnumName(u.unitType));
-        if (u.ratio < 0) throw DataError(file, at + "/ratio", "a weight from 0", Num(u.ratio));
         sum += u.ratio;
     }
     if (sum > 1 + kWeightSlack)

@@ -45,13 +45,13 @@ std::array<int, BotPlayer::kUnitTypes> CountByType(const std::vector<Ref<Unit>>&
 
 void BotPlayer::Share::VisitFields(FieldVisitor& v) {
     v("profile", profile);
-    v("share", share);
+    v("share", share, Range::From(0).Says("a share from 0"));
 }
 
 void BotPlayer::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("thinkInterval", thinkInterval);
-    v("mix", mix);
+    v("thinkInterval", thinkInterval, Range::Above(0).Says("seconds above 0"));
+    v("mix", mix, Range::From(0).Says("a weight from 0"));
     v("counterWeight", counterWeight);
     v("maxQueue", maxQueue);
     v("maxSaveSeconds", maxSaveSeconds);
@@ -62,11 +62,11 @@ void BotPlayer::VisitFields(FieldVisitor& v) {
     v("turretGoldReserve", turretGoldReserve);
     v("spellMinEnemyUnits", spellMinEnemyUnits);
     v("spellRetrySeconds", spellRetrySeconds);
-    v("spellXPReserve", spellXPReserve);
+    v("spellXPReserve", spellXPReserve, Range::From(0).Says("a share from 0"));
     v("reservesGrowWithAge", reservesGrowWithAge);
-    v("siegeDistance", siegeDistance);
+    v("siegeDistance", siegeDistance, Range::From(0).Says("a distance from 0"));
     v("siegeMinEnemyUnits", siegeMinEnemyUnits);
-    v("specialGoldFactor", specialGoldFactor);
+    v("specialGoldFactor", specialGoldFactor, Range::From(0).Says("a factor from 0"));
     v("evolve", evolve);
     v("population", population);
     v("profileName", profileName);
@@ -343,32 +343,17 @@ void BotPlayer::Validate(const std::string& file, const std::string& path) const
         const std::string at = path + "/population/" + std::to_string(i);
         if (population[i].profile.empty())
             throw DataError(file, at + "/profile", "a bot template's name", "\"\"");
-        if (population[i].share < 0)
-            throw DataError(file, at + "/share", "a share from 0", std::to_string(population[i].share));
         shareSum += population[i].share;
     }
     if (!population.empty() && shareSum <= 0)
         throw DataError(file, path + "/population", "at least one share above 0", "all 0");
-    if (thinkInterval <= 0)
-        throw DataError(file, path + "/thinkInterval", "seconds above 0", std::to_string(thinkInterval));
     if (mix.size() != kUnitTypes)
         throw DataError(file, path + "/mix", "5 weights (Support, Infantry, AntiArmor, Armor, Special)",
                         std::to_string(mix.size()) + " entries");
     float sum = 0;
-    for (size_t k = 0; k < mix.size(); ++k) {
-        if (mix[k] < 0)
-            throw DataError(file, path + "/mix/" + std::to_string(k), "a weight from 0",
-                            std::to_string(mix[k]));
-        sum += mix[k];
-    }
+    for (float weight : mix)
+        sum += weight;
     if (sum <= 0) throw DataError(file, path + "/mix", "at least one weight above 0", "all 0");
-    if (siegeDistance < 0)
-        throw DataError(file, path + "/siegeDistance", "a distance from 0", std::to_string(siegeDistance));
-    if (specialGoldFactor < 0)
-        throw DataError(file, path + "/specialGoldFactor", "a factor from 0",
-                        std::to_string(specialGoldFactor));
-    if (spellXPReserve < 0)
-        throw DataError(file, path + "/spellXPReserve", "a share from 0", std::to_string(spellXPReserve));
     const std::vector<std::string>& names = UpgradeManager::UpgradeNames();
     for (size_t i = 0; i < researchOrder.size(); ++i)
         if (std::find(names.begin(), names.end(), researchOrder[i]) == names.end())

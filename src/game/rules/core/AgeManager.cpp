@@ -1,5 +1,6 @@
 #include "game/rules/core/AgeManager.h"
 
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 
@@ -9,7 +10,7 @@ TF_DEFINE_COMPONENT(AgeManager)
 
 void AgeManager::Evolution::VisitFields(FieldVisitor& v) {
     v("ageManager", ageManager);
-    v("expCost", expCost);
+    v("expCost", expCost, ranges::kXP);
     v("name", name);
     v("description", description);
     v("icon", icon);

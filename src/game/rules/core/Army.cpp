@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/units/Unit.h"
 
 namespace tf::game {
@@ -18,7 +19,7 @@ void Army::VisitFields(FieldVisitor& v) {
     v("spawnQueue", spawnQueue);
     v("nextSpawnTime", nextSpawnTime);
     v("units", units);
-    v("maxPopulation", maxPopulation);
+    v("maxPopulation", maxPopulation, ranges::kPopulation);
 }
 
 void Army::QueueUnit(Unit* unitToQueue) {

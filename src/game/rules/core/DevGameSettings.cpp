@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 
 namespace tf::game {
@@ -18,7 +19,7 @@ void DevGameSettings::VisitFields(FieldVisitor& v) {
     v("allowFreeTowerBuild", allowFreeTowerBuild);
     v("allowFreeTurretBuild", allowFreeTurretBuild);
     v("showTutorial", showTutorial);
-    v("bonusGold", bonusGold);
+    v("bonusGold", bonusGold, ranges::kBonusGold);
     v("developerKeys", developerKeys);
     v("worldSoundEffect", worldSoundEffect);
     v("UISoundEffect", UISoundEffect);

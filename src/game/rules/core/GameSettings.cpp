@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/persistence/SaveManager.h"
 
 namespace tf::game {
@@ -11,7 +12,7 @@ TF_DEFINE_COMPONENT(GameSettings)
 void GameSettings::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("saveManager", saveManager);
-    v("turretSaleRefundRatio", turretSaleRefundRatio);
+    v("turretSaleRefundRatio", turretSaleRefundRatio, ranges::kShare);
     v("showDebugUI", showDebugUI);
     v("allowFreeAgeUp", allowFreeAgeUp);
     v("allowFreeSpellCast", allowFreeSpellCast);
@@ -22,9 +23,9 @@ void GameSettings::VisitFields(FieldVisitor& v) {
     v("showTutorial", showTutorial);
     v("isDevMode", isDevMode);
     v("settingsSet", settingsSet);
-    v("bonusGold", bonusGold);
+    v("bonusGold", bonusGold, ranges::kBonusGold);
     v("showDamageText", showDamageText);
-    v("soundEffectVolume", soundEffectVolume);
+    v("soundEffectVolume", soundEffectVolume, ranges::kShare);
     v("playSoundEffects", playSoundEffects);
     v("playBackgroundMusic", playBackgroundMusic);
     v("masterVolumePercent", masterVolumePercent);

@@ -13,6 +13,7 @@
 #include "game/presentation/scenery/CameraManager.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Upgrade.h"
@@ -41,8 +42,8 @@ constexpr int kDeadBodySortingOrder = 10;
 
 void Team::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("currentGold", currentGold);
-    v("currentXP", currentXP);
+    v("currentGold", currentGold, ranges::kGold);
+    v("currentXP", currentXP, ranges::kXP);
     v("opposingTeam", opposingTeam);
     v("spawnBase", spawnBase);
     v("upgradeManager", upgradeManager);
@@ -56,9 +57,9 @@ void Team::VisitFields(FieldVisitor& v) {
     v("isAI", isAI);
     v("aiController", aiController);
     v("gameManager", gameManager);
-    v("goldPerSecond", goldPerSecond);
+    v("goldPerSecond", goldPerSecond, ranges::kRate);
     v("passiveGoldEarned", passiveGoldEarned);
-    v("xpPerSecond", xpPerSecond);
+    v("xpPerSecond", xpPerSecond, ranges::kRate);
     v("passiveXPEarned", passiveXPEarned);
     v("GhostSmoke", GhostSmoke);
     v("beGhosts", beGhosts);
@@ -81,7 +82,8 @@ void Team::Awake() {
     if (AgeManager* ages = ageManager.Get()) ages->team = this;
     if (TurretManager* towers = turretManager.Get()) towers->team = this;
     upgradeManager = GetComponent<UpgradeManager>();
-    if (GameSettings* settings = GameSettings::Instance()) currentGold += settings->bonusGold;
+    if (GameSettings* settings = GameSettings::Instance())
+        currentGold = SaturatingAdd(currentGold, settings->bonusGold);
 }
 
 void Team::Start() {
@@ -125,7 +127,7 @@ void Team::AccrueIncome(float dt) {
         float rate = b > 1 ? xpPerSecond / b : xpPerSecond + kLowDifficultyXPBoost / b;
         passiveXPEarned += rate * dt;
         if (passiveXPEarned >= kPassiveXPStep) {
-            currentXP += kPassiveXPStep;
+            currentXP = SaturatingAdd(currentXP, kPassiveXPStep);
             didChangeExpAmount(this, kPassiveXPStep);
             passiveXPEarned -= kPassiveXPStep;
         }
@@ -147,10 +149,10 @@ void Team::SweepDeadUnits() {
         int c = unit->cost;
         if (Team* other = opposingTeam.Get()) {
             other->IncreaseGold(c);
-            other->currentXP += c;
+            other->currentXP = SaturatingAdd(other->currentXP, c);
             other->didChangeExpAmount(other, c);
         }
-        currentXP += c / 2;
+        currentXP = SaturatingAdd(currentXP, c / 2);
         didChangeExpAmount(this, c / 2);
         GameObject& body = unit->gameObject();
         body.SetLayer(kDeadUnitLayer);
@@ -173,29 +175,31 @@ int Team::CurrentAge() const {
 
 void Team::IncreaseGold(int amount) {
     UpgradeManager* research = upgradeManager.Get();
-    int delta = static_cast<int>(static_cast<float>(amount) * (research ? research->BonusIncome() : 1.0f));
-    currentGold += delta;
+    const int delta =
+        SaturatingInt(static_cast<double>(amount) * (research ? research->BonusIncome() : 1.0f));
+    currentGold = SaturatingAdd(currentGold, delta);
     didChangeGoldAmount(this, delta);
 }
 
 void Team::IncreaseGoldPrivately(int amount) {
     if (amount < 1) return;
     UpgradeManager* research = upgradeManager.Get();
-    currentGold += static_cast<int>(static_cast<float>(amount) * (research ? research->BonusIncome() : 1.0f));
+    currentGold = SaturatingAdd(currentGold, SaturatingInt(static_cast<double>(amount) *
+                                                           (research ? research->BonusIncome() : 1.0f)));
 }
 
 void Team::IncreaseXP(int amount) {
-    currentXP += amount;
+    currentXP = SaturatingAdd(currentXP, amount);
     didChangeExpAmount(this, amount);
 }
 
 void Team::DecreaseGold(int amount) {
-    currentGold = std::max(currentGold - amount, 0);
+    currentGold = std::max(SaturatingAdd(currentGold, -static_cast<long long>(amount)), 0);
     didChangeGoldAmount(this, -amount);
 }
 
 void Team::DecreaseXP(int amount) {
-    currentXP = std::max(currentXP - amount, 0);
+    currentXP = std::max(SaturatingAdd(currentXP, -static_cast<long long>(amount)), 0);
     didChangeExpAmount(this, -amount);
 }
 

@@ -1,12 +1,13 @@
 #include "game/rules/core/Upgrade.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
 void Upgrade::Level::VisitFields(FieldVisitor& v) {
     v("name", name);
     v("description", description);
-    v("cost", cost);
-    v("bonus", bonus);
+    v("cost", cost, ranges::kGold);
+    v("bonus", bonus, ranges::kFactor);
 }
 
 void Upgrade::VisitFields(FieldVisitor& v) {

@@ -69,12 +69,14 @@ void StatsHandler::Awake() {
 void StatsHandler::Start() {
     spellsCast = 0;
     baseDamageTaken = 0;
-    if (SaveManager* save = saveManager.Get()) totalUnitDamageGiven += save->GetTotalDamageDealt();
+    if (SaveManager* save = saveManager.Get())
+        totalUnitDamageGiven = SaturatingAdd(totalUnitDamageGiven, save->GetTotalDamageDealt());
 }
 
 void StatsHandler::DidTakeBaseDamage(BaseUnit* unit, int damage) {
     Team* player = Player();
-    if (unit && player && player->spawnBase.Get() == unit) baseDamageTaken += damage;
+    if (unit && player && player->spawnBase.Get() == unit)
+        baseDamageTaken = SaturatingAdd(baseDamageTaken, damage);
 }
 
 void StatsHandler::CastSpell(CastSpellResult result, Team* team, Spell* spell) {
@@ -85,26 +87,26 @@ void StatsHandler::UnitTakeDamage(BaseUnit* reciever, BaseUnit* sender, int dama
     if (!reciever) return;
     SaveManager* save = saveManager.Get();
     if (reciever->isAI()) {
-        totalUnitDamageGiven += damageDealt;
+        totalUnitDamageGiven = SaturatingAdd(totalUnitDamageGiven, damageDealt);
         if (sender) {
             switch (sender->ourUnitType) {
             case BaseUnit::UnitType::Support:
-                supportDamageDealt += damageDealt;
+                supportDamageDealt = SaturatingAdd(supportDamageDealt, damageDealt);
                 break;
             case BaseUnit::UnitType::Infantry:
-                infantryDamageDealt += damageDealt;
+                infantryDamageDealt = SaturatingAdd(infantryDamageDealt, damageDealt);
                 break;
             case BaseUnit::UnitType::AntiArmor:
-                antiArmorDamageDealt += damageDealt;
+                antiArmorDamageDealt = SaturatingAdd(antiArmorDamageDealt, damageDealt);
                 break;
             case BaseUnit::UnitType::Armor:
-                armorDamageDealt += damageDealt;
+                armorDamageDealt = SaturatingAdd(armorDamageDealt, damageDealt);
                 break;
             case BaseUnit::UnitType::Special:
-                specialDamageDealt += damageDealt;
+                specialDamageDealt = SaturatingAdd(specialDamageDealt, damageDealt);
                 break;
             case BaseUnit::UnitType::Turret:
-                turretDamageDealt += damageDealt;
+                turretDamageDealt = SaturatingAdd(turretDamageDealt, damageDealt);
                 break;
             default:
                 break; // Door and World senders count towards no unit type
@@ -114,7 +116,7 @@ void StatsHandler::UnitTakeDamage(BaseUnit* reciever, BaseUnit* sender, int dama
             achievements->CallOperation("CheckDamageAchievements", OpArg(totalUnitDamageGiven));
         if (save) save->SaveTotalDamageDealt(totalUnitDamageGiven, false);
     } else {
-        totalUnitDamageTaken += damageDealt;
+        totalUnitDamageTaken = SaturatingAdd(totalUnitDamageTaken, damageDealt);
         if (save) save->SaveTotalDamageTaken(totalUnitDamageTaken, false);
     }
 }

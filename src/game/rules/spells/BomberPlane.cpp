@@ -1,11 +1,12 @@
 #include "game/rules/spells/BomberPlane.h"
+#include "game/rules/core/DataRanges.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/presentation/scenery/AgeBackgroundManager.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
-#include "game/presentation/scenery/AgeBackgroundManager.h"
 #include "game/rules/spells/WorldSpellParticle.h"
 
 namespace tf::game {
@@ -14,7 +15,7 @@ TF_DEFINE_COMPONENT(BomberPlane)
 
 void BomberPlane::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("speed", speed);
+    v("speed", speed, ranges::kSpeed);
     v("spawnTime", spawnTime);
     v("heightDifference", heightDifference);
     v("bombDropDifference", bombDropDifference);

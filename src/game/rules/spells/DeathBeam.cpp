@@ -1,4 +1,5 @@
 #include "game/rules/spells/DeathBeam.h"
+#include "game/rules/core/DataRanges.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -21,7 +22,7 @@ void DeathBeam::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("damage", damage);
     v("addRandomnessDamage", addRandomnessDamage);
-    v("speed", speed);
+    v("speed", speed, ranges::kSpeed);
     v("heightDifference", heightDifference);
     v("sideDifference", sideDifference);
     v("dropSpeed", dropSpeed);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/SpellManager.h"
@@ -16,8 +17,8 @@ void Spell::VisitFields(FieldVisitor& v) {
     v("icon", icon);
     v("name", name);
     v("description", description);
-    v("expCost", expCost);
-    v("cooldown", cooldown);
+    v("expCost", expCost, ranges::kXP);
+    v("cooldown", cooldown, ranges::kSeconds);
     v("worldSpellHandler", worldSpellHandler);
     v("spell", spell);
     v("spellBeginSound", spellBeginSound);

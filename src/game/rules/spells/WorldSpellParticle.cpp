@@ -1,4 +1,5 @@
 #include "game/rules/spells/WorldSpellParticle.h"
+#include "game/rules/core/DataRanges.h"
 
 #include <cmath>
 
@@ -29,7 +30,7 @@ void WorldSpellParticle::VisitFields(FieldVisitor& v) {
     v("addRandomnessDamage", addRandomnessDamage);
     v("spawnSounds", spawnSounds);
     v("hitSounds", hitSounds);
-    v("speed", speed);
+    v("speed", speed, ranges::kSpeed);
     v("speedIncrease", speedIncrease);
     v("groundLayer", groundLayer);
     v("velocity", velocity);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -16,7 +17,7 @@ struct TowerExpansion {
         v("icon", icon);
         v("name", name);
         v("description", description);
-        v("_goldCost", _goldCost);
+        v("_goldCost", _goldCost, ranges::kGold);
     }
 
     // 0 while free tower building is switched on (developer rules), otherwise the price.

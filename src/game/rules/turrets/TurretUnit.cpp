@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/MathFunctions.h"
 #include "game/rules/core/Team.h"
@@ -30,18 +31,18 @@ void TurretUnit::VisitFields(FieldVisitor& v) {
     v("icon", icon);
     v("unitName", unitName);
     v("unitDescription", unitDescription);
-    v("cost", cost);
-    v("scaleSize", scaleSize);
-    v("baseDamage", baseDamage);
-    v("damageVariant", damageVariant);
-    v("attackDistance", attackDistance);
-    v("attackSpeed", attackSpeed);
+    v("cost", cost, ranges::kGold);
+    v("scaleSize", scaleSize, ranges::kFactor);
+    v("baseDamage", baseDamage, ranges::kDamage);
+    v("damageVariant", damageVariant, ranges::kDamage);
+    v("attackDistance", attackDistance, ranges::kDistance);
+    v("attackSpeed", attackSpeed, ranges::kFactor);
     v("attackSounds", attackSounds);
     v("preAttackSounds", preAttackSounds);
     v("animationAngle", animationAngle);
     v("projectile", projectile);
     v("initialSpawnPoint", initialSpawnPoint);
-    v("projectileSpeed", projectileSpeed);
+    v("projectileSpeed", projectileSpeed, ranges::kSpeed);
     v("attackEffect", attackEffect);
     v("rotate", rotate);
     v("rotatingObject", rotatingObject);
@@ -51,7 +52,7 @@ void TurretUnit::VisitFields(FieldVisitor& v) {
     v("attackingState", attackingState);
     v("livingState", livingState);
     v("startAttack", startAttack);
-    v("timeBetweenAttacks", timeBetweenAttacks);
+    v("timeBetweenAttacks", timeBetweenAttacks, ranges::kSeconds);
     v("elapsedTime", elapsedTime);
 }
 
@@ -79,7 +80,7 @@ int TurretUnit::Cost() const {
 int TurretUnit::SellRefundGold() const {
     const GameSettings* settings = GameSettings::Instance();
     float ratio = settings ? settings->turretSaleRefundRatio : 0.5f;
-    return static_cast<int>(ratio * static_cast<float>(Cost()));
+    return SaturatingInt(static_cast<double>(ratio) * Cost());
 }
 
 GameObject& TurretUnit::RotatingObject() {

@@ -2,9 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
-#include "game/rules/core/CosmeticRandom.h"
-#include "game/rules/core/Team.h"
 #include "game/presentation/hud/DamageTextManager.h"
+#include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
+#include "game/rules/core/Team.h"
 
 namespace tf::game {
 
@@ -33,7 +34,7 @@ void BaseUnit::VisitFields(FieldVisitor& v) {
     v("team", team);
     v("biologyType", biologyType);
     v("ourUnitType", ourUnitType);
-    v("averageAttackSpeed", averageAttackSpeed);
+    v("averageAttackSpeed", averageAttackSpeed, ranges::kFactor);
     v("healthBarLocation", healthBarLocation);
 }
 

@@ -5,10 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/presentation/hud/DamageTextManager.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
-#include "game/presentation/hud/DamageTextManager.h"
 
 namespace tf::game {
 
@@ -20,7 +21,7 @@ void DoorUnit::VisitFields(FieldVisitor& v) {
     v("isDead", isDead);
     v("deathMusic", deathMusic);
     v("generalEnteringBattle", generalEnteringBattle);
-    v("maxHpPerAge", maxHpPerAge);
+    v("maxHpPerAge", maxHpPerAge, ranges::kHealth);
     v("currentHealthDeficit", currentHealthDeficit);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/UpgradeManager.h"
 
 namespace tf::game {
@@ -12,14 +13,14 @@ TF_DEFINE_COMPONENT(GunUnit)
 
 void GunUnit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("baseDamage", baseDamage);
-    v("damageVariant", damageVariant);
-    v("attackEventsPerAnim", attackEventsPerAnim);
-    v("attackDistance", attackDistance);
-    v("attackSpeed", attackSpeed);
+    v("baseDamage", baseDamage, ranges::kDamage);
+    v("damageVariant", damageVariant, ranges::kDamage);
+    v("attackEventsPerAnim", attackEventsPerAnim, ranges::kCount);
+    v("attackDistance", attackDistance, ranges::kDistance);
+    v("attackSpeed", attackSpeed, ranges::kFactor);
     v("minAttackVariation", minAttackVariation);
     v("maxAttackVariation", maxAttackVariation);
-    v("numberOfAttacks", numberOfAttacks);
+    v("numberOfAttacks", numberOfAttacks, ranges::kCount);
     v("attackParticles", attackParticles);
     v("bulletShellParticles", bulletShellParticles);
     v("muzzleAnimation", muzzleAnimation);

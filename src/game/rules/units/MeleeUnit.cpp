@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -10,13 +11,13 @@ TF_DEFINE_COMPONENT(MeleeUnit)
 
 void MeleeUnit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("baseDamage", baseDamage);
-    v("damageVariant", damageVariant);
-    v("meleeAttackDistance", meleeAttackDistance);
-    v("attackSpeed", attackSpeed);
+    v("baseDamage", baseDamage, ranges::kDamage);
+    v("damageVariant", damageVariant, ranges::kDamage);
+    v("meleeAttackDistance", meleeAttackDistance, ranges::kDistance);
+    v("attackSpeed", attackSpeed, ranges::kFactor);
     v("minAttackVariation", minAttackVariation);
     v("maxAttackVariation", maxAttackVariation);
-    v("numberOfAttacks", numberOfAttacks);
+    v("numberOfAttacks", numberOfAttacks, ranges::kCount);
     v("attackEffect", attackEffect);
     v("preAttackEffect", preAttackEffect);
     v("preAttackEffectTransform", preAttackEffectTransform);

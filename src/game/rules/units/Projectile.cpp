@@ -10,6 +10,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/MathFunctions.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/units/BaseUnit.h"
@@ -21,7 +22,7 @@ TF_DEFINE_COMPONENT(Projectile)
 
 void Projectile::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("damage", damage);
+    v("damage", damage, ranges::kDamage);
     v("hitSounds", hitSounds);
     v("velocity", velocity);
     v("flying", flying);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/units/Projectile.h"
 
 namespace tf::game {
@@ -12,15 +13,15 @@ TF_DEFINE_COMPONENT(RangedMeleeUnit)
 void RangedMeleeUnit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("variableDistance", variableDistance);
-    v("baseDamage", baseDamage);
-    v("damageVariant", damageVariant);
-    v("rangedAttackDistance", rangedAttackDistance);
-    v("meleeAttackDistance", meleeAttackDistance);
-    v("attackSpeed", attackSpeed);
-    v("numberOfAttacks", numberOfAttacks);
+    v("baseDamage", baseDamage, ranges::kDamage);
+    v("damageVariant", damageVariant, ranges::kDamage);
+    v("rangedAttackDistance", rangedAttackDistance, ranges::kDistance);
+    v("meleeAttackDistance", meleeAttackDistance, ranges::kDistance);
+    v("attackSpeed", attackSpeed, ranges::kFactor);
+    v("numberOfAttacks", numberOfAttacks, ranges::kCount);
     v("projectile", projectile);
     v("initialSpawnPoint", initialSpawnPoint);
-    v("projectileSpeed", projectileSpeed);
+    v("projectileSpeed", projectileSpeed, ranges::kSpeed);
     v("meleeAttackEffect", meleeAttackEffect);
     v("rangedAttackEffect", rangedAttackEffect);
     v("deathSounds", deathSounds);

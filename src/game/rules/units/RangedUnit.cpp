@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/UpgradeManager.h"
 #include "game/rules/units/Projectile.h"
 
@@ -12,16 +13,16 @@ TF_DEFINE_COMPONENT(RangedUnit)
 
 void RangedUnit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("baseDamage", baseDamage);
-    v("damageVariant", damageVariant);
-    v("rangedAttackDistance", rangedAttackDistance);
-    v("attackSpeed", attackSpeed);
+    v("baseDamage", baseDamage, ranges::kDamage);
+    v("damageVariant", damageVariant, ranges::kDamage);
+    v("rangedAttackDistance", rangedAttackDistance, ranges::kDistance);
+    v("attackSpeed", attackSpeed, ranges::kFactor);
     v("minAttackVariation", minAttackVariation);
     v("maxAttackVariation", maxAttackVariation);
-    v("numberOfAttacks", numberOfAttacks);
+    v("numberOfAttacks", numberOfAttacks, ranges::kCount);
     v("projectile", projectile);
     v("initialSpawnPoint", initialSpawnPoint);
-    v("projectileSpeed", projectileSpeed);
+    v("projectileSpeed", projectileSpeed, ranges::kSpeed);
     v("attackEffect", attackEffect);
     v("deathSounds", deathSounds);
     v("heavyDeathThudSounds", heavyDeathThudSounds);

@@ -29,7 +29,7 @@ void SpecialUnit::DeclareOperations(OpTable<SpecialUnit>& t) {
 
 void SpecialUnit::Start() {
     if (GlobalVariables::GameDifficulty() != GlobalVariables::Difficulty::Insane)
-        startingHealth += kExtraHealthBelowInsane;
+        startingHealth = SaturatingAdd(startingHealth, kExtraHealthBelowInsane);
     else
         damageVariant += kExtraDamageVariantOnInsane;
     MeleeUnit::Start();

@@ -3,6 +3,7 @@
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 
 namespace tf::game {
@@ -11,7 +12,7 @@ TF_DEFINE_COMPONENT(TankUnit)
 
 void TankUnit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("attackEventsPerMeleeAnim", attackEventsPerMeleeAnim);
+    v("attackEventsPerMeleeAnim", attackEventsPerMeleeAnim, ranges::kCount);
     v("meleeAESpawnPoint", meleeAESpawnPoint);
     v("deathEffect", deathEffect);
     v("deathEffectSpawnTransform", deathEffectSpawnTransform);

@@ -11,12 +11,13 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/NumberFormat.h"
+#include "game/presentation/hud/DamageTextManager.h"
+#include "game/presentation/hud/HealthBar.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
-#include "game/presentation/hud/DamageTextManager.h"
-#include "game/presentation/hud/HealthBar.h"
 #include "game/rules/spells/BaseSpell.h"
 
 namespace tf::game {
@@ -28,31 +29,31 @@ void Unit::VisitFields(FieldVisitor& v) {
     v("icon", icon);
     v("unitName", unitName);
     v("unitDescription", unitDescription);
-    v("scaleSize", scaleSize);
+    v("scaleSize", scaleSize, ranges::kFactor);
     v("healthPrefab", healthPrefab);
     v("healthBarHeightChange", healthBarHeightChange);
-    v("startingHealth", startingHealth);
-    v("cost", cost);
-    v("populationSpace", populationSpace);
-    v("spawnTime", spawnTime);
-    v("walkSpeed", walkSpeed);
+    v("startingHealth", startingHealth, ranges::kHealth);
+    v("cost", cost, ranges::kGold);
+    v("populationSpace", populationSpace, ranges::kPopulation);
+    v("spawnTime", spawnTime, ranges::kSeconds);
+    v("walkSpeed", walkSpeed, ranges::kWalkSpeed);
     v("walkAnimationSpeed", walkAnimationSpeed);
-    v("enemyStopDistance", enemyStopDistance);
+    v("enemyStopDistance", enemyStopDistance, ranges::kDistance);
     v("extraFollowSpace", extraFollowSpace);
     v("extraFrontSpace", extraFrontSpace);
-    v("deathAnimationTime", deathAnimationTime);
-    v("numberOfWalkAnimations", numberOfWalkAnimations);
-    v("numberOfIdleAnimations", numberOfIdleAnimations);
-    v("numberOfDeathAnimations", numberOfDeathAnimations);
+    v("deathAnimationTime", deathAnimationTime, ranges::kSeconds);
+    v("numberOfWalkAnimations", numberOfWalkAnimations, ranges::kCount);
+    v("numberOfIdleAnimations", numberOfIdleAnimations, ranges::kCount);
+    v("numberOfDeathAnimations", numberOfDeathAnimations, ranges::kCount);
     v("attackAnimationClip", attackAnimationClip);
     v("aiSkin", aiSkin);
     v("ghostClubAttachment", ghostClubAttachment);
-    v("baseWalkSpeed", baseWalkSpeed);
+    v("baseWalkSpeed", baseWalkSpeed, ranges::kWalkSpeed);
     v("baseWalkAnimationSpeed", baseWalkAnimationSpeed);
-    v("health", health);
+    v("health", health, ranges::kHealth);
     v("currentTarget", currentTarget);
     v("upgradeManager", upgradeManager);
-    v("friendlyStopDistance", friendlyStopDistance);
+    v("friendlyStopDistance", friendlyStopDistance, ranges::kDistance);
     v("isDead", isDead);
     v("healthBar", healthBar);
     v("status", status);
@@ -62,7 +63,7 @@ void Unit::VisitFields(FieldVisitor& v) {
     v("slideSpeed", slideSpeed);
     v("knockedBackPosition", knockedBackPosition);
     v("beingKnockedBack", beingKnockedBack);
-    v("knockBackSpeed", knockBackSpeed);
+    v("knockBackSpeed", knockBackSpeed, ranges::kSpeed);
     v("startingHeight", startingHeight);
     v("newKnockBackDistance", newKnockBackDistance);
 }
@@ -148,7 +149,7 @@ void Unit::Start() {
 
     if (isAI()) {
         startingHealth =
-            static_cast<int>(static_cast<float>(startingHealth) * GlobalVariables::difficultyBonus);
+            SaturatingInt(static_cast<double>(startingHealth) * GlobalVariables::difficultyBonus);
         health = startingHealth;
     } else {
         health = startingHealth;
@@ -205,14 +206,14 @@ void Unit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager, DamageTextMan
 
 void Unit::TakeDamage(float damageDealt, BaseUnit* sender) {
     const float m = sender ? CounterMultiplier(sender->ourUnitType, ourUnitType) : 1.0f;
-    ProcessDamage(static_cast<int>(m * damageDealt), m > 1.0f, sender);
+    ProcessDamage(SaturatingInt(static_cast<double>(m) * damageDealt), m > 1.0f, sender);
 }
 
 void Unit::ProcessDamage(int damage, bool isCritStrike, BaseUnit* sender) {
     Super::ProcessDamage(damage, isCritStrike, sender);
     const float armor = upgradeManager ? upgradeManager->ArmorBonus(ourUnitType) : 1.0f;
-    damage = static_cast<int>(static_cast<float>(damage) / armor);
-    health -= damage;
+    damage = SaturatingInt(static_cast<double>(damage) / armor);
+    health = SaturatingAdd(health, -static_cast<long long>(damage));
     ShowDamageNumber(damage, isCritStrike, sender && sender->ourUnitType == UnitType::Turret);
     if (health <= 0)
         Death(sender);
@@ -221,7 +222,7 @@ void Unit::ProcessDamage(int damage, bool isCritStrike, BaseUnit* sender) {
 }
 
 void Unit::TakeWorldDamage(int damage, BaseSpell* senderSpell) {
-    health -= damage;
+    health = SaturatingAdd(health, -static_cast<long long>(damage));
     ShowDamageNumber(damage, false, false);
     if (health <= 0) {
         if (isDead) return;

@@ -7,9 +7,10 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/presentation/hud/DamageTextManager.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
-#include "game/presentation/hud/DamageTextManager.h"
 #include "game/rules/units/BaseUnit.h"
 
 namespace tf::game {
@@ -19,7 +20,7 @@ TF_DEFINE_COMPONENT(WorldDropItem)
 void WorldDropItem::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("dropType", dropType);
-    v("increaseAmount", increaseAmount);
+    v("increaseAmount", increaseAmount, ranges::kGold);
     v("pickedUpEffect", pickedUpEffect);
     v("pickUpSound", pickUpSound);
     v("ourRigidBody", ourRigidBody);

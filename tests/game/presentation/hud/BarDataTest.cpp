@@ -93,7 +93,8 @@ TEST_F(BarData, BadValuesNameTheFileAndTheField) {
     struct Case {
         const char* name;
         json object;
-        const char* field; // the end of the error's path
+        const char* field; // the error's path: the JSON path when the loader refuses the value (a range
+                           // declared with the field), else the template's object and component
     };
     const Case cases[] = {
         {"bar without fill sprite", with(unitBar, "/components/0/healthSprite", nullptr),
@@ -101,19 +102,18 @@ TEST_F(BarData, BadValuesNameTheFileAndTheField) {
         {"bar that never fades", with(unitBar, "/components/0/alphaColor", json::array({0, 0, 0, 0})),
          "/Bar/HealthBar/alphaColor"},
         {"negative display time", with(unitBar, "/components/0/displayTimer", -1),
-         "/Bar/HealthBar/displayTimer"},
-        {"number that lives forever", with(number, "/components/1/lifeSpan", 0),
-         "/Number/DamageText/lifeSpan"},
+         "/components/0/displayTimer"},
+        {"number that lives forever", with(number, "/components/1/lifeSpan", 0), "/components/1/lifeSpan"},
         {"number of negative width", with(number, "/components/1/glyphWidthEm", -0.5),
-         "/Number/DamageText/glyphWidthEm"},
+         "/components/1/glyphWidthEm"},
         {"manager without template", with(manager, "/components/0/damageText", nullptr),
          "/Numbers/DamageTextManager/damageText"},
         {"manager on a plain text", with(manager, "/components/0/damageText", "@Plain#TextRenderer"),
          "/Numbers/DamageTextManager/damageText"},
         {"no small notch step", with(notches, "/components/2/smallNotchHealth", 0),
-         "/Notches/NotchedHealthBarVC/smallNotchHealth"},
+         "/components/2/smallNotchHealth"},
         {"no big notch step", with(notches, "/components/2/bigNotchHealth", -5),
-         "/Notches/NotchedHealthBarVC/bigNotchHealth"},
+         "/components/2/bigNotchHealth"},
         {"base bar without lagged fill", with(baseBar, "/components/1/laggedHealthBar", nullptr),
          "/BaseBar/HealthBarVC/laggedHealthBar"},
         {"catch-up of no time",
@@ -122,8 +122,7 @@ TEST_F(BarData, BadValuesNameTheFileAndTheField) {
         {"damage number without label",
          with(baseBar, "/components/1/appearance", json{{"showDamageTakenCount", true}}),
          "/BaseBar/HealthBarVC/damageTakenText"},
-        {"message that never fades", with(line, "/components/2/fadeSpeed", 0),
-         "/Line/ErrorMessageText/fadeSpeed"},
+        {"message that never fades", with(line, "/components/2/fadeSpeed", 0), "/components/2/fadeSpeed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,9 +131,9 @@ TEST_F(BarData, BadValuesNameTheFileAndTheField) {
         loader.LoadJson(json::parse(R"({"name": "Plain", "components": [{"type": "TextRenderer"}]})"),
                         "plain.json");
         loader.LoadJson(number, "number.json");
-        const auto roots = loader.LoadJson(c.object, "bad.json");
-        loader.Finish();
         try {
+            const auto roots = loader.LoadJson(c.object, "bad.json");
+            loader.Finish();
             ValidateBarTemplates(roots, "bad.json");
             ADD_FAILURE() << "no error";
         } catch (const DataError& e) {

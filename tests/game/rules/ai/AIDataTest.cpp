@@ -162,7 +162,15 @@ TEST_F(AIDataTest, BadDataNamesTheFileAndTheField) {
               R"({"templates": [{"name": "BotPlayer.balanced", "components": [{"type": "BotPlayer",
                   "population": [{"profile": "BotPlayer.balanced-a", "share": -1}]}]},
                   {"name": "BotPlayer.balanced-a", "components": [{"type": "BotPlayer"}]}]})",
-              "/BotPlayer.balanced/BotPlayer/population/0/share"},
+              "/templates/0/components/0/population/0/share"}, // refused by the share's declared range
+             {"bots.json",
+              R"({"name": "BotPlayer.balanced", "components": [{"type": "BotPlayer", "thinkInterval": 0}]})",
+              "/components/0/thinkInterval"},
+             {"default.json",
+              R"({"name": "DefaultAI", "components": [{"type": "DefaultAI", "ages": [
+                  {"events": [{"duration": -5, "unitsMin": 3, "unitsMax": 4, "spell": false,
+                               "spawnableUnits": [], "turrets": []}]}]}]})",
+              "/components/0/ages/0/events/0/duration"},
              {"bots.json",
               R"({"templates": [{"name": "BotPlayer.balanced", "components": [{"type": "BotPlayer",
                   "population": [{"profile": "BotPlayer.balanced-a", "share": 1}]}]},

@@ -231,3 +231,50 @@ TEST_F(Economy, StaggeredKnockBackPushesLessAndLaterDownTheLine) {
 
 } // namespace
 } // namespace tf::game::testing
+
+namespace tf::game::testing {
+namespace {
+
+// Sums that can grow without bound stop at the top of int instead of wrapping to about -2.1 billion: the
+// developer settings' bonus gold plus income, kill rewards on a full purse, XP near the top, a huge hit.
+TEST_F(Economy, GoldXPAndDamageSumsSaturateInsteadOfWrapping) {
+    constexpr int kTop = 2147483647;
+    struct Case {
+        const char* name;
+        int bonusGold;  // from the developer settings, added at Awake
+        int startXP;    // set after Awake
+        int killReward; // cost of an AI unit the player kills (0: none)
+        int incomeSeconds;
+        int gold, xp; // the player's purse afterwards
+    } cases[] = {
+        {"bonus gold 1073741823 plus income", 1073741823, 0, 0, 5, 1073741823 + 60, 0},
+        {"bonus gold at the top plus income", kTop, 0, 0, 5, kTop, 0},
+        {"kill reward on a full purse and XP near the top", kTop, kTop - 10, 1000000, 0, kTop, kTop},
+        {"ordinary purse", 0, 0, 100, 1, 100 * 3 / 2 + 12, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        settings->bonusGold = c.bonusGold;
+        BuildTeams();
+        player->upgradeManager->income.currentLevel = 1; // 1.5 on every gold gain
+        player->goldPerSecond = 8;                       // 12 a second with the bonus
+        Step();
+        player->currentXP = c.startXP;
+        if (c.killReward > 0) {
+            Unit* victim = Field(*ai, *UnitTemplate("Rich", UnitType::Infantry, c.killReward));
+            Step();
+            victim->TakeDamage(1e9f, nullptr); // far more than any health: still a plain death
+            EXPECT_TRUE(victim->isDead);
+            Step();
+        }
+        StepSeconds(c.incomeSeconds + 0.01);
+        EXPECT_EQ(player->currentGold, c.gold);
+        EXPECT_EQ(player->currentXP, c.xp);
+        EXPECT_GE(ai->currentGold, 0);
+        TearDown();
+    }
+}
+
+} // namespace
+} // namespace tf::game::testing

@@ -1,0 +1,188 @@
+// The game's own data with one designer value changed: every value outside the range that makes sense is
+// refused at load with the file, the JSON path and the allowed range, before a match can run on it (a
+// negative population cap once let 33 units train; units at -84 or 0 health stayed on the field; a huge
+// walking speed aborted inside the physics; numbers near the top of int overflowed in the gold and health
+// sums).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <vector>
+
+#include "engine/core/DataError.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/World.h"
+#include "engine/runtime/EngineTypes.h"
+#include "game/scenes/GameWorldScene.h"
+
+namespace tf::game {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class GameDataRanges : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static bool registered = false;
+        if (registered) return;
+        registered = true;
+        RegisterEngineTypes();
+        GameWorldScene::Register();
+    }
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ("tf_data_ranges_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::copy(GameWorldScene::DefaultDataDir(), dir, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    // Sets `pointer` in data file `file` (relative to the data folder) to `value`.
+    void Change(const std::string& file, const std::string& pointer, const json& value) {
+        const std::string path = (dir / file).string();
+        json doc = ReadJsonFile(path);
+        doc[json::json_pointer(pointer)] = value;
+        std::ofstream(path) << doc.dump(1);
+    }
+    fs::path dir;
+};
+
+TEST_F(GameDataRanges, TheUnchangedDataLoads) {
+    World world;
+    EXPECT_NO_THROW(GameWorldScene::LoadData(world, dir.string()));
+}
+
+TEST_F(GameDataRanges, AValueOutsideItsRangeNamesFilePathAndRange) {
+    const std::string slinger = "/templates/0/components/5/";
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string pointer;
+        json value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"negative population cap", "match/1_sides.json",
+         "/templates/0/children/0/components/0/maxPopulation", -3, "a number from 0 to 1000"},
+        {"unit at -84 health", "templates/units/age1.json", slinger + "startingHealth", -84,
+         "a number from 1 to 1000000"},
+        {"unit at 0 health", "templates/units/age1.json", slinger + "startingHealth", 0,
+         "a number from 1 to 1000000"},
+        {"huge walking speed", "templates/units/age1.json", slinger + "walkSpeed", 1e30,
+         "a number from 0 to 50"},
+        {"cost near the top of int", "templates/units/age1.json", slinger + "cost", 2147483600,
+         "a number from 0 to 10000000"},
+        {"negative spawn time", "templates/units/age1.json", slinger + "spawnTime", -1,
+         "a number from 0 to 3600"},
+        {"starting gold near the top of int", "match/1_sides.json", "/templates/0/components/0/currentGold",
+         2147483647, "a number from 0 to 10000000"},
+        {"negative gold income", "match/1_sides.json", "/templates/0/components/0/goldPerSecond", -12,
+         "a number from 0 to 10000"},
+        {"age costing more than anyone can earn", "match/1_sides.json",
+         "/templates/0/children/1/components/0/evolutions/6/expCost", 20000000,
+         "a number from 0 to 10000000"},
+        {"base with no health in one age", "templates/bases/bases.json",
+         "/templates/0/components/2/maxHpPerAge/3", 0, "a number from 1 to 1000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Change(c.file, c.pointer, c.value);
+        World world;
+        try {
+            GameWorldScene::LoadData(world, dir.string());
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file(), (dir / c.file).string()) << e.what();
+            EXPECT_EQ(e.path(), c.pointer) << e.what();
+            EXPECT_EQ(e.expected(), c.expected) << e.what();
+        }
+    }
+}
+
+TEST_F(GameDataRanges, AMissingOrFolderFileIsAnErrorWithItsName) {
+    struct Case {
+        const char* name;
+        const char* file;
+        bool folder; // replaced by a folder (else removed)
+    };
+    const Case cases[] = {
+        {"missing unit file", "templates/units/age1.json", false},
+        {"folder where the sides file should be", "match/1_sides.json", true},
+        {"folder where a unit file should be", "templates/units/age2.json", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fs::remove(dir / c.file);
+        if (c.folder) fs::create_directories(dir / c.file);
+        World world;
+        if (!c.folder) {
+            // A missing unit file leaves references to its units dangling: still a DataError, never a crash.
+            EXPECT_THROW(GameWorldScene::LoadData(world, dir.string()), DataError);
+            continue;
+        }
+        try {
+            GameWorldScene::LoadData(world, dir.string());
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file(), (dir / c.file).string()) << e.what();
+            EXPECT_EQ(e.found(), "a folder") << e.what();
+        }
+    }
+}
+
+// A bounded fuzz over the game's own data (units, turrets, bases, sides, the AI's scripts and the bot's
+// profiles): one leaf at a time replaced by a hostile value. Loading either succeeds or ends in a DataError
+// naming the changed file; nothing else may escape, crash or hang (the sanitizer pass runs this too).
+TEST_F(GameDataRanges, HostileValuesInTheGamesOwnDataEndInADataErrorOrLoad) {
+    const char* files[] = {"templates/units/age1.json",
+                           "templates/units/age7.json",
+                           "templates/turrets/turrets.json",
+                           "templates/bases/bases.json",
+                           "match/1_sides.json",
+                           "ai/default.json",
+                           "ai/bots.json",
+                           "ai/opponents.json"};
+    const json hostile[] = {-1,  0,   1e9,     -1e9,          2147483647,     -2147483648LL, 1e30,
+                            0.5, "x", nullptr, json::array(), json::object(), "@Slinger",    true};
+    // CI runs 40 rounds; the campaign ran more: TF_DATA_FUZZ_ROUNDS=600 TF_DATA_FUZZ_SEED=n.
+    const char* roundsText = std::getenv("TF_DATA_FUZZ_ROUNDS");
+    const char* seedText = std::getenv("TF_DATA_FUZZ_SEED");
+    const int rounds = roundsText ? std::atoi(roundsText) : 40;
+    std::mt19937 rng(seedText ? static_cast<unsigned>(std::atoi(seedText)) : 22u);
+    int loaded = 0, refused = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const std::string file = files[rng() % std::size(files)];
+        json doc = ReadJsonFile(GameWorldScene::DefaultDataDir() + "/" + file);
+        std::vector<json::json_pointer> leaves;
+        const json flat = doc.flatten();
+        for (auto it = flat.begin(); it != flat.end(); ++it)
+            leaves.emplace_back(it.key());
+        const json::json_pointer leaf = leaves[rng() % leaves.size()];
+        const json value = hostile[rng() % std::size(hostile)];
+        SCOPED_TRACE(file + leaf.to_string() + " = " + value.dump());
+        doc[leaf] = value;
+        std::ofstream((dir / file).string()) << doc.dump();
+        World world;
+        try {
+            GameWorldScene::LoadData(world, dir.string());
+            ++loaded;
+        } catch (const DataError& e) {
+            ++refused;
+            EXPECT_FALSE(e.file().empty());
+        }
+        fs::copy_file(GameWorldScene::DefaultDataDir() + "/" + file, dir / file,
+                      fs::copy_options::overwrite_existing);
+    }
+    EXPECT_GT(refused, 0);
+    RecordProperty("loaded", loaded);
+    RecordProperty("refused", refused);
+}
+
+} // namespace
+} // namespace tf::game
