@@ -5,6 +5,7 @@
 #include "game/presentation/hud/BarTypes.h"
 #include "game/presentation/hud/HudTypes.h"
 #include "game/presentation/hud/MenuPanelTypes.h"
+#include "game/presentation/publisher/PublisherTypes.h"
 #include "game/presentation/scenery/SceneryTypes.h"
 #include "game/presentation/speech/SpeechSceneTypes.h"
 #include "game/rules/ai/AIController.h"
@@ -112,6 +113,7 @@ void RegisterGameTypes() {
     // The battle HUD and its menus (data/ui/).
     RegisterHudTypes();
     RegisterSpeechTypes();
+    RegisterPublisherTypes();
     RegisterMenuPanelTypes();
     RegisterBarTypes(); // health bars, floating numbers, message line and info boxes
 }

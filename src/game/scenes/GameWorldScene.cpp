@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/presentation/hud/BarTypes.h"
+#include "game/presentation/publisher/PublisherTypes.h"
 #include "game/presentation/speech/SpeechSceneTypes.h"
 #include "game/rules/ai/AIDataLoader.h"
 #include "game/rules/core/DataHandler.h"
@@ -70,7 +71,10 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
     // The general's speech scene (data/speech/*.json): the bubble and the cinema bars.
     const std::vector<GameObject*> speech = loader.LoadFolder(dataDir + "/speech");
     loader.LoadFolder(dataDir + "/match");
+    // The publisher stand-in's pages and the reward-box screens (data/publisher/*.json).
+    loader.LoadFolder(dataDir + "/publisher");
     loader.Finish();
+    PreparePublisherTemplates(world);
     ValidateBarTemplates(interface, dataDir + "/ui");
     ValidateSpeechTemplates(speech, dataDir + "/speech");
     // The AI: opponent controllers and their scripts, the bot profiles.

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/presentation/hud/GameOverDialogVC.h"
 #include "game/presentation/hud/HUDVC.h"
 #include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
@@ -217,10 +218,14 @@ void GameManager::PlayAgain() {
 }
 
 void GameManager::ResignGameToMainMenu() {
-    if (ResignDeservesAnAd()) {
-        // The defeat dialog (hudVC.gameOverDialogVC.PresentGameOverMenu(false)) and its ShowAdToMainMenu are
-        // wired when HUDVC exists; the dialog's main-menu choice then lands here.
-    }
+    if (ResignDeservesAnAd())
+        if (HUDVC* hud = hudVC.Get())
+            if (GameOverDialogVC* dialog = hud->gameOverDialogVC.Get()) {
+                // The dialog's advert; its main-menu choice then lands in GoToMainMenu.
+                dialog->PresentGameOverMenu(false);
+                dialog->ShowAdToMainMenu();
+                return;
+            }
     GoToMainMenu();
 }
 

@@ -1,0 +1,95 @@
+#include "game/presentation/publisher/PublisherHarness.h"
+
+#include "engine/core/World.h"
+#include "engine/harness/ActionRegistry.h"
+#include "engine/harness/StateDump.h"
+#include "engine/publisher/AdvertPage.h"
+#include "engine/publisher/LocalPublisher.h"
+#include "game/presentation/publisher/BoxUiManager.h"
+#include "game/presentation/publisher/ChooseBoxFormSrc.h"
+#include "game/presentation/publisher/OpenBoxFormSrc.h"
+
+namespace tf::game {
+
+namespace {
+
+using nlohmann::json;
+
+LocalPublisher* PublisherHarnessStandIn(World& world) {
+    return world.FindObjectOfType<LocalPublisher>(true);
+}
+
+} // namespace
+
+json PublisherHarness::Dump(World& world) {
+    const LocalPublisher* p = PublisherHarnessStandIn(world);
+    const OpenBoxFormSrc* open = world.FindObjectOfType<OpenBoxFormSrc>(false);
+    const ChooseBoxFormSrc* choose = world.FindObjectOfType<ChooseBoxFormSrc>(false);
+    const ChooseBoxFormSrc* anyChoose = choose ? choose : world.FindObjectOfType<ChooseBoxFormSrc>(true);
+    const OpenBoxFormSrc* anyOpen = open ? open : world.FindObjectOfType<OpenBoxFormSrc>(true);
+    return {
+        {"adShowing", p && !p->ShownKind().empty()},   {"adKind", p ? p->ShownKind() : std::string()},
+        {"rewardsPaid", p ? p->RewardsPaid() : 0},     {"boxForm", open ? "open" : choose ? "choose" : ""},
+        {"keys", anyChoose ? anyChoose->keyCount : 0}, {"fill", anyOpen ? anyOpen->Fill() : 0.f}};
+}
+
+void PublisherHarness::Register() {
+    StateDump::RegisterProvider(kName, [](World& w) { return Dump(w); });
+    ActionRegistry::Register(
+        "closeAdvert",
+        [](const json&, ActionContext& ctx) -> std::string {
+            LocalPublisher* p = PublisherHarnessStandIn(ctx.world);
+            AdvertPage* page = p ? p->ShownPage() : nullptr;
+            if (!page) return "NoAdvertShown";
+            GameObject* close = page->closeButton.Get();
+            if (close && !close->activeSelf()) return "CloseButtonNotShown";
+            page->Close();
+            return "done";
+        },
+        {}, "closes the shown advert or page through its close button");
+    ActionRegistry::Register(
+        "watchAdvert",
+        [](const json&, ActionContext& ctx) -> std::string {
+            LocalPublisher* p = PublisherHarnessStandIn(ctx.world);
+            AdvertPage* page = p ? p->ShownPage() : nullptr;
+            if (!page) return "NoAdvertShown";
+            if (!page->IsVideo()) return "NotARewardedAdvert";
+            page->WatchToEnd();
+            return "done";
+        },
+        {}, "the shown rewarded video runs to its end (its reward is paid)");
+    ActionRegistry::Register(
+        "tapBox",
+        [](const json&, ActionContext& ctx) -> std::string {
+            OpenBoxFormSrc* open = ctx.world.FindObjectOfType<OpenBoxFormSrc>(false);
+            if (!open) return "NoBoxShown";
+            open->OnClickOpenBox();
+            Ref<OpenBoxFormSrc> held(open);
+            ctx.AfterNextFrame([held] {
+                if (OpenBoxFormSrc* o = held.Get()) o->OnUpOpenBox();
+            });
+            return "done";
+        },
+        {}, "presses the tap-to-open box and releases it in the next frame");
+    ActionRegistry::Register(
+        "showBox",
+        [](const json&, ActionContext&) -> std::string {
+            BoxUiManager* m = BoxUiManager::Ensure();
+            if (!m) return "NoBoxManager";
+            m->ShowBox();
+            return "done";
+        },
+        {}, "BoxUiManager.ShowBox (shows the tap-to-open screen after the gate moment)");
+    ActionRegistry::Register(
+        "openBox",
+        [](const json& args, ActionContext& ctx) -> std::string {
+            ChooseBoxFormSrc* choose = ctx.world.FindObjectOfType<ChooseBoxFormSrc>(false);
+            if (!choose) return "NoChooseBoxShown";
+            choose->OnClickBox(args["id"].get<int>());
+            return "done";
+        },
+        {ScenarioField::Integer("id", 1, 100, "the box, from 1").Required()},
+        "opens a box of the choose-a-box screen with a key");
+}
+
+} // namespace tf::game
