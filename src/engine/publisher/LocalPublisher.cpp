@@ -39,8 +39,7 @@ LocalPublisher* LocalPublisher::Instance() {
     if (const GameObject* t = world->FindTemplate(kTemplateName)) {
         holder = world->Instantiate(*t);
     } else {
-        Log::Warning(std::string("[LocalPublisher] no template \"") + kTemplateName +
-                     "\": adverts and pages will not show");
+        Log::Warning("[LocalPublisher] no template \"PublisherStandIn\": adverts and pages will not show");
         holder = world->CreateObject(kTemplateName);
     }
     LocalPublisher* publisher = holder->GetComponent<LocalPublisher>();

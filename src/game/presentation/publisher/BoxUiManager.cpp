@@ -42,7 +42,7 @@ BoxUiManager* BoxUiManager::Ensure() {
     if (BoxUiManager* found = world->FindObjectOfType<BoxUiManager>(true)) return found;
     const GameObject* t = world->FindTemplate(kTemplateName);
     if (!t) {
-        Log::Warning(std::string("[BoxUiManager] no template \"") + kTemplateName + "\"");
+        Log::Warning("[BoxUiManager] no template \"BoxUiManager\"");
         return nullptr;
     }
     return world->Instantiate(*t)->GetComponent<BoxUiManager>();

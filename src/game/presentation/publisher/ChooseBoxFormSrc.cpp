@@ -98,13 +98,21 @@ int ChooseBoxFormSrc::StoredGold() const {
 
 GameObject* ChooseBoxFormSrc::Lid(int id, const char* what) const {
     if (id < 1 || id > static_cast<int>(Boxes.size()) || !Boxes[static_cast<size_t>(id - 1)]) {
-        Log::Warning(std::string("[ChooseBoxFormSrc] ") + what + ": no box " + std::to_string(id));
+        std::string line = "[ChooseBoxFormSrc] ";
+        line += what;
+        line += ": no box ";
+        line += std::to_string(id);
+        Log::Warning(line);
         return nullptr;
     }
     const auto children = Boxes[static_cast<size_t>(id - 1)]->transform().Children();
     if (children.size() <= kLidChild) {
-        Log::Warning(std::string("[ChooseBoxFormSrc] ") + what + ": box " + std::to_string(id) +
-                     " has no third child");
+        std::string line = "[ChooseBoxFormSrc] ";
+        line += what;
+        line += ": box ";
+        line += std::to_string(id);
+        line += " has no third child";
+        Log::Warning(line);
         return nullptr;
     }
     return &children[kLidChild]->gameObject();

@@ -2,6 +2,7 @@
 // opening boxes and the tap-to-open fill.
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -26,9 +27,10 @@ LocalDateTime At(int y, int mo, int d, int h, int mi, int s) {
 class BoxScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string store =
-            (std::filesystem::temp_directory_path() / ("tf_boxes_" + std::to_string(::getpid()) + ".db"))
-                .string();
+        std::string name = "tf_boxes_";
+        name += std::to_string(::getpid());
+        name += ".db";
+        const std::string store = (std::filesystem::temp_directory_path() / name).string();
         std::filesystem::remove(store);
         testing::ResetGameState(store);
         RegisterEngineTypes();
@@ -190,8 +192,6 @@ TEST_F(BoxScreensTest, ABoxOutsideTheBoxesOrWithoutALidChangesNothingAndLogsOneL
 }
 
 TEST_F(BoxScreensTest, TapsFillTheBarAndItDrainsWhileTheFingerIsUp) {
-    manager->RunAdd(1);
-    SetNow(At(2025, 1, 1, 12, 0, 0));
     manager->ShowBox();
     ASSERT_TRUE(open->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(open->Fill(), 0.f);
