@@ -9,6 +9,7 @@ namespace {
 
 AdService* gGameEntryAd = nullptr;
 AntiaddictionService* gGameEntryAntiaddiction = nullptr;
+bool gGameEntryEnabled = true;
 
 // Answers when there is no World to show anything in (shutdown).
 class GameEntryNoService final : public AdService, public AntiaddictionService {
@@ -32,12 +33,14 @@ GameEntryNoService& GameEntryNone() {
 } // namespace
 
 AdService& GameEntry::Ad() {
+    if (!gGameEntryEnabled) return GameEntryNone();
     if (gGameEntryAd) return *gGameEntryAd;
     if (LocalPublisher* local = LocalPublisher::Instance()) return *local;
     return GameEntryNone();
 }
 
 AntiaddictionService& GameEntry::Antiaddiction() {
+    if (!gGameEntryEnabled) return GameEntryNone();
     if (gGameEntryAntiaddiction) return *gGameEntryAntiaddiction;
     if (LocalPublisher* local = LocalPublisher::Instance()) return *local;
     return GameEntryNone();
@@ -46,6 +49,14 @@ AntiaddictionService& GameEntry::Antiaddiction() {
 void GameEntry::Install(AdService* ad, AntiaddictionService* antiaddiction) {
     gGameEntryAd = ad;
     gGameEntryAntiaddiction = antiaddiction;
+}
+
+void GameEntry::SetEnabled(bool enabled) {
+    gGameEntryEnabled = enabled;
+}
+
+bool GameEntry::Enabled() {
+    return gGameEntryEnabled;
 }
 
 } // namespace tf

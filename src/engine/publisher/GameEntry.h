@@ -15,6 +15,9 @@ public:
     static AntiaddictionService& Antiaddiction();
     // A platform's own services (null: back to the local stand-in). Not owned.
     static void Install(AdService* ad, AntiaddictionService* antiaddiction);
+    // Off: every call only logs (harness runs written for a game without adverts). On again: as before.
+    static void SetEnabled(bool enabled);
+    static bool Enabled();
 };
 
 } // namespace tf

@@ -24,6 +24,10 @@ void GameScene::VisitFields(FieldVisitor& v) {
 }
 
 void GameScene::Start() {
+    if (!GameEntry::Enabled()) {
+        boxShown_ = true; // no reward boxes either
+        return;
+    }
     GameEntry::Ad().ShowLoadingPanel(false);
     GameEntry::Ad().CanvasLogEnable(false);
     BoxUiManager::Ensure();

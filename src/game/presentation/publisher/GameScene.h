@@ -2,7 +2,8 @@
 // GameScene: the publisher's part of the match scene. At start-up it hides the SDK's loading panel and its
 // on-screen log, makes sure the box manager exists, and pays the gold won from reward boxes (kept in the
 // store since the last match) to the player. When the match is won, `boxDelay` seconds (unscaled) after the
-// victory dialog appears it calls BoxUiManager.ShowBox.
+// victory dialog appears it calls BoxUiManager.ShowBox. With the publisher layer off (GameEntry::SetEnabled)
+// it does none of this.
 #include <string>
 
 #include "engine/core/Component.h"

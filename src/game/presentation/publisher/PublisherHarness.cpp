@@ -2,8 +2,12 @@
 
 #include "engine/core/World.h"
 #include "engine/harness/ActionRegistry.h"
+#include "engine/harness/Scenario.h"
+#include "engine/harness/ScenarioParser.h"
+#include "engine/harness/SimRunner.h"
 #include "engine/harness/StateDump.h"
 #include "engine/publisher/AdvertPage.h"
+#include "engine/publisher/GameEntry.h"
 #include "engine/publisher/LocalPublisher.h"
 #include "game/presentation/publisher/BoxUiManager.h"
 #include "game/presentation/publisher/ChooseBoxFormSrc.h"
@@ -35,6 +39,24 @@ json PublisherHarness::Dump(World& world) {
 
 void PublisherHarness::Register() {
     StateDump::RegisterProvider(kName, [](World& w) { return Dump(w); });
+    ScenarioParser::AddField(ScenarioField::Bool("publisher",
+                                                 "false: no adverts, pages or reward boxes (runs "
+                                                 "written for the game before its publisher layer)")
+                                 .Default(true));
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        SimRunner::SetWorldSetup([previous = SimRunner::GetWorldSetup()](
+                                     World& world, const Scenario& scenario) -> std::shared_ptr<void> {
+            std::shared_ptr<void> before = previous ? previous(world, scenario) : nullptr;
+            const json& on = scenario.Get("publisher");
+            GameEntry::SetEnabled(!on.is_boolean() || on.get<bool>());
+            return std::shared_ptr<void>(new std::shared_ptr<void>(std::move(before)), [](void* p) {
+                GameEntry::SetEnabled(true);
+                delete static_cast<std::shared_ptr<void>*>(p);
+            });
+        });
+    }
     ActionRegistry::Register(
         "closeAdvert",
         [](const json&, ActionContext& ctx) -> std::string {
