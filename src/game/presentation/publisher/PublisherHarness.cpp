@@ -12,6 +12,7 @@
 #include "game/presentation/publisher/BoxUiManager.h"
 #include "game/presentation/publisher/ChooseBoxFormSrc.h"
 #include "game/presentation/publisher/OpenBoxFormSrc.h"
+#include "game/presentation/publisher/PublisherMenuButtons.h"
 
 namespace tf::game {
 
@@ -102,6 +103,19 @@ void PublisherHarness::Register() {
             return "done";
         },
         {}, "BoxUiManager.ShowBox (shows the tap-to-open screen after the gate moment)");
+    ActionRegistry::Register(
+        "menuButton",
+        [](const json& args, ActionContext& ctx) -> std::string {
+            // The main menu's buttons call these operations by name; without a menu a holder of them serves.
+            PublisherMenuButtons* buttons = ctx.world.FindObjectOfType<PublisherMenuButtons>();
+            if (!buttons)
+                buttons =
+                    ctx.world.CreateObject("PublisherMenuButtons")->AddComponent<PublisherMenuButtons>();
+            buttons->CallOperation(args["op"].get<std::string>());
+            return "done";
+        },
+        {ScenarioField::String("op", "the button's operation", {"OnClickYinsi", "OnClickKefu"}).Required()},
+        "the main menu's privacy (OnClickYinsi) or customer-service (OnClickKefu) button");
     ActionRegistry::Register(
         "openBox",
         [](const json& args, ActionContext& ctx) -> std::string {

@@ -6,7 +6,8 @@
 // "adKind" is "interstitial", "rewarded", "privacy", "service" or "" ; "boxForm" is "open" (tap-to-open),
 // "choose" (choose-a-box) or "" (neither). Actions: "closeAdvert" (the close button, when it is shown),
 // "watchAdvert" (the rewarded video runs to its end), "tapBox" (a press on the box and its release next
-// frame), "showBox" (BoxUiManager.ShowBox), "openBox" {"id": n} (a box of the choose-a-box screen).
+// frame), "showBox" (BoxUiManager.ShowBox), "openBox" {"id": n} (a box of the choose-a-box screen),
+// "menuButton" {"op": "OnClickYinsi" | "OnClickKefu"} (the main menu's privacy and customer-service buttons).
 #include <nlohmann/json.hpp>
 
 namespace tf {
