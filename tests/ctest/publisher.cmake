@@ -23,3 +23,16 @@ if(TARGET timefront-sim)
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(publisher.BoxesAfterVictory PROPERTIES TIMEOUT 120 LABELS "harness;publisher")
 endif()
+# resign_advert.json: resigning 30 seconds in leaves at once, without an advert (the game has no menu scene yet, so
+# the match is loaded again); resigning 95 seconds into that new match (95 > 90) shows the defeat dialog and the
+# interstitial, which stays up over the scene that follows.
+if(TARGET timefront-sim)
+  add_test(NAME publisher.ResignAdvert
+           COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
+                   -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/presentation/publisher/scenarios/resign_advert.json
+                   -DEXPECT_CODE=0
+                   "-DEXPECT_STDOUT=\"publisher\":\\{\"adKind\":\"\",\"adShowing\":false.*\"t\":30.5;\"log\":\"\\[LocalPublisher\\] interstitial shown\";\"publisher\":\\{\"adKind\":\"interstitial\",\"adShowing\":true.*\"t\":125.5"
+                   -P ${CMAKE_SOURCE_DIR}/tests/engine/harness/CheckSim.cmake
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(publisher.ResignAdvert PROPERTIES TIMEOUT 120 LABELS "harness;publisher")
+endif()

@@ -13,6 +13,7 @@
 #include "game/presentation/publisher/ChooseBoxFormSrc.h"
 #include "game/presentation/publisher/OpenBoxFormSrc.h"
 #include "game/presentation/publisher/PublisherMenuButtons.h"
+#include "game/rules/core/GameManager.h"
 
 namespace tf::game {
 
@@ -103,6 +104,15 @@ void PublisherHarness::Register() {
             return "done";
         },
         {}, "BoxUiManager.ShowBox (shows the tap-to-open screen after the gate moment)");
+    ActionRegistry::Register(
+        "resign",
+        [](const json&, ActionContext& ctx) -> std::string {
+            GameManager* gm = ctx.world.FindObjectOfType<GameManager>();
+            if (!gm) return "NoMatchRunning";
+            gm->ResignGameToMainMenu();
+            return "done";
+        },
+        {}, "the pause menu's confirmed main-menu choice: GameManager.ResignGameToMainMenu");
     ActionRegistry::Register(
         "menuButton",
         [](const json& args, ActionContext& ctx) -> std::string {

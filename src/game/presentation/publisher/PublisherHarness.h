@@ -7,7 +7,8 @@
 // "choose" (choose-a-box) or "" (neither). Actions: "closeAdvert" (the close button, when it is shown),
 // "watchAdvert" (the rewarded video runs to its end), "tapBox" (a press on the box and its release next
 // frame), "showBox" (BoxUiManager.ShowBox), "openBox" {"id": n} (a box of the choose-a-box screen),
-// "menuButton" {"op": "OnClickYinsi" | "OnClickKefu"} (the main menu's privacy and customer-service buttons).
+// "menuButton" {"op": "OnClickYinsi" | "OnClickKefu"} (the main menu's privacy and customer-service buttons),
+// "resign" (GameManager.ResignGameToMainMenu, the pause menu's confirmed main-menu choice).
 #include <nlohmann/json.hpp>
 
 namespace tf {
