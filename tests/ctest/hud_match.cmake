@@ -18,7 +18,8 @@ endif()
 # "spawn" bring the AI's base down, the dialog offers play again and main menu, a tap on play again starts a
 # new match (the AI's base standing again, the dialog gone), and after the second victory a tap on main menu
 # opens the main menu on its title screen. The run is timed ("frameTimes"): the end line
-# carries the distribution of its 2,700 frames.
+# carries the distribution of its 2,700 frames. Both runs have the publisher layer off ("publisher": false): the
+# reward boxes after a victory and the info bar's advert would cover the taps.
 if(TARGET timefront-sim)
   add_test(NAME hud.GameOverDialogStartsANewMatch
            COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>

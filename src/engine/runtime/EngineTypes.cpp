@@ -6,6 +6,9 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/publisher/AdRequest.h"
+#include "engine/publisher/AdvertPage.h"
+#include "engine/publisher/LocalPublisher.h"
 #include "engine/runtime/DemoFigure.h"
 #include "engine/runtime/DemoHud.h"
 #include "engine/scene2d/Scene2dTypes.h"
@@ -24,6 +27,10 @@ void RegisterEngineTypes() {
     r.Register<AudioListener>();
     r.Register<DemoFigure>();
     r.Register<DemoHud>();
+    // The publisher stand-in's pages and the data-bound advert requests.
+    r.Register<LocalPublisher>();
+    r.Register<AdvertPage>();
+    r.Register<AdRequest>();
 }
 
 } // namespace tf

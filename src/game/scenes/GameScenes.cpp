@@ -4,6 +4,7 @@
 #include "engine/harness/StateDump.h"
 #include "engine/runtime/DemoScene.h"
 #include "game/presentation/hud/HudDump.h"
+#include "game/presentation/publisher/PublisherHarness.h"
 #include "game/presentation/speech/SpeechHarness.h"
 #include "game/rules/ai/AIHarness.h"
 #include "game/rules/turrets/TurretHarness.h"
@@ -33,6 +34,7 @@ void RegisterAllScenes() {
     game::TurretHarness::Register();
     game::HudDump::Register();
     game::SpeechHarness::Register();
+    game::PublisherHarness::Register();
     game::FrameTimeHarness::Register();
     // The general's dump carries his speech as the bubble shows it.
     StateDump::RegisterProvider("general", [](World& w) -> nlohmann::json {

@@ -118,7 +118,8 @@ void RegisterGameTypes() {
     RegisterSpeechTypes();
     RegisterMenuPanelTypes();
     RegisterBarTypes(); // health bars, floating numbers, message line and info boxes
-    // The scenes around the match: consent, splash, main menu (data/publisher/, data/menu/).
+    // The scenes around the match (consent, splash, main menu) and the publisher's pages and reward boxes
+    // (data/publisher/, data/menu/).
     RegisterPublisherTypes();
     RegisterMenuTypes();
 }

@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/presentation/hud/BarTypes.h"
+#include "game/presentation/publisher/PublisherTypes.h"
 #include "game/presentation/speech/SpeechSceneTypes.h"
 #include "game/rules/ai/AIDataLoader.h"
 #include "game/rules/core/DataHandler.h"
@@ -175,6 +176,10 @@ struct GameWorldSceneLoad {
         } else {
             loader.Finish();
             // The AI: opponent controllers and their scripts, the bot profiles.
+            // The publisher stand-in's pages and the reward-box screens (data/publisher/*.json).
+            loader.LoadFolder(dataDir + "/publisher");
+            loader.Finish();
+            PreparePublisherTemplates(world);
             auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");
             GameWorldSceneCheckMatch(world, dataDir, aiFiles);
             done = true;

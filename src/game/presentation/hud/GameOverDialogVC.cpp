@@ -2,6 +2,7 @@
 #include "game/rules/core/GameManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/publisher/GameEntry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/hud/HUDVC.h"
@@ -56,6 +57,8 @@ void GameOverDialogVC::OnDeclineButtonPressed() {
 }
 
 void GameOverDialogVC::ShowAdToMainMenu() {
+    // The advert page survives the scene change and stays over the main menu until it is closed.
+    GameEntry::Ad().ShowInterstitialAd();
     didSelectMainMenu.Raise();
 }
 

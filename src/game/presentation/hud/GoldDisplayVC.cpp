@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/publisher/GameEntry.h"
 #include "engine/ui/Label.h"
 #include "game/rules/core/Team.h"
 
@@ -89,9 +90,8 @@ void GoldDisplayVC::FlashMissingGold(int /*neededGold*/) {
 }
 
 void GoldDisplayVC::AddGold() {
-    // The rewarded advert ("1001") goes through the publisher layer once it exists; its reward calls
-    // VideoGetGold.
-    Log::Info("add gold: rewarded advert 1001 requested");
+    // The publisher routes the reward of "1001" to VideoGetGold.
+    GameEntry::Ad().ShowRewardedVideoAd(kVideoReward);
 }
 
 void GoldDisplayVC::VideoGetGold() {

@@ -20,7 +20,8 @@ public:
     static constexpr int kInfiniteGold = 214748364; // above this the counter reads "  ∞ "
     static constexpr const char* kInfiniteText = "  \u221e ";
     static constexpr int kInfiniteFontGrowth = 8;
-    static constexpr int kVideoGold = 5000; // the rewarded advert's gold
+    static constexpr int kVideoGold = 5000;             // the rewarded advert's gold
+    static constexpr const char* kVideoReward = "1001"; // the rewarded advert asked for by AddGold
     static constexpr int kSmallestFloatingGain = 11;
 
     Ref<Label> goldLabel;

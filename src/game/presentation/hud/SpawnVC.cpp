@@ -3,16 +3,17 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/publisher/GameEntry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/rules/core/Army.h"
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/Team.h"
-#include "game/rules/core/UpgradeManager.h"
 #include "game/presentation/hud/BetterToggleButton.h"
 #include "game/presentation/hud/HUDVC.h"
 #include "game/presentation/hud/SpawnButtonVC.h"
 #include "game/presentation/hud/UnitInfoPanelVC.h"
+#include "game/rules/core/Army.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/Team.h"
+#include "game/rules/core/UpgradeManager.h"
 #include "game/rules/units/Unit.h"
 
 namespace tf::game {
@@ -102,7 +103,7 @@ void SpawnVC::OnInfoButtonPressed() {
     if (CanvasGroup* bar = tooltipBar.Get()) bar->SetBlocksRaycasts(true);
     if (Animator* a = tooltipToggleAnimator.Get()) a->SetBool("open", true);
     if (BetterToggleButton* b = infoButton.Get()) b->SetSelected(true);
-    // The interstitial advert is asked for through the publisher layer once it exists.
+    GameEntry::Ad().ShowInterstitialAd();
     Log::Info("开");
 }
 

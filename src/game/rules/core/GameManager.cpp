@@ -212,12 +212,10 @@ void GameManager::PlayAgain() {
 }
 
 void GameManager::ResignGameToMainMenu() {
-    // A long match ends through the defeat dialog, whose main-menu choice (ShowAdToMainMenu) leads to
-    // GoToMainMenu; the advert step between them belongs to the publisher layer and is skipped until it
-    // exists.
     if (ResignDeservesAnAd())
         if (HUDVC* hud = hudVC.Get())
             if (GameOverDialogVC* dialog = hud->gameOverDialogVC.Get()) {
+                // The dialog's advert; its main-menu choice then lands in GoToMainMenu.
                 dialog->PresentGameOverMenu(false);
                 dialog->ShowAdToMainMenu();
                 return;

@@ -60,6 +60,8 @@ while t < 600:
     t += 1.4
 doc = {
   "scene": "_Scenes/GameWorld", "seed": 7, "seconds": 600, "difficulty": "Normal",
+  # The taps are timed for a game without adverts: the info bar's interstitial would cover the HUD.
+  "publisher": False,
   "settings": {"bonusGold": 200000, "allowFreeAgeUp": True, "allowFreeSpellCast": True, "showTutorial": False},
   "until": "gameOver",
   "dumps": sorted(round(v, 2) for v in marks.values()),

@@ -1,0 +1,101 @@
+#include "engine/publisher/AdvertPage.h"
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "engine/publisher/LocalPublisher.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace tf {
+
+TF_DEFINE_COMPONENT(AdvertPage)
+
+void AdvertPage::HouseAd::VisitFields(FieldVisitor& v) {
+    v("title", title);
+    v("body", body);
+    v("sprite", sprite);
+}
+
+void AdvertPage::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("closeButton", closeButton);
+    v("titleLabel", titleLabel);
+    v("bodyLabel", bodyLabel);
+    v("picture", picture);
+    v("countdownLabel", countdownLabel);
+    v("closeDelay", closeDelay);
+    v("videoSeconds", videoSeconds);
+    v("countdownText", countdownText);
+    v("rewardedText", rewardedText);
+    v("link", link);
+    v("houseAds", houseAds);
+    v("pausesGame", pausesGame);
+}
+
+void AdvertPage::DeclareOperations(OpTable<AdvertPage>& t) {
+    t.Add("Close", &AdvertPage::Close);
+    t.Add("OpenLink", &AdvertPage::OpenLink);
+}
+
+void AdvertPage::Begin(LocalPublisher& owner, const std::string& rewardId, int houseAdTurn) {
+    owner_ = &owner;
+    rewardId_ = rewardId;
+    elapsed_ = 0.f;
+    completed_ = false;
+    if (!houseAds.empty()) {
+        const HouseAd& ad = houseAds[static_cast<size_t>(houseAdTurn) % houseAds.size()];
+        if (Label* l = titleLabel.Get()) l->SetText(ad.title);
+        if (Label* l = bodyLabel.Get()) l->SetText(ad.body);
+        if (Image* i = picture.Get(); i && !ad.sprite.empty()) i->SetSprite(ad.sprite);
+    }
+    if (GameObject* close = closeButton.Get()) close->SetActive(closeDelay <= 0.f);
+    RefreshCountdown();
+}
+
+void AdvertPage::Update() {
+    Advance(Time::UnscaledDeltaTime());
+}
+
+void AdvertPage::Advance(float seconds) {
+    elapsed_ += seconds;
+    if (GameObject* close = closeButton.Get(); close && !close->activeSelf() && elapsed_ >= closeDelay)
+        close->SetActive(true);
+    if (IsVideo() && !completed_ && elapsed_ >= videoSeconds) {
+        completed_ = true;
+        if (GameObject* close = closeButton.Get()) close->SetActive(true);
+        if (owner_) owner_->PayReward(rewardId_);
+    }
+    RefreshCountdown();
+}
+
+void AdvertPage::RefreshCountdown() {
+    Label* label = countdownLabel.Get();
+    if (!label || !IsVideo()) return;
+    if (completed_) {
+        label->SetText(rewardedText);
+        return;
+    }
+    const int left = static_cast<int>(std::ceil(videoSeconds - elapsed_));
+    std::string text = countdownText;
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(left));
+    label->SetText(text);
+}
+
+void AdvertPage::WatchToEnd() {
+    if (IsVideo() && !completed_) Advance(videoSeconds - elapsed_);
+}
+
+void AdvertPage::Close() {
+    if (owner_)
+        owner_->ClosePage(*this);
+    else if (World* w = world())
+        w->Destroy(&gameObject());
+}
+
+void AdvertPage::OpenLink() {
+    if (!link.empty()) Application::OpenURL(link);
+}
+
+} // namespace tf
