@@ -26,6 +26,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
+#include "game/rules/persistence/SaveManager.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
         const Settings settings = LoadSettings(settingsPath);
         tf::RegisterEngineTypes();
         tf::RegisterAllScenes();
+        tf::game::SaveManager::ApplyStoredLanguage(); // the player's language from the store, Chinese by
+                                                      // default
 
         tf::PlatformOptions options;
         options.headless = headless;

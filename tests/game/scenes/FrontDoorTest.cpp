@@ -208,7 +208,7 @@ TEST_F(FrontDoor, TheMatchLoadsOverSeveralFramesShowingItsProgressFromZero) {
     EXPECT_TRUE(world->Find("Loading"));
     EXPECT_EQ(GlobalVariables::ourDifficulty, GlobalVariables::Difficulty::Hard);
     EXPECT_EQ(GlobalVariables::opponent, Opponent::Default);
-    const std::string prefix = MainMenuHandler::kLoadingPrefix;
+    const std::string prefix = "加载中... ";
     std::vector<double> shown;
     int frames = 0;
     while (scenes->ActiveSceneName() == FrontDoorScenes::kMainMenuScene && frames < 600) {
