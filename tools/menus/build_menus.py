@@ -384,7 +384,7 @@ def settings_screen():
                                         img(CARD, "hud/menus/card", sliced=True)], [
         node("Title", [rt((0, 0), (1, 1), (0, 0.5), (24, 0), (-330, -12)),
                        lbl(S("settings.language", "语言", "Language"), 30, align="MiddleLeft")]),
-        button("Switch", rt((1, 0.5), (1, 0.5), (1, 0.5), (-12, 0), (268, 56)), S("language.name", "中文", "English"),
+        button("LanguageSwitch", rt((1, 0.5), (1, 0.5), (1, 0.5), (-12, 0), (268, 56)), S("language.name", "中文", "English"),
                click([bind("Canvas/Settings#SettingsMenuVC", "NextLanguage")]), color=BLUE, size=30),
     ]))
     p = "Canvas/Settings/Panel/"

@@ -17,7 +17,6 @@
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
-#include "game/scenes/GameWorldScene.h"
 #include "game/rules/spells/Spell.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/turrets/TowerExpansion.h"
@@ -25,6 +24,7 @@
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Unit.h"
+#include "game/scenes/GameWorldScene.h"
 
 namespace tf::game {
 
