@@ -39,12 +39,13 @@ std::map<std::string, std::string> StringTablesIdsUsed(const fs::path& root,
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         if (!e.is_regular_file() || !extensions.count(e.path().extension().string())) continue;
-        if (e.path().string().find("/strings/") != std::string::npos) continue;
+        const std::string rel = fs::relative(e.path(), root).string();
+        if (rel.rfind("strings/", 0) == 0) continue; // the tables themselves
         const std::string text = StringTablesReadAll(e.path());
         for (const std::regex& re : patterns)
             for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
                  ++it)
-                out.emplace((*it)[1].str(), fs::relative(e.path(), root).string());
+                out.emplace((*it)[1].str(), rel);
     }
     return out;
 }

@@ -17,7 +17,7 @@ namespace tf {
 
 class StringTable {
 public:
-    // A text in data or code that starts with this prefix names a table entry: "@str:hud.loading".
+    // A text in data or code that starts with this prefix names a table entry: "@str:common.loading".
     static constexpr std::string_view kPrefix = "@str:";
 
     // Reads one table file; throws DataError naming the file and the entry that is not a text.
