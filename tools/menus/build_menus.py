@@ -594,15 +594,18 @@ def consent():
 def splash():
     cam = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
            "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#10151FFF"}]}
-    piece = lambda name, text, x, color: {"name": name, "position": [x, 0.3, 0],
-                                          "components": [{"type": "TextRenderer", "text": text, "fontSize": 1.8,
+    # The two halves meet at the centre in any language: the first ends there (right-aligned), the second
+    # starts there (left-aligned).
+    piece = lambda name, text, x, color, align: {"name": name, "position": [x, 0.3, 0],
+                                                 "components": [{"type": "TextRenderer", "text": text, "fontSize": 1.8,
+                                                          "alignment": align,
                                                           "color": color, "outlineWidth": 0.06,
                                                           "outlineColor": "#141A22FF"}]}
     logo = {"name": "Logo", "components": [{"type": "AnimatedSplash", "max": "Logo/Time", "games": "Logo/Front",
-                                            "maxEndPosition": [-1.8, 0.3, 0], "gamesEndPosition": [1.8, 0.3, 0],
+                                            "maxEndPosition": [-0.05, 0.3, 0], "gamesEndPosition": [0.05, 0.3, 0],
                                             "speed": [9, 0, 0], "delayTime": 1.2}],
-            "children": [piece("Time", S("splash.logo.first", "时空", "Time"), -12, "#FFE9A8FF"),
-                         piece("Front", S("splash.logo.second", "前线", "front"), 12, "#FFFFFFFF"),
+            "children": [piece("Time", S("splash.logo.first", "时空", "Time"), -12, "#FFE9A8FF", "Right"),
+                         piece("Front", S("splash.logo.second", "前线", "front"), 12, "#FFFFFFFF", "Left"),
                          {"name": "Studio", "position": [0, -1.6, 0],
                           "components": [{"type": "TextRenderer", "text": S("splash.studio", "时空前线开发组 出品", "A Timefront team game"), "fontSize": 0.5,
                                           "color": "#B8C4D9FF"}]}]}

@@ -6,15 +6,15 @@
 # English, then an English match; a second run on the same store starts in English (the choice survived the
 # restart), switches back to Chinese and plays a Chinese match. The pictures of docs/languages.md come from here.
 set -euo pipefail
-sim=$1
-out=$2
+sim=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+out=$(mkdir -p "$2" && cd "$2" && pwd)
 here=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out" "$work/shots"
 cd "$work"
-"$sim" "$here/tests/game/scenes/scenarios/languages_first_run.json" > first.jsonl
-"$sim" "$here/tests/game/scenes/scenarios/languages_restart.json" > restart.jsonl
+"$sim" --scenario "$here/tests/game/scenes/scenarios/languages_first_run.json" > first.jsonl
+"$sim" --scenario "$here/tests/game/scenes/scenarios/languages_restart.json" > restart.jsonl
 grep -o '"language":"[a-z]*"' first.jsonl restart.jsonl
 cp shots/*.png "$out/"
 ls "$out"
