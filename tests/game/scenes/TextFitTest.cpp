@@ -2,9 +2,13 @@
 // screen of the main menu (and the developer options and the loading overlay over them), and every panel of
 // the match's HUD (all shown at once, as the layout cares only about each label's own box). A label that
 // overflows (best fit at its smallest size still too big, or an overflow label running past its box) is
-// reported with its path, its language and its text. The unit card is checked with every unit's and
+// reported with its path, its language and its text, and so is a label whose glyphs run into a neighbouring
+// label's (labels under one parent). The unit card is checked with every unit's and
 // turret's name and description in ShippedTextsTest.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <map>
 
 #include "../GameTestState.h"
 #include "engine/core/Application.h"
@@ -18,6 +22,7 @@
 #include "engine/text/StringTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scenes/FrontDoorScenes.h"
 #include "game/scenes/GameWorldScene.h"
 
@@ -79,6 +84,45 @@ protected:
                 << " overflows at font " << label->UsedFontSize() << ": \"" << label->Text() << "\"";
             EXPECT_EQ(label->Text().find("@str:"), std::string::npos) << TextFitPath(label->gameObject());
         }
+        CheckNeighbours(screen);
+    }
+    // The box the label's glyphs cover, in world space (x0, y0, x1, y1): glyph pens to the next pen or the
+    // line's width, lines from their top down one font size.
+    static std::array<float, 4> TextFitInk(const Label& label) {
+        const LabelLayoutResult& l = label.LastLayout();
+        const float s = label.LayoutScale();
+        const FloatRect r = label.rectTransform()->rect();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const LabelGlyph& g : l.glyphs) {
+            if (g.codePoint == U' ' || g.color.a <= 0.f) continue;
+            x0 = std::min(x0, g.x);
+            x1 = std::max(x1, g.x + static_cast<float>(l.fontSize) * 0.5f);
+            y0 = std::min(y0, g.y);
+            y1 = std::max(y1, g.y + static_cast<float>(l.fontSize));
+        }
+        if (x0 > x1) return {0, 0, 0, 0};
+        const Vec3 a = label.transform().TransformPoint({r.x + x0 / s, r.y + r.h - y1 / s, 0});
+        const Vec3 b = label.transform().TransformPoint({r.x + x1 / s, r.y + r.h - y0 / s, 0});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
+    // Labels side by side under one parent must not draw into each other (a wrapped line running into the
+    // row below, a long word under its neighbour).
+    void CheckNeighbours(const std::string& screen) {
+        std::map<const Transform*, std::vector<Label*>> byParent;
+        for (Label* label : world->FindObjectsOfType<Label>())
+            if (label->LayoutScale() > 0.f && !label->Text().empty())
+                byParent[label->transform().parent()].push_back(label);
+        for (auto& [parent, labels] : byParent)
+            for (size_t i = 0; i < labels.size(); ++i)
+                for (size_t j = i + 1; j < labels.size(); ++j) {
+                    const auto a = TextFitInk(*labels[i]), b = TextFitInk(*labels[j]);
+                    const float w = std::min(a[2], b[2]) - std::max(a[0], b[0]);
+                    const float h = std::min(a[3], b[3]) - std::max(a[1], b[1]);
+                    EXPECT_FALSE(w > 2.f && h > 2.f)
+                        << GetParam() << ", " << screen << ": " << TextFitPath(labels[i]->gameObject())
+                        << " (\"" << labels[i]->Text() << "\") runs into "
+                        << TextFitPath(labels[j]->gameObject()) << " (\"" << labels[j]->Text() << "\")";
+                }
     }
     // Everything under `root` shown.
     static void ShowAll(GameObject& root) {
