@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/text/StringTable.h"
+#include "engine/text/Utf8.h"
 
 namespace tf::game {
 namespace {
@@ -74,8 +75,11 @@ TEST_F(StringTables, EveryLanguageHoldsTheSameIdsWithTheSamePlaceholders) {
         EXPECT_FALSE(other->second.empty());
         EXPECT_EQ(StringTablesPlaceholders(text), StringTablesPlaceholders(other->second));
     }
-    for (const auto& [id, text] : en)
+    for (const auto& [id, text] : en) {
         EXPECT_TRUE(zh.count(id)) << id << " has no Chinese text";
+        for (char32_t cp : Utf8::CodePoints(text))
+            EXPECT_FALSE(cp >= 0x3400 && cp <= 0x9FFF) << id << ": the English text holds Chinese: " << text;
+    }
     // The shipped languages are exactly these two folders.
     StringTable::SetDirectory(std::string(TF_DATA_DIR) + "/strings");
     EXPECT_EQ(StringTable::AvailableLanguages(), (std::vector<std::string>{"en", "zh"}));

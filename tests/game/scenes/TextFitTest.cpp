@@ -20,6 +20,7 @@
 #include "engine/scene2d/FontCache.h"
 #include "engine/scene2d/Screen.h"
 #include "engine/text/StringTable.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +35,14 @@ std::string TextFitPath(const GameObject& o) {
     for (const Transform* t = o.transform().parent(); t; t = t->parent())
         path = t->gameObject().name + "/" + path;
     return path;
+}
+
+// Chinese writing: ideographs and Chinese punctuation (full-width symbols such as "＋" belong to no
+// language).
+bool TextFitChinese(char32_t cp) {
+    static const std::u32string punctuation = U"！（），：；？";
+    return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0x3000 && cp <= 0x303F) ||
+           punctuation.find(cp) != std::u32string::npos;
 }
 
 class TextFit : public ::testing::TestWithParam<const char*> {
@@ -83,6 +92,10 @@ protected:
                 << GetParam() << ", " << screen << ": " << TextFitPath(label->gameObject())
                 << " overflows at font " << label->UsedFontSize() << ": \"" << label->Text() << "\"";
             EXPECT_EQ(label->Text().find("@str:"), std::string::npos) << TextFitPath(label->gameObject());
+            if (std::string(GetParam()) == "en") // an English screen shows no Chinese
+                for (char32_t cp : Utf8::CodePoints(label->Text()))
+                    EXPECT_FALSE(TextFitChinese(cp)) << screen << ": " << TextFitPath(label->gameObject())
+                                                     << ": \"" << label->Text() << "\"";
         }
         CheckNeighbours(screen);
     }
