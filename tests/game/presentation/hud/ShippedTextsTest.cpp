@@ -54,14 +54,14 @@ bool HasLatinLetter(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x80 && std::isalpha(c); });
 }
 
-bool HasCjk(const std::string& s) {
+bool ShippedTextsHasCjk(const std::string& s) {
     for (char32_t cp : Utf8::CodePoints(s))
         if (TextLayout::IsCjk(cp)) return true;
     return false;
 }
 
 // The text in `language` of a data field that names its text by id.
-std::string InLanguage(const std::string& language, const std::string& field) {
+std::string ShippedTextsInLanguage(const std::string& language, const std::string& field) {
     EXPECT_TRUE(StringTable::IsReference(field)) << field << " is not named by id";
     StringTable::SetLanguage(language);
     return StringTable::Resolve(field);
@@ -83,7 +83,7 @@ TEST_F(ShippedTexts, EveryUnitsShownNameReadsAsWords) {
         const std::string file =
             std::string(TF_DATA_DIR) + "/templates/units/age" + std::to_string(age) + ".json";
         EachWith(ReadJson(file), "unitName", "", [&](const json& c, const std::string& at) {
-            const std::string shown = InLanguage("en", c["unitName"].get<std::string>());
+            const std::string shown = ShippedTextsInLanguage("en", c["unitName"].get<std::string>());
             SCOPED_TRACE(file + ": " + at + ": \"" + shown + "\"");
             ++units;
             ASSERT_FALSE(shown.empty());
@@ -126,12 +126,13 @@ TEST_F(ShippedTexts, EveryUnitsDescriptionFitsTheShippedCard) {
     for (const char* language : {"zh", "en"})
         for (const std::string& file : files)
             EachWith(ReadJson(file), "unitName", "", [&](const json& c, const std::string& at) {
-                const std::string text = InLanguage(language, c.value("unitDescription", std::string()));
+                const std::string text =
+                    ShippedTextsInLanguage(language, c.value("unitDescription", std::string()));
                 SCOPED_TRACE(std::string(language) + ": " + file + ": " + at + "/unitDescription: \"" + text +
                              "\"");
                 ++units;
                 EXPECT_EQ(HasLatinLetter(text), std::string(language) == "en");
-                EXPECT_EQ(HasCjk(text), std::string(language) == "zh");
+                EXPECT_EQ(ShippedTextsHasCjk(text), std::string(language) == "zh");
                 unit->unitName = c["unitName"].get<std::string>();
                 unit->unitDescription = c["unitDescription"].get<std::string>();
                 card->UpdateWithUnit(unit, nullptr);
@@ -159,7 +160,7 @@ TEST_F(ShippedTexts, ALockedUnitsCardReadsInOneLanguageInEveryAge) {
             for (const char* language : {"zh", "en"}) {
                 Upgrade unlock;
                 unlock.name = research["unitAgeUnlockUpgrades"][i]["name"].get<std::string>();
-                const std::string name = InLanguage(language, unlock.name);
+                const std::string name = ShippedTextsInLanguage(language, unlock.name);
                 card->UpdateWithUnit(unit, &unlock);
                 const std::string text = card->description->Text();
                 SCOPED_TRACE(std::string(language) + ": " + file + ": " + at + "/unitAgeUnlockUpgrades/" +
@@ -167,7 +168,7 @@ TEST_F(ShippedTexts, ALockedUnitsCardReadsInOneLanguageInEveryAge) {
                 ++unlocks;
                 EXPECT_NE(text.find(name), std::string::npos);
                 EXPECT_EQ(HasLatinLetter(text), std::string(language) == "en");
-                EXPECT_EQ(HasCjk(text), std::string(language) == "zh");
+                EXPECT_EQ(ShippedTextsHasCjk(text), std::string(language) == "zh");
             }
         }
     });
