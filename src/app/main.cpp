@@ -31,6 +31,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
+#include "game/rules/persistence/SaveManager.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
         const Settings settings = LoadSettings(settingsPath);
         tf::RegisterEngineTypes();
         tf::RegisterAllScenes();
+        tf::game::SaveManager::ApplyStoredLanguage(); // the player's language from the store, Chinese by
+                                                      // default
 
         tf::PlatformOptions options;
         options.headless = headless;

@@ -2,6 +2,9 @@
 """Writes the front door's scene data: the consent form (data/publisher/consent/), the logo splash
 (data/publisher/splash/), the main menu (data/menu/) and the menu's screen animation (data/anim/menu/).
 
+The layout and wiring live here, and the screens' texts in both languages: every text is written into the
+data as a string table reference ("@str:menu.title.play") and its Chinese and English go to
+data/strings/zh/menus.json and data/strings/en/menus.json (both written here; edit the texts here).
 The texts, layout and wiring live here so the screens share one set of building blocks (buttons, panels, rows);
 the menu's scenery is the first age's parallax layers of the match (data/match/0_scenery.json), copied without
 the match's effects. Run from the repository root after changing this file or the match scenery:
@@ -25,6 +28,16 @@ RED = "#D63A2FFF"
 GREY = "#5A6478FF"
 WHITE = "#FFFFFFFF"
 BORDER = {"left": 28, "right": 28, "top": 28, "bottom": 28}
+
+TEXTS = {}  # id -> (Chinese, English), written to the string tables by main()
+
+
+def S(text_id, zh, en):
+    """A player-visible text: registered in both tables, named in the data by its id."""
+    if text_id in TEXTS and TEXTS[text_id] != (zh, en):
+        raise ValueError("text id %s given two texts" % text_id)
+    TEXTS[text_id] = (zh, en)
+    return "@str:" + text_id
 
 
 def rt(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
@@ -112,7 +125,7 @@ def screen(name, title, children, offset):
 
 
 def back_button(name="Back"):
-    return lambda onclick: button(name, rt((0, 1), (0, 1), (0, 1), (24, -24), (200, 88)), "返回", onclick,
+    return lambda onclick: button(name, rt((0, 1), (0, 1), (0, 1), (24, -24), (200, 88)), S("menu.back", "返回", "Back"), onclick,
                                   color=GREY, size=32, icon="hud/menus/chevron", flip=True)
 
 
@@ -154,25 +167,43 @@ def menu_scenery():
 # --------------------------------------------------------------------------------------------------------------
 # The screens.
 
-DIFFICULTIES = [("简单", "新手入门，敌人出兵慢", 1, GREEN), ("普通", "势均力敌的较量", 2, BLUE),
-                ("困难", "敌人更快、更凶", 3, "#C9821EFF"), ("疯狂", "只有高手才能存活", 4, RED)]
+DIFFICULTIES = [(S("menu.difficulty.easy", "简单", "Easy"),
+                 S("menu.difficulty.easy.hint", "新手入门，敌人出兵慢", "For beginners: the enemy trains slowly"), 1, GREEN),
+                (S("menu.difficulty.normal", "普通", "Normal"),
+                 S("menu.difficulty.normal.hint", "势均力敌的较量", "An even fight"), 2, BLUE),
+                (S("menu.difficulty.hard", "困难", "Hard"),
+                 S("menu.difficulty.hard.hint", "敌人更快、更凶", "A faster, fiercer enemy"), 3, "#C9821EFF"),
+                (S("menu.difficulty.insane", "疯狂", "Insane"),
+                 S("menu.difficulty.insane.hint", "只有高手才能存活", "Only the best survive"), 4, RED)]
 
-GENERALS = [
-    ("BromTheBasher", 1, "重锤布罗姆", "石器时代的部落首领，挥舞巨棒冲在最前面。先拿他练练手。"),
-    ("GeneralGerard", 2, "杰拉德将军", "古典时代的军团统帅，阵型严整，弓手众多。"),
-    ("Hannibal", 3, "汉尼拔", "率领战象翻山越岭的名将，擅长突袭。"),
-    ("Ramnificant", 4, "拉姆尼菲森", "骑士时代的攻城专家，投石车从不停歇。"),
-    ("GongasKang", 5, "冈加斯·康", "火药时代的铁骑首领，来去如风。"),
-    ("LeonTheLord", 6, "领主莱昂", "手握火枪的贵族，炮火覆盖整个战场。"),
-    ("Rasputin", 7, "拉斯普京", "神秘的谋士，他的士兵怎么打都不倒。"),
-    ("StalisovTheSupreme", 8, "至高者斯塔里索夫", "坦克与大炮组成的钢铁洪流。"),
-    ("Voltornator", 9, "沃尔托纳特", "来自未来的机器统帅，电光四射。"),
-    ("Hades", 10, "哈迪斯", "来自冥界的终极对手。"),
+GENERALS_TEXT = [
+    ("BromTheBasher", 1, "重锤布罗姆", "Brom the Basher", "石器时代的部落首领，挥舞巨棒冲在最前面。先拿他练练手。",
+     "A Stone Age chieftain who charges in front, swinging a huge club. Warm up on him first."),
+    ("GeneralGerard", 2, "杰拉德将军", "General Gerard", "古典时代的军团统帅，阵型严整，弓手众多。",
+     "A legion commander of the classical age: tight ranks and many archers."),
+    ("Hannibal", 3, "汉尼拔", "Hannibal", "率领战象翻山越岭的名将，擅长突袭。",
+     "The great captain who led war elephants over the mountains; a master of the surprise attack."),
+    ("Ramnificant", 4, "拉姆尼菲森", "Ramnificent", "骑士时代的攻城专家，投石车从不停歇。",
+     "A siege expert of the age of knights whose catapults never rest."),
+    ("GongasKang", 5, "冈加斯·康", "Gongas Kang", "火药时代的铁骑首领，来去如风。",
+     "An iron cavalry leader of the gunpowder age who comes and goes like the wind."),
+    ("LeonTheLord", 6, "领主莱昂", "Leon the Lord", "手握火枪的贵族，炮火覆盖整个战场。",
+     "A musket-wielding noble whose guns cover the whole field."),
+    ("Rasputin", 7, "拉斯普京", "Rasputin", "神秘的谋士，他的士兵怎么打都不倒。",
+     "A mysterious schemer whose soldiers will not fall, however hard you hit them."),
+    ("StalisovTheSupreme", 8, "至高者斯塔里索夫", "Stalisov the Supreme", "坦克与大炮组成的钢铁洪流。",
+     "A steel flood of tanks and big guns."),
+    ("Voltornator", 9, "沃尔托纳特", "Voltornator", "来自未来的机器统帅，电光四射。",
+     "A machine commander from the future, crackling with lightning."),
+    ("Hades", 10, "哈迪斯", "Hades", "来自冥界的终极对手。", "The final foe, from the underworld."),
 ]
-LOCKED = "尚未解锁：击败更多将军后才能挑战。"
-LOCKED_HADES = "尚未解锁：赢得一场标准战役后才能挑战。"
+GENERALS = [(enum, n, S("general.%s.name" % enum, zh, en), S("general.%s.desc" % enum, zd, ed))
+            for enum, n, zh, en, zd, ed in GENERALS_TEXT]
+LOCKED = S("menu.generals.locked", "尚未解锁：击败更多将军后才能挑战。", "Locked: beat more generals to challenge him.")
+LOCKED_HADES = S("menu.generals.locked_hades", "尚未解锁：赢得一场标准战役后才能挑战。",
+                 "Locked: win a standard battle to challenge him.")
 
-CREDITS = """<color=#FFE9A8FF>制作</color>
+CREDITS = S("menu.credits.text", """<color=#FFE9A8FF>制作</color>
 时空前线开发组：设计、程序、美术、音乐与音效
 
 <color=#FFE9A8FF>程序库</color>
@@ -193,35 +224,56 @@ FluidSynth（音乐烘焙）— FluidSynth 开发者，LGPL-2.1+
 乐谱与音效配方均为本游戏原创；音乐用 TimGM6mb 音色库渲染
 TimGM6mb — Tim Brechbill，GPL-2
 
-完整许可证文本见各软件包的版权文件。"""
+完整许可证文本见各软件包的版权文件。""", """<color=#FFE9A8FF>Made by</color>
+The Timefront team: design, code, art, music and sound
+
+<color=#FFE9A8FF>Libraries</color>
+SDL2 — Sam Lantinga et al., zlib licence
+SDL2_ttf — Sam Lantinga et al., zlib licence
+SDL2_image — Sam Lantinga et al., zlib licence
+Box2D — Erin Catto et al., MIT licence
+SQLite — D. Richard Hipp et al., public domain
+nlohmann/json — Niels Lohmann, MIT licence
+{fmt} — Victor Zverovich, MIT licence
+librsvg (art baking) — the GNOME project, LGPL-2+
+FluidSynth (music baking) — the FluidSynth developers, LGPL-2.1+
+
+<color=#FFE9A8FF>Font</color>
+WenQuanYi Micro Hei — the WenQuanYi project, Apache-2.0 or GPL-3+ (with font exception)
+
+<color=#FFE9A8FF>Music and sound</color>
+Scores and sound recipes are this game's own; music rendered with the TimGM6mb soundfont
+TimGM6mb — Tim Brechbill, GPL-2
+
+The full licence texts are in each package's copyright file.""")
 
 
 def title_screen():
     kids = []
     kids.append(node("Logo", [rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -40), (720, 150))], [
-        text_node("Name", rt((0, 0.3), (1, 1), (0.5, 0.5), (0, 0), (0, 0)), "<b>时空前线</b>", 88, color=GOLD),
-        text_node("Tagline", rt((0, 0), (1, 0.3), (0.5, 0.5), (0, 0), (0, 0)), "从石器时代打到未来", 30),
+        text_node("Name", rt((0, 0.3), (1, 1), (0.5, 0.5), (0, 0), (0, 0)), S("game.name.bold", "<b>时空前线</b>", "<b>Timefront</b>"), 88, color=GOLD),
+        text_node("Tagline", rt((0, 0), (1, 0.3), (0.5, 0.5), (0, 0), (0, 0)), S("menu.title.tagline", "从石器时代打到未来", "From the Stone Age to the future"), 30),
         # The hidden target: five quick taps on the logo open the developer panel.
         node("SecretTarget", [full(), img("#FFFFFF00", raycast=True),
                               {"type": "SecretMainMenu", "maxTime": 2.0, "tapsNeeded": 5,
                                "click": [bind("Canvas/Title/HiddenMenu#DelayedOpenUp", "Open")]}]),
     ]))
-    col = [("Play", "开始游戏", click([bind(MENU + "#MainMenuHandler", "PlayGameButton")] +
+    col = [("Play", S("menu.title.play", "开始游戏", "Play"), click([bind(MENU + "#MainMenuHandler", "PlayGameButton")] +
                                      show("ShowMode", "ChangeToModeSelectionMenu")), GREEN, "hud/menus/icon_resume"),
-           ("Generals", "将军挑战", click(show("ShowGenerals", "ChangeToGeneralSelection") +
+           ("Generals", S("menu.generals_mode", "将军挑战", "Generals"), click(show("ShowGenerals", "ChangeToGeneralSelection") +
                                         [bind("Menu Camera#MenuCameraHandler", "MoveLeft")]), BLUE,
             "hud/menus/victory"),
-           ("Settings", "设置", click(show("ShowSettings", "ChangeToSettingsMenu")), CARD, "hud/menus/gem"),
-           ("Credits", "制作人员", click(show("ShowCredits", "ChangeToCreditsMenu") +
+           ("Settings", S("menu.settings", "设置", "Settings"), click(show("ShowSettings", "ChangeToSettingsMenu")), CARD, "hud/menus/gem"),
+           ("Credits", S("menu.credits", "制作人员", "Credits"), click(show("ShowCredits", "ChangeToCreditsMenu") +
                                        [bind("Menu Camera#MenuCameraHandler", "MoveRight")]), CARD,
             "hud/menus/icon_home")]
     for i, (name, text, onclick, color, icon) in enumerate(col):
         kids.append(button(name, rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 36 - i * 98), (420, 86)), text,
                            onclick, color=color, icon=icon))
     # The icon buttons: sign-in and achievements (the game service comes later: "Coming Soon" meanwhile).
-    kids.append(button("SignIn", rt((1, 1), (1, 1), (1, 1), (-20, -20), (150, 72)), "登录",
+    kids.append(button("SignIn", rt((1, 1), (1, 1), (1, 1), (-20, -20), (150, 72)), S("menu.title.sign_in", "登录", "Sign in"),
                        click([bind(MENU + "#IconButtonHandler", "ConnectToSocial")]), color=GREY, size=28))
-    kids.append(button("Achievements", rt((1, 1), (1, 1), (1, 1), (-184, -20), (150, 72)), "成就",
+    kids.append(button("Achievements", rt((1, 1), (1, 1), (1, 1), (-184, -20), (150, 72)), S("menu.title.achievements", "成就", "Awards"),
                        click([bind(MENU + "#IconButtonHandler", "ShowAchievements")]), color=GREY, size=28))
     # The developer options open over the title screen and go with it.
     kids.append(hidden_menu())
@@ -230,18 +282,18 @@ def title_screen():
 
 def mode_screen():
     kids = [
-        button("Standard", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-230, 0), (420, 220)), "标准战役",
+        button("Standard", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-230, 0), (420, 220)), S("menu.mode.standard", "标准战役", "Battle"),
                click(show("ShowDifficulty", "ChangeToDifficultySelection")), color=GREEN, size=44),
-        button("GeneralsMode", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (230, 0), (420, 220)), "将军挑战",
+        button("GeneralsMode", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (230, 0), (420, 220)), S("menu.generals_mode", "将军挑战", "Generals"),
                click(show("ShowGenerals", "ChangeToGeneralSelection") +
                      [bind("Menu Camera#MenuCameraHandler", "MoveLeft")]), color=BLUE, size=44),
         text_node("StandardHint", rt((0.5, 0.5), (0.5, 0.5), (0.5, 1), (-230, -124), (420, 60)),
-                  "选择难度，与电脑一决胜负", 24),
+                  S("menu.mode.standard.hint", "选择难度，与电脑一决胜负", "Pick a difficulty and take on the computer"), 24),
         text_node("GeneralsHint", rt((0.5, 0.5), (0.5, 0.5), (0.5, 1), (230, -124), (420, 60)),
-                  "逐一击败十位将军", 24),
+                  S("menu.mode.generals.hint", "逐一击败十位将军", "Beat ten generals one by one"), 24),
         back_button()(click(show("ShowTitle", "ChangeToDefaultMenu"))),
     ]
-    return screen("Mode", "选择模式", kids, (640, 0))
+    return screen("Mode", S("menu.mode.title", "选择模式", "Choose a mode"), kids, (640, 0))
 
 
 def difficulty_screen():
@@ -253,7 +305,7 @@ def difficulty_screen():
         kids.append(text_node("Hint%d" % n, rt((0.5, 0.5), (0.5, 0.5), (0.5, 1), (x, -90), (236, 70)), hint, 22,
                               wrap=True))
     kids.append(back_button()(click(show("ShowMode", "ChangeToDefaultMenu"))))
-    return screen("Difficulty", "选择难度", kids, (640, 0))
+    return screen("Difficulty", S("menu.difficulty.title", "选择难度", "Choose a difficulty"), kids, (640, 0))
 
 
 def generals_screen():
@@ -281,24 +333,24 @@ def generals_screen():
                              "title": "Canvas/Generals/InfoBox/Box/Title#Label",
                              "desc": "Canvas/Generals/InfoBox/Box/Description#Label"}], [
         node("Box", [full(), img("#FFFFFFFF", "hud/hud/panel", sliced=True)], [
-            text_node("Title", rt((0, 1), (1, 1), (0.5, 1), (0, -10), (-32, 40)), "选择一位将军", 30, color=GOLD),
-            text_node("Description", rt((0, 0), (1, 1), (0.5, 0.5), (0, -20), (-40, -64)), "点击将军查看介绍。", 24,
+            text_node("Title", rt((0, 1), (1, 1), (0.5, 1), (0, -10), (-32, 40)), S("menu.generals.pick", "选择一位将军", "Pick a general"), 30, color=GOLD),
+            text_node("Description", rt((0, 0), (1, 1), (0.5, 0.5), (0, -20), (-40, -64)), S("menu.generals.pick.hint", "点击将军查看介绍。", "Tap a general to read about him."), 24,
                       align="UpperCenter", wrap=True),
         ]),
     ])
     kids.append(info)
-    kids.append(button("StartGeneral", rt((0.5, 0), (0.5, 0), (0.5, 0), (390, 24), (240, 110)), "出战",
+    kids.append(button("StartGeneral", rt((0.5, 0), (0.5, 0), (0.5, 0), (390, 24), (240, 110)), S("menu.generals.start", "出战", "Fight"),
                        [bind(MENU + "#GeneralsSelection", "StartGame")], color=RED, size=44))
     kids.append(back_button()(click(show("ShowTitle", "ChangeToDefaultMenu") +
                                     [bind(MENU + "#GeneralsSelection", "DeselectCurrent"),
                                      bind("Canvas/HackedMode#HackedModeOption", "ScreenChangeReset"),
                                      bind("Menu Camera#MenuCameraHandler", "MoveRight")])))
-    return screen("Generals", "将军挑战", kids, (-640, 0))
+    return screen("Generals", S("menu.generals_mode", "将军挑战", "Generals"), kids, (-640, 0))
 
 
 def toggle_row(name, title, y):
     path = "Canvas/Settings/Panel/%s" % name
-    return node(name, [rt((0.5, 1), (0.5, 1), (0.5, 1), (0, y), (600, 72)), img(CARD, "hud/menus/card", sliced=True, raycast=True),
+    return node(name, [rt((0.5, 1), (0.5, 1), (0.5, 1), (0, y), (600, 64)), img(CARD, "hud/menus/card", sliced=True, raycast=True),
                        {"type": "Button", "transition": "ColorTint",
                         "onClick": [bind(path + "#ToggleOptionVC", "OnButtonPressed")]},
                        {"type": "ToggleOptionVC", "titleLabel": path + "/Title#Label",
@@ -311,23 +363,35 @@ def toggle_row(name, title, y):
 
 
 def settings_screen():
-    rows = [("Music", "音乐"), ("Sound", "音效"), ("Damage", "伤害数字"), ("Shake", "屏幕震动"), ("Fullscreen", "全屏")]
-    panel_kids = [toggle_row(n, t, -20 - i * 80) for i, (n, t) in enumerate(rows)]
+    rows = [("Music", S("settings.music", "音乐", "Music")), ("Sound", S("settings.sound", "音效", "Sound effects")),
+            ("Damage", S("settings.damage", "伤害数字", "Damage numbers")),
+            ("Shake", S("settings.shake", "屏幕震动", "Screen shake")),
+            ("Fullscreen", S("settings.fullscreen", "全屏", "Fullscreen"))]
+    panel_kids = [toggle_row(n, t, -16 - i * 70) for i, (n, t) in enumerate(rows)]
     vol = "Canvas/Settings/Panel/Volume"
-    panel_kids.append(node("Volume", [rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -420), (600, 72)),
+    panel_kids.append(node("Volume", [rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -366), (600, 64)),
                                       img(CARD, "hud/menus/card", sliced=True)], [
-        node("Title", [rt((0, 0), (1, 1), (0, 0.5), (24, 0), (-330, -12)), lbl("主音量", 30, align="MiddleLeft")]),
+        node("Title", [rt((0, 0), (1, 1), (0, 0.5), (24, 0), (-330, -12)), lbl(S("settings.volume", "主音量", "Volume"), 30, align="MiddleLeft")]),
         button("VolumeDown", rt((1, 0.5), (1, 0.5), (1, 0.5), (-200, 0), (80, 60)), "－",
                click([bind("Canvas/Settings#SettingsMenuVC", "VolumeDown")]), color=GREY, size=36),
         node("Value", [rt((1, 0.5), (1, 0.5), (1, 0.5), (-100, 0), (100, 60)), lbl("100%", 30)]),
         button("VolumeUp", rt((1, 0.5), (1, 0.5), (1, 0.5), (-12, 0), (80, 60)), "＋",
                click([bind("Canvas/Settings#SettingsMenuVC", "VolumeUp")]), color=GREY, size=36),
     ]))
+    # The language: the button names the language in force (each table's own "language.name") and switches
+    # to the next one; every open label relayouts at once.
+    panel_kids.append(node("Language", [rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -436), (600, 64)),
+                                        img(CARD, "hud/menus/card", sliced=True)], [
+        node("Title", [rt((0, 0), (1, 1), (0, 0.5), (24, 0), (-330, -12)),
+                       lbl(S("settings.language", "语言", "Language"), 30, align="MiddleLeft")]),
+        button("LanguageSwitch", rt((1, 0.5), (1, 0.5), (1, 0.5), (-12, 0), (268, 56)), S("language.name", "中文", "English"),
+               click([bind("Canvas/Settings#SettingsMenuVC", "NextLanguage")]), color=BLUE, size=30),
+    ]))
     p = "Canvas/Settings/Panel/"
     kids = [node("Panel", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -40), (640, 520)),
                            img(PANEL, "hud/menus/panel", sliced=True)], panel_kids),
             back_button()(click(show("ShowTitle", "ChangeToDefaultMenu")))]
-    s = screen("Settings", "设置", kids, (0, -640))
+    s = screen("Settings", S("menu.settings", "设置", "Settings"), kids, (0, -640))
     s["components"].append({"type": "SettingsMenuVC", "musicOption": p + "Music#ToggleOptionVC",
                             "soundOption": p + "Sound#ToggleOptionVC", "damageOption": p + "Damage#ToggleOptionVC",
                             "shakeOption": p + "Shake#ToggleOptionVC",
@@ -343,7 +407,7 @@ def credits_screen():
                   wrap=True, spacing=1.1),
     ]), back_button()(click(show("ShowTitle", "ChangeToDefaultMenu") +
                               [bind("Menu Camera#MenuCameraHandler", "MoveLeft")]))]
-    return screen("Credits", "制作人员", kids, (640, 0))
+    return screen("Credits", S("menu.credits", "制作人员", "Credits"), kids, (640, 0))
 
 
 def hidden_menu():
@@ -354,12 +418,12 @@ def hidden_menu():
                                img(PANEL, "hud/menus/panel", sliced=True, raycast=True),
                                {"type": "DelayedOpenUp", "items": [h]},
                                {"type": "SecretButtonHandler", "onButton": h + "/DevOn", "offButton": h + "/DevOff"}], [
-        text_node("Caption", rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -14), (300, 44)), "开发者选项", 30, color=GOLD),
-        button("DevOff", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 4), (290, 80)), "开发者模式：关", click(dev_on),
+        text_node("Caption", rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -14), (300, 44)), S("menu.dev.caption", "开发者选项", "Developer options"), 30, color=GOLD),
+        button("DevOff", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 4), (290, 80)), S("menu.dev.off", "开发者模式：关", "Developer mode: off"), click(dev_on),
                color=GREY, size=28),
-        button("DevOn", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 4), (290, 80)), "开发者模式：开", click(dev_off),
+        button("DevOn", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 4), (290, 80)), S("menu.dev.on", "开发者模式：开", "Developer mode: on"), click(dev_off),
                color=RED, size=28) | {"active": False},
-        button("CloseHidden", rt((0.5, 0), (0.5, 0), (0.5, 0), (0, 14), (200, 64)), "收起",
+        button("CloseHidden", rt((0.5, 0), (0.5, 0), (0.5, 0), (0, 14), (200, 64)), S("menu.dev.close", "收起", "Close"),
                click([bind(h + "#DelayedOpenUp", "Close")]), color=CARD, size=26),
     ], active=False)
 
@@ -376,7 +440,7 @@ def hacked_option():
                      {"type": "Button", "transition": "ColorTint", "onClick": [bind(h + "#HackedModeOption", "SwapHackMode")]}], [
             node("Tick", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (48, 48)), lbl("√", 44, color=GREEN)]),
         ]),
-        node("Caption", [rt((0, 0), (1, 1), (0, 0.5), (80, 0), (-80, 0)), lbl("黑客模式", 30, align="MiddleLeft")]),
+        node("Caption", [rt((0, 0), (1, 1), (0, 0.5), (80, 0), (-80, 0)), lbl(S("menu.hacked_mode", "黑客模式", "Hacked mode"), 30, align="MiddleLeft")]),
     ])
 
 
@@ -434,7 +498,8 @@ def main_menu():
          "buttons": [c + "Generals/%sSlot/%s#GeneralsSelectionButton" % (g[0], g[0]) for g in GENERALS],
          "lockedImage": "@MenuGeneralLock", "checkMark": "@MenuGeneralCheck",
          "infoBox": c + "Generals/InfoBox#GeneralInfoBox", "hackedModeOption": c + "HackedMode#HackedModeOption",
-         "onClick": [bind(c + "MessageLine#ErrorMessageText", "DisplayErrorMessage", "请先选择一位已解锁的将军")]},
+         "onClick": [bind(c + "MessageLine#ErrorMessageText", "DisplayErrorMessage",
+                             S("menu.generals.pick_unlocked", "请先选择一位已解锁的将军", "Pick an unlocked general first"))]},
         {"type": "IconButtonHandler", "isReleaseMode": False, "errorText": c + "MessageLine#ErrorMessageText"},
         {"type": "MatchSoundPlayers", "worldSoundEffect": "@MenuWorldSoundPlayer",
          "UISoundEffect": "@MenuUISoundPlayer"},
@@ -498,21 +563,22 @@ def consent():
     form = node("AgreeForm", [full()], [
         node("Dim", [full(), img("#0A0E14E6", raycast=True)]),
         node("Panel", [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (900, 580)), img(PANEL, "hud/menus/panel", sliced=True)], [
-            text_node("Title", rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -20), (800, 64)), "用户协议与隐私说明", 44, color=GOLD),
+            text_node("Title", rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -20), (800, 64)), S("consent.title", "用户协议与隐私说明", "Terms of use and privacy"), 44, color=GOLD),
             node("Box", [rt((0, 0), (1, 1), (0.5, 0.5), (0, 10), (-60, -220)), img("#141C28FF", "hud/menus/card", sliced=True)], [
                 text_node("Content", rt((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-40, -28)), "", 24, align="UpperLeft",
                           wrap=True, spacing=1.15),
             ]),
-            button("Agree", rt((0.5, 0), (0.5, 0), (0.5, 0), (170, 24), (300, 96)), "同意",
+            button("Agree", rt((0.5, 0), (0.5, 0), (0.5, 0), (170, 24), (300, 96)), S("consent.agree", "同意", "Agree"),
                    [bind("Canvas#StartUiManage", "OnClickAgree")], color=GREEN, size=40),
-            button("Refuse", rt((0.5, 0), (0.5, 0), (0.5, 0), (-170, 24), (300, 96)), "不同意",
+            button("Refuse", rt((0.5, 0), (0.5, 0), (0.5, 0), (-170, 24), (300, 96)), S("consent.refuse", "不同意", "Refuse"),
                    [bind("Canvas#StartUiManage", "OnClickRefuse")], color=GREY, size=40),
         ]),
     ])
     splash = node("SplashForm", [full(), img("#10151FFF")], [
-        text_node("Name", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 40), (900, 160)), "<b>时空前线</b>", 110, color=GOLD),
+        text_node("Name", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 40), (900, 160)), S("game.name.bold", "<b>时空前线</b>", "<b>Timefront</b>"), 110, color=GOLD),
         text_node("Hint", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -80), (900, 60)),
-                  "本游戏适合 8 岁以上玩家。请合理安排游戏时间。", 26),
+                  S("splash.age_note", "本游戏适合 8 岁以上玩家。请合理安排游戏时间。",
+                    "For players aged 8 and up. Please keep your play time reasonable."), 26),
     ], active=False)
     canvas = node("Canvas", [{"type": "RectTransform"},
                              {"type": "CanvasScaler", "referenceResolution": [1136, 640], "matchHeight": 1, "keepWidth": True},
@@ -528,16 +594,20 @@ def consent():
 def splash():
     cam = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
            "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#10151FFF"}]}
-    piece = lambda name, text, x, color: {"name": name, "position": [x, 0.3, 0],
-                                          "components": [{"type": "TextRenderer", "text": text, "fontSize": 1.8,
+    # The two halves meet at the centre in any language: the first ends there (right-aligned), the second
+    # starts there (left-aligned).
+    piece = lambda name, text, x, color, align: {"name": name, "position": [x, 0.3, 0],
+                                                 "components": [{"type": "TextRenderer", "text": text, "fontSize": 1.8,
+                                                          "alignment": align,
                                                           "color": color, "outlineWidth": 0.06,
                                                           "outlineColor": "#141A22FF"}]}
     logo = {"name": "Logo", "components": [{"type": "AnimatedSplash", "max": "Logo/Time", "games": "Logo/Front",
-                                            "maxEndPosition": [-1.8, 0.3, 0], "gamesEndPosition": [1.8, 0.3, 0],
+                                            "maxEndPosition": [-0.05, 0.3, 0], "gamesEndPosition": [0.05, 0.3, 0],
                                             "speed": [9, 0, 0], "delayTime": 1.2}],
-            "children": [piece("Time", "时空", -12, "#FFE9A8FF"), piece("Front", "前线", 12, "#FFFFFFFF"),
+            "children": [piece("Time", S("splash.logo.first", "时空", "Time"), -12, "#FFE9A8FF", "Right"),
+                         piece("Front", S("splash.logo.second", "前线", "front"), 12, "#FFFFFFFF", "Left"),
                          {"name": "Studio", "position": [0, -1.6, 0],
-                          "components": [{"type": "TextRenderer", "text": "时空前线开发组 出品", "fontSize": 0.5,
+                          "components": [{"type": "TextRenderer", "text": S("splash.studio", "时空前线开发组 出品", "A Timefront team game"), "fontSize": 0.5,
                                           "color": "#B8C4D9FF"}]}]}
     return {"templates": [{"name": "_Scenes/Splash", "children": [cam, logo]}]}
 
@@ -550,6 +620,11 @@ def write(path, doc):
         f.write("\n")
 
 
+def write_texts():
+    for lang, i in (("zh", 0), ("en", 1)):
+        write("strings/%s/menus.json" % lang, {k: v[i] for k, v in sorted(TEXTS.items())})
+
+
 def main():
     write("menu/main_menu.json", main_menu())
     controller, clips = menu_animation()
@@ -558,6 +633,7 @@ def main():
         write("anim/menu/%s.clip.json" % name, clip)
     write("publisher/consent/consent.json", consent())
     write("publisher/splash/splash.json", splash())
+    write_texts()
 
 
 if __name__ == "__main__":

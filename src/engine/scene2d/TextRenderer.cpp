@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/FontCache.h"
 #include "engine/text/RichText.h"
+#include "engine/text/StringTable.h"
 #include "engine/text/TextLayout.h"
 
 namespace tf {
@@ -59,8 +60,9 @@ void TextRenderer::Draw(RenderContext& ctx) {
     const int px = std::clamp(static_cast<int>(std::lround(fontSize * pxPerUnit)), 1, kMaxPixelSize);
     Font& f = ctx.fonts.Get(font);
     const float wrapPx = wrapWidth > 0.0f ? wrapWidth * px / fontSize : 0.0f;
+    const std::string shown = StringTable::Resolve(text); // "@str:<id>" in the current language
 
-    if (cache_.px != px || cache_.text != text || cache_.font != font || cache_.align != int(alignment) ||
+    if (cache_.px != px || cache_.text != shown || cache_.font != font || cache_.align != int(alignment) ||
         cache_.valign != int(verticalAlignment) || cache_.wrapPx != wrapPx ||
         cache_.lineSpacing != lineSpacing) {
         TextLayoutSettings s;
@@ -75,7 +77,7 @@ void TextRenderer::Draw(RenderContext& ctx) {
                      : verticalAlignment == TextVerticalAlign::Middle ? VerticalAlign::Middle
                                                                       : VerticalAlign::Bottom;
         const FontMetrics metrics(f, px);
-        const TextLayoutResult r = TextLayout::Layout(RichText::Parse(text), metrics, s);
+        const TextLayoutResult r = TextLayout::Layout(RichText::Parse(shown), metrics, s);
         const float ascent = FontGlyphs::Ascent(f, px);
         cache_.glyphs.clear();
         for (const auto& g : r.glyphs) {
@@ -83,7 +85,7 @@ void TextRenderer::Draw(RenderContext& ctx) {
             cache_.glyphs.push_back(
                 {g.codePoint, g.x, g.y + ascent, {g.color.r, g.color.g, g.color.b, g.color.a}, g.bold});
         }
-        cache_.text = text;
+        cache_.text = shown;
         cache_.font = font;
         cache_.px = px;
         cache_.align = int(alignment);

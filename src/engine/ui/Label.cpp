@@ -74,7 +74,7 @@ bool Label::Relayout(FontCache& fonts, float scale) {
     }
     const FloatRect r = rt->rect();
     LabelLayoutRequest rq;
-    rq.text = text;
+    rq.text = Text();
     rq.upperCase = upperCase;
     rq.fontSize = ToPixels(static_cast<float>(fontSize), scale);
     rq.bestFit = fit == LabelFit::BestFit;

@@ -6,6 +6,9 @@
 // (taller when wrapping, also wider when not), with Overflow the text simply runs past the box.
 // Glyphs are rasterised at the screen size of the canvas (font size x pixels per UI unit), so text stays
 // sharp at any resolution; the box and the font size are in UI units.
+// A text "@str:<id>" is looked up in the current string table at each layout, so a language switch relayouts
+// every label at once (StringTable).
+#include "engine/text/StringTable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LabelLayout.h"
 
@@ -44,9 +47,10 @@ public:
     static void DeclareOperations(OpTable<Label>& t);
 
     void SetText(const std::string& t) { text = t; }
-    const std::string& Text() const { return text; }
+    // The text shown: a "@str:<id>" reference resolved in the current language.
+    std::string Text() const { return StringTable::Resolve(text); }
     // Characters the player sees (code points, tags excluded), not bytes.
-    size_t CharacterCount() const { return LabelLayout::CharacterCount(text); }
+    size_t CharacterCount() const { return LabelLayout::CharacterCount(Text()); }
 
     // The last layout, in pixels of the scale it was made at (see LayoutScale). Empty before any.
     const LabelLayoutResult& LastLayout() const { return layout_; }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/World.h"
+#include "engine/text/StringTable.h"
 #include "game/rules/ai/AIEvent.h"
 #include "game/rules/ai/DefaultAI.h"
 #include "game/rules/core/AgeManager.h"
@@ -17,7 +18,6 @@
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
-#include "game/scenes/GameWorldScene.h"
 #include "game/rules/spells/Spell.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/turrets/TowerExpansion.h"
@@ -25,12 +25,23 @@
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Unit.h"
+#include "game/scenes/GameWorldScene.h"
 
 namespace tf::game {
 
 using nlohmann::json;
 
 namespace {
+
+// The roster names its texts in English whatever the language in force, so the balance tools and their
+// tables read the same on every machine.
+std::string InventoryEnglish(const std::string& text) {
+    if (!StringTable::IsReference(text)) return text;
+    static const std::map<std::string, std::string> english =
+        StringTable::ReadLanguage(StringTable::Directory() + "/en");
+    const auto it = english.find(text.substr(StringTable::kPrefix.size()));
+    return it != english.end() ? it->second : text;
+}
 
 using UnitType = GlobalVariables::UnitType;
 
@@ -57,7 +68,7 @@ json UnitEntry(const GameObject& unitTemplate, const std::string& file, const st
     if (!unit) throw DataError(file, at, "a unit template with a Unit component", unitTemplate.name);
     const json f = Fields(*unit);
     json e;
-    e["name"] = unit->unitName.empty() ? unitTemplate.name : unit->unitName;
+    e["name"] = unit->unitName.empty() ? unitTemplate.name : InventoryEnglish(unit->unitName);
     e["template"] = unitTemplate.name;
     e["kind"] = unit->Type().Name();
     e["type"] = EnumName(unit->ourUnitType);
@@ -78,7 +89,7 @@ json TurretEntry(const GameObject& turretTemplate, const std::string& file, cons
     if (!turret)
         throw DataError(file, at, "a turret template with a TurretUnit component", turretTemplate.name);
     json e;
-    e["name"] = turret->unitName.empty() ? turretTemplate.name : turret->unitName;
+    e["name"] = turret->unitName.empty() ? turretTemplate.name : InventoryEnglish(turret->unitName);
     e["template"] = turretTemplate.name;
     e["kind"] = turret->Type().Name();
     e["cost"] = turret->cost;
@@ -91,7 +102,7 @@ json UpgradeEntry(const Upgrade& u) {
     json levels = json::array();
     for (const Upgrade::Level& l : u.levels)
         levels.push_back({{"cost", l.cost}, {"bonus", R(l.bonus)}});
-    return {{"name", u.name}, {"kind", EnumName(u.upgradeType)}, {"levels", levels}};
+    return {{"name", InventoryEnglish(u.name)}, {"kind", EnumName(u.upgradeType)}, {"levels", levels}};
 }
 
 // The research lines of a side by field name, in declaration order (the unlock ladder apart).
@@ -203,16 +214,17 @@ json Inventory::Build(World& world, const std::string& dataDir) {
         age["turrets"] = turrets;
         if (i < spells->spells.size()) {
             const Spell& s = spells->spells[i];
-            age["spell"] = {{"name", s.name},
+            age["spell"] = {{"name", InventoryEnglish(s.name)},
                             {"expCost", s.expCost},
                             {"cooldown", R(s.cooldown)},
                             {"template", s.spell ? s.spell->name : std::string()}};
         }
         if (i + 1 < table->ages.size() && i < ages->evolutions.size())
-            age["evolution"] = {{"to", ages->evolutions[i].name}, {"expCost", ages->evolutions[i].expCost}};
+            age["evolution"] = {{"to", InventoryEnglish(ages->evolutions[i].name)},
+                                {"expCost", ages->evolutions[i].expCost}};
         if (i < research->unitAgeUnlockUpgrades.size()) {
             const Upgrade& u = research->unitAgeUnlockUpgrades[i];
-            age["unlock"] = {{"name", u.name},
+            age["unlock"] = {{"name", InventoryEnglish(u.name)},
                              {"unitType", EnumName(u.unitType)},
                              {"cost", u.levels.size() > 1 ? u.levels[1].cost : 0}};
         }
@@ -232,7 +244,9 @@ json Inventory::Build(World& world, const std::string& dataDir) {
 
     json blocks = json::array();
     for (const TowerExpansion& t : towers->towerExpansions)
-        blocks.push_back({{"name", t.name}, {"description", t.description}, {"cost", t._goldCost}});
+        blocks.push_back({{"name", InventoryEnglish(t.name)},
+                          {"description", InventoryEnglish(t.description)},
+                          {"cost", t._goldCost}});
     out["towerBlocks"] = blocks;
     out["research"] = ResearchLadders(*research);
 

@@ -88,6 +88,7 @@ void MatchHarness::ApplyScenario(const Scenario& scenario) {
     // scenario once switched the player's sound off): it gets the harness's own file beside the player's.
     SaveManager::SetStorePath(setup.contains("store") ? setup["store"].get<std::string>()
                                                       : MatchHarness::DefaultStorePath());
+    SaveManager::ApplyStoredLanguage(); // as the game does at start: the store's language
     if (setup.contains("difficulty"))
         GlobalVariables::SetDifficulty(
             EnumFromName<GlobalVariables::Difficulty>(setup["difficulty"].get<std::string>()));

@@ -1,5 +1,7 @@
 #include "game/scenes/MenuHarness.h"
 
+#include "engine/text/StringTable.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
@@ -58,6 +60,7 @@ json MenuHarness::Describe(World& world) {
     SceneManager* scenes = SceneManager::Current();
     const std::string scene = scenes ? scenes->ActiveSceneName() : "";
     json m;
+    m["language"] = StringTable::Language();
     if (StartUiManage* consent = MenuHarnessFirst<StartUiManage>(world)) {
         m["scene"] = scene;
         m["state"] = consent->agreed ? "Splash" : "Consent";

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/menus/GeneralsSelection.h"
 #include "game/presentation/menus/GeneralsSelectionButton.h"
@@ -208,7 +209,7 @@ TEST_F(FrontDoor, TheMatchLoadsOverSeveralFramesShowingItsProgressFromZero) {
     EXPECT_TRUE(world->Find("Loading"));
     EXPECT_EQ(GlobalVariables::ourDifficulty, GlobalVariables::Difficulty::Hard);
     EXPECT_EQ(GlobalVariables::opponent, Opponent::Default);
-    const std::string prefix = MainMenuHandler::kLoadingPrefix;
+    const std::string prefix = "加载中... ";
     std::vector<double> shown;
     int frames = 0;
     while (scenes->ActiveSceneName() == FrontDoorScenes::kMainMenuScene && frames < 600) {
@@ -305,6 +306,36 @@ TEST_F(FrontDoor, TheSettingsScreenStoresAndAppliesEachChangeAtOnce) {
         Press("VolumeDown");
     EXPECT_EQ(settings->masterVolumePercent, 0) << "kept within 0..100";
     Application::SetFullscreen(false);
+}
+
+// The language switch relabels the open screen on the next layout (nothing reopens), is stored, and the next
+// start reads it; nonsense in the key reads Chinese.
+TEST_F(FrontDoor, TheLanguageSwitchRelabelsTheOpenScreenAtOnceAndSurvivesARestart) {
+    Open(FrontDoorScenes::kMainMenuScene);
+    Press("Settings");
+    auto label = [&](const std::string& path) {
+        return world->Find("Canvas")->transform().Find(path)->gameObject().GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(label("Settings/Title"), "设置");
+    EXPECT_EQ(label("Settings/Panel/Language/LanguageSwitch/Text"), "中文");
+    Press("LanguageSwitch");
+    EXPECT_EQ(StringTable::Language(), "en");
+    EXPECT_EQ(label("Settings/Title"), "Settings");
+    EXPECT_EQ(label("Settings/Panel/Music/Title"), "Music");
+    EXPECT_EQ(label("Settings/Panel/Language/LanguageSwitch/Text"), "English");
+    EXPECT_EQ(SaveManager::TheStore().GetString(SaveManager::Keys::Language), "en");
+
+    StringTable::SetLanguage("zh"); // a new start of the game reads the store
+    SaveManager::ApplyStoredLanguage();
+    EXPECT_EQ(StringTable::Language(), "en");
+    Press("LanguageSwitch");
+    EXPECT_EQ(label("Settings/Title"), "设置") << "and back";
+
+    SaveManager::TheStore().SetString(SaveManager::Keys::Language, "xx");
+    Log::Clear();
+    SaveManager::ApplyStoredLanguage();
+    EXPECT_EQ(StringTable::Language(), "zh");
+    EXPECT_EQ(Log::CountLevel(LogLevel::Warning), 1);
 }
 
 TEST_F(FrontDoor, NonsenseInTheGeneralsKeysGivesTheDefaultsAndOneLineEach) {

@@ -1,5 +1,7 @@
 #include "game/presentation/hud/DamageTextManager.h"
 
+#include "engine/text/StringTable.h"
+
 #include "engine/core/DataError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -79,7 +81,7 @@ DamageText* DamageTextManager::SpawnGoldIncrease(int goldIncrease, Vec3 position
 }
 
 DamageText* DamageTextManager::SpawnXPIncrease(int xpIncrease, Vec3 position) {
-    DamageText* number = SpawnCopy("+" + std::to_string(xpIncrease) + kXPSuffix, position + kPickUpOffset);
+    DamageText* number = SpawnCopy(StringTable::Format("hud.xp.gain", xpIncrease), position + kPickUpOffset);
     if (!number) return nullptr;
     number->Setup(kCyan, DamageText::EffectType::BounceUp, spin);
     if (TextRenderer* label = number->GetComponent<TextRenderer>()) label->outlineColor = Color::Black();

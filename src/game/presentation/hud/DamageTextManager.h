@@ -28,7 +28,6 @@ public:
     static constexpr Vec3 kDamageOffset{0, 2, 0};
     static constexpr Vec3 kFromUnitDrop{0, 1.3f, 0}; // taken off first when spawnFromUnit
     static constexpr Vec3 kPickUpOffset{0, 1, 0};
-    static constexpr const char* kXPSuffix = "经验";
 
     Ref<TextRenderer> damageText; // the number template's label (its object carries DamageText)
     DamageText::EffectType effectType = DamageText::EffectType::BounceUp; // the style of damage numbers

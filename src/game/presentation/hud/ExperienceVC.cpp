@@ -1,5 +1,7 @@
 #include "game/presentation/hud/ExperienceVC.h"
 
+#include "engine/text/StringTable.h"
+
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -154,7 +156,8 @@ void ExperienceVC::UpdateForChangedExp(int delta) {
         SetFill(mainBar, FillOf(leadingBar));
     }
     if (appearance.showCurrentExpCount)
-        if (Label* label = currentExpCount.Get()) label->SetText(std::to_string(teamExp) + kExpSuffix);
+        if (Label* label = currentExpCount.Get())
+            label->SetText(StringTable::Format("hud.xp.count", teamExp));
 }
 
 void ExperienceVC::UpdateForNewAge() {

@@ -9,8 +9,8 @@
 #include "engine/audiocomp/AudioClipRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/rules/core/AgeManager.h"
 #include "game/presentation/hud/ExpBarAppearance.h"
+#include "game/rules/core/AgeManager.h"
 
 namespace tf {
 class Animator;
@@ -35,7 +35,6 @@ public:
     static constexpr float kLastAgeGradientShare = 0.6f; // the main bar's second colour at the last age
     static constexpr float kNotReady = FLT_MAX;          // ready time of an action not affordable
     static constexpr double kIdlePast = 1000;            // start-up: no animation running
-    static constexpr const char* kExpSuffix = " 经验";
 
     ExpBarAppearance appearance;
     Ref<Label> currentExpCount;

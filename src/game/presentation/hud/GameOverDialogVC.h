@@ -25,9 +25,9 @@ public:
     using DidSelectMainMenu = Event<>;
 
     // The system's own button texts.
-    static constexpr const char* kRetryAfterVictory = "重玩";
-    static constexpr const char* kRetryAfterDefeat = "再试一次";
-    static constexpr const char* kMainMenuText = "主菜单";
+    static constexpr const char* kRetryAfterVictory = "@str:hud.game_over.replay";
+    static constexpr const char* kRetryAfterDefeat = "@str:hud.game_over.retry";
+    static constexpr const char* kMainMenuText = "@str:hud.main_menu";
 
     Ref<Image> victoryImage;
     Ref<Image> defeatImage;

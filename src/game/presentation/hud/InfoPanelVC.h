@@ -31,8 +31,8 @@ public:
     using UnitType = GlobalVariables::UnitType;
     using BuyButtonPressedDelegate = Event<Upgrade* /*upgrade*/>;
 
-    static constexpr const char* kUnlocksKey = "解锁:";
-    static constexpr const char* kUnlockedKey = "已解锁:";
+    static constexpr const char* kUnlocksKey = "@str:hud.upgrades.unlocks";
+    static constexpr const char* kUnlockedKey = "@str:hud.upgrades.unlocked";
 
     struct TypeColorPair {
         CosmeticUpgradeType type = CosmeticUpgradeType::Damage;

@@ -24,7 +24,7 @@ class TurretInfoPanelVC : public Component {
 public:
     using TurretPressedDelegate = Event<TurretUnit* /*turret*/>;
 
-    static constexpr const char* kSellText = "出售";
+    static constexpr const char* kSellText = "@str:hud.turret.sell";
 
     Ref<Label> titleLabel;
     Ref<Label> damageValueLabel;

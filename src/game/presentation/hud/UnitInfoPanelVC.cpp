@@ -1,5 +1,7 @@
 #include "game/presentation/hud/UnitInfoPanelVC.h"
 
+#include "engine/text/StringTable.h"
+
 #include <algorithm>
 
 #include "engine/text/NumberFormat.h"
@@ -51,7 +53,7 @@ std::string UnitInfoPanelVC::DamageText(const std::string& displayDamage) {
 
 std::string UnitInfoPanelVC::RangeText(float range) {
     if (range > kMeleeRange) return NumberFormat::Format(range, "G3") + "m";
-    return "近战";
+    return StringTable::Get("hud.unit.melee");
 }
 
 void UnitInfoPanelVC::UpdateWithUnit(Unit* unit, Upgrade* needsUnlock) {
@@ -60,8 +62,9 @@ void UnitInfoPanelVC::UpdateWithUnit(Unit* unit, Upgrade* needsUnlock) {
     if (!unit) return;
     if (Image* icon = unitIcon.Get(); icon && !unit->icon.empty()) icon->SetSprite(unit->icon);
     SetText(titleLabel, unit->unitName);
-    SetText(description,
-            needsUnlock ? "你需要 " + needsUnlock->name + " 解锁这个单位" : unit->unitDescription);
+    SetText(description, needsUnlock ? StringTable::Format("hud.unit.needs_unlock",
+                                                           StringTable::Resolve(needsUnlock->name))
+                                     : unit->unitDescription);
     if (Image* icon = typeIcon.Get()) {
         auto it = unitTypeIconMap.find(unit->ourUnitType);
         if (it != unitTypeIconMap.end()) icon->SetSprite(it->second);

@@ -1,5 +1,7 @@
 #include "game/presentation/menus/IconButtonHandler.h"
 
+#include "engine/text/StringTable.h"
+
 #include "engine/core/Log.h"
 #include "game/presentation/hud/ErrorMessageText.h"
 #include "game/presentation/menus/DelayedOpenUp.h"
@@ -25,13 +27,15 @@ void IconButtonHandler::DeclareOperations(OpTable<IconButtonHandler>& t) {
 
 bool IconButtonHandler::ComingSoon() {
     if (isReleaseMode) return false;
-    if (ErrorMessageText* line = errorText.Get()) line->DisplayErrorMessage("Coming Soon");
+    if (ErrorMessageText* line = errorText.Get())
+        line->DisplayErrorMessage(StringTable::Get("menu.coming_soon"));
     return true;
 }
 
 void IconButtonHandler::ConnectToSocial() {
     if (ComingSoon()) return;
-    if (ErrorMessageText* line = errorText.Get()) line->DisplayErrorMessageGreen("Attempting login...");
+    if (ErrorMessageText* line = errorText.Get())
+        line->DisplayErrorMessageGreen(StringTable::Get("menu.sign_in.attempting"));
     // No game service in this build: nobody to sign in to.
     Log::Info("IconButtonHandler: no game-service sign-in in this build");
 }

@@ -1,5 +1,7 @@
 #include "game/presentation/menus/MainMenuHandler.h"
 
+#include "engine/text/StringTable.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,7 +40,7 @@ void MainMenuHandler::Awake() {
 }
 
 std::string MainMenuHandler::LoadingTextFor(float progress) {
-    return std::string(kLoadingPrefix) + NumberFormat::Format(progress, kProgressFormat);
+    return StringTable::Format("common.loading.progress", NumberFormat::Format(progress, kProgressFormat));
 }
 
 void MainMenuHandler::Update() {

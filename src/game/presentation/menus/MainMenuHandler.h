@@ -1,7 +1,8 @@
 #pragma once
 // MainMenuHandler: the actions that start a match. It writes the mode, the opponent and the difficulty into
 // the global state, puts the normal or the developer rules in force (the developer switch) and loads the
-// match scene in the background, showing "加载中... " and the progress while it loads.
+// match scene in the background, showing "加载中... " (common.loading.progress) and the progress while it
+// loads.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -18,7 +19,6 @@ namespace tf::game {
 class MainMenuHandler : public Component {
     TF_COMPONENT(MainMenuHandler, Component)
 public:
-    static constexpr const char* kLoadingPrefix = "加载中... ";
     static constexpr const char* kProgressFormat = "#0.00%";
 
     Ref<Label> loadingText;

@@ -1,9 +1,11 @@
 #include "game/presentation/menus/SettingsMenuVC.h"
 
+#include "engine/text/StringTable.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/presentation/hud/ToggleOptionVC.h"
 #include "game/rules/core/GameSettings.h"
+#include "game/rules/persistence/SaveManager.h"
 
 namespace tf::game {
 
@@ -27,6 +29,7 @@ void SettingsMenuVC::DeclareOperations(OpTable<SettingsMenuVC>& t) {
     t.Add("VolumeDown", &SettingsMenuVC::VolumeDown);
     t.Add("VolumeUp", &SettingsMenuVC::VolumeUp);
     t.Add("Refresh", &SettingsMenuVC::Refresh);
+    t.Add("NextLanguage", &SettingsMenuVC::NextLanguage);
 }
 
 void SettingsMenuVC::Awake() {
@@ -81,6 +84,18 @@ void SettingsMenuVC::ChangeVolume(int delta) {
     if (!settings) return;
     settings->SetMasterVolumePercent(settings->masterVolumePercent + delta);
     SoundEffectsManager::ApplyMasterVolumeFor(settings->playBackgroundMusic);
+    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance(); sounds && switchToggle)
+        sounds->PlayUISound(switchToggle, switchVolume, true);
+    Refresh();
+}
+
+void SettingsMenuVC::NextLanguage() {
+    const std::vector<std::string> languages = StringTable::AvailableLanguages();
+    if (languages.empty()) return;
+    auto it = std::find(languages.begin(), languages.end(), StringTable::Language());
+    const std::string next =
+        it == languages.end() || it + 1 == languages.end() ? languages.front() : *(it + 1);
+    SaveManager::SetLanguage(next);
     if (SoundEffectsManager* sounds = SoundEffectsManager::Instance(); sounds && switchToggle)
         sounds->PlayUISound(switchToggle, switchVolume, true);
     Refresh();

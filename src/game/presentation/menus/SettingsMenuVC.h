@@ -1,7 +1,7 @@
 #pragma once
 // SettingsMenuVC: the main menu's settings screen: music, sound effects, damage numbers, master volume,
-// screen shake and fullscreen. Every change is stored and applied at once (the pause menu's three toggles
-// write the same settings).
+// screen shake, fullscreen and the language. Every change is stored and applied at once (the pause menu's
+// three toggles write the same settings).
 #include <string>
 
 #include "engine/audiocomp/AudioClipRef.h"
@@ -37,6 +37,8 @@ public:
 
     void VolumeDown();
     void VolumeUp();
+    // Switches to the next language that has a string table (stored; every label by id relayouts at once).
+    void NextLanguage();
     // Shows the stored values.
     void Refresh();
 

@@ -1,5 +1,7 @@
 #include "game/presentation/speech/SpeechBubble.h"
 
+#include "engine/text/StringTable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -249,14 +251,14 @@ float SpeechBubble::RevealBudget(float delay) const {
 
 void SpeechBubble::SetupSpeech(const std::string& newSpeech, float delay, SBLayout newLayout) {
     CancelInvoke("TurnOff");
-    fullSpeech = newSpeech;
+    fullSpeech = StringTable::Resolve(newSpeech); // a general's speech is named by its id
     letter = 0;
     fadeWords.clear();
     gaps_.clear();
     // A few frames of the budget are kept back for the frame a reveal starts on and rounding.
     const float frame = SpeechBubbleFrameTime();
     const float budget = RevealBudget(delay) - kSpeechBubbleSpareFrames * frame;
-    const float length = static_cast<float>(Utf8::CharCount(newSpeech));
+    const float length = static_cast<float>(Utf8::CharCount(fullSpeech));
     fillSpeed_ = budget > 0 ? std::max(fillSpeed, length / budget) : fillSpeed;
     wordDelay_ = wordDelayDifference;
     wordSpeed_ = wordFadeSpeed;

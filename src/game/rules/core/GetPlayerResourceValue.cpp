@@ -1,5 +1,7 @@
 #include "game/rules/core/GetPlayerResourceValue.h"
 
+#include "engine/text/StringTable.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "game/rules/core/Army.h"
@@ -26,15 +28,15 @@ void GetPlayerResourceValue::FixedUpdate() {
     if (!team || !label) return;
     switch (resource) {
     case Resource::Gold:
-        label->SetText(std::to_string(team->currentGold) + " 金币");
+        label->SetText(StringTable::Format("hud.resource.gold", team->currentGold));
         break;
     case Resource::Xp:
-        label->SetText(std::to_string(team->currentXP) + "经验");
+        label->SetText(StringTable::Format("hud.resource.xp", team->currentXP));
         break;
     case Resource::PopulationSpace:
         if (Army* army = team->army.Get())
-            label->SetText(std::to_string(army->CurrentPopulation()) + "/" +
-                           std::to_string(army->maxPopulation) + " Pop");
+            label->SetText(StringTable::Format("hud.resource.population", army->CurrentPopulation(),
+                                               army->maxPopulation));
         break;
     }
 }

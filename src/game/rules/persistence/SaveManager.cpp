@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/text/StringTable.h"
 
 namespace tf::game {
 
@@ -134,6 +135,27 @@ bool SaveManager::Fullscreen() const {
 }
 void SaveManager::SetFullscreen(bool value) {
     WriteFlag(Keys::Fullscreen, value);
+}
+
+std::string SaveManager::Language() {
+    const Store& store = TheStore();
+    if (!store.HasKey(Keys::Language)) return DefaultLanguage;
+    const std::string stored = store.GetString(Keys::Language, DefaultLanguage);
+    const std::vector<std::string> known = StringTable::AvailableLanguages();
+    if (std::find(known.begin(), known.end(), stored) != known.end()) return stored;
+    Log::Warning(std::string("Store key ") + Keys::Language + " holds no known language, using " +
+                 DefaultLanguage);
+    return DefaultLanguage;
+}
+
+void SaveManager::SetLanguage(const std::string& language) {
+    if (!StringTable::SetLanguage(language)) return;
+    TheStore().SetString(Keys::Language, language);
+}
+
+void SaveManager::ApplyStoredLanguage() {
+    const std::string language = Language();
+    if (StringTable::Language() != language) StringTable::SetLanguage(language);
 }
 
 const char* SaveManager::GeneralKey(AIOpponent opponent) {

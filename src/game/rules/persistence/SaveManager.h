@@ -33,7 +33,10 @@ public:
         static constexpr const char* MasterVolume = "MasterVolumePercent"; // 0..100, missing 100
         static constexpr const char* ScreenShake = "ShouldShakeScreen";    // flag, missing 1
         static constexpr const char* Fullscreen = "ShouldUseFullscreen";   // flag, missing 0
+        static constexpr const char* Language =
+            "Language"; // a string table's name ("zh", "en"), missing "zh"
     };
+    static constexpr const char* DefaultLanguage = "zh";
     struct DamageVariables {
         static constexpr const char* LifetimeDamageDealt = "lifetimeDamageDealt";
         static constexpr const char* LifetimeDamageTaken = "lifetimeDamageTaken";
@@ -95,6 +98,12 @@ public:
     void SetScreenShake(bool value);
     bool Fullscreen() const;
     void SetFullscreen(bool value);
+    // The stored language; one with no string table (or a number) reads "zh" and logs one line.
+    static std::string Language();
+    // Stores `language` and makes its string table current (every label by id relayouts at once).
+    static void SetLanguage(const std::string& language);
+    // Makes the stored language's table current; called once at start.
+    static void ApplyStoredLanguage();
 
     // --- Generals -------------------------------------------------------------------------------------
     bool IsGeneralUnlocked(AIOpponent selectedOpponent) const;

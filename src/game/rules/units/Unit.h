@@ -35,7 +35,7 @@ public:
     // Tint of a ghostly AI unit's skeleton.
     static constexpr Color kGhostColor{0.337f, 0.6588f, 0.854901f, 0.6055f};
     // The unit whose club may be swapped for the ghost variant, and the slot that holds it.
-    static constexpr const char* kGhostClubUnitName = "Clubman";
+    static constexpr const char* kGhostClubUnitName = "@str:unit.clubman.name"; // the shown name's id
     static constexpr const char* kGhostClubSlot = "u01_masse";
 
     // --- Designer values of the template ---

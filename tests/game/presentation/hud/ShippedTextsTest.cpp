@@ -1,7 +1,7 @@
 // The texts the unit cards show from the shipped content (data/templates/units, data/match): names read as
 // words, every unit says what it does in the shipped card's text box, and a locked unit's card reads in one
-// language. Faults a playtest found: "TuskRider" on the card, a blank line under every unit's name, and
-// "你需要 Unlock Mammoth 解锁这个单位".
+// language, in each language of the string tables. Faults a playtest found: "TuskRider" on the card, a blank
+// line under every unit's name, and "你需要 Unlock Mammoth 解锁这个单位".
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -13,14 +13,17 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene2d/FontCache.h"
+#include "engine/text/StringTable.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/rules/core/Upgrade.h"
 #include "game/presentation/hud/BarTypes.h"
 #include "game/presentation/hud/HudTypes.h"
 #include "game/presentation/hud/MenuPanelTypes.h"
 #include "game/presentation/hud/UnitInfoPanelVC.h"
+#include "game/rules/core/Upgrade.h"
 #include "game/rules/units/Unit.h"
 
 namespace tf::game::testing {
@@ -51,7 +54,26 @@ bool HasLatinLetter(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x80 && std::isalpha(c); });
 }
 
-class ShippedTexts : public BarFixture {};
+bool ShippedTextsHasCjk(const std::string& s) {
+    for (char32_t cp : Utf8::CodePoints(s))
+        if (TextLayout::IsCjk(cp)) return true;
+    return false;
+}
+
+// The text in `language` of a data field that names its text by id.
+std::string ShippedTextsInLanguage(const std::string& language, const std::string& field) {
+    EXPECT_TRUE(StringTable::IsReference(field)) << field << " is not named by id";
+    StringTable::SetLanguage(language);
+    return StringTable::Resolve(field);
+}
+
+class ShippedTexts : public BarFixture {
+protected:
+    void TearDown() override {
+        StringTable::SetLanguage("zh");
+        BarFixture::TearDown();
+    }
+};
 
 // Template names stay one word (tools and scenarios key on them); the name a card shows is words: no
 // lower-case letter runs into a capital ("TuskRider"), and it starts with a capital.
@@ -61,7 +83,7 @@ TEST_F(ShippedTexts, EveryUnitsShownNameReadsAsWords) {
         const std::string file =
             std::string(TF_DATA_DIR) + "/templates/units/age" + std::to_string(age) + ".json";
         EachWith(ReadJson(file), "unitName", "", [&](const json& c, const std::string& at) {
-            const std::string shown = c["unitName"].get<std::string>();
+            const std::string shown = ShippedTextsInLanguage("en", c["unitName"].get<std::string>());
             SCOPED_TRACE(file + ": " + at + ": \"" + shown + "\"");
             ++units;
             ASSERT_FALSE(shown.empty());
@@ -98,29 +120,34 @@ TEST_F(ShippedTexts, EveryUnitsDescriptionFitsTheShippedCard) {
     auto* unit = world->CreateTemplate("Unit")->AddComponent<Unit>();
 
     int units = 0;
-    for (int age = 1; age <= 7; ++age) {
-        const std::string file =
-            std::string(TF_DATA_DIR) + "/templates/units/age" + std::to_string(age) + ".json";
-        EachWith(ReadJson(file), "unitName", "", [&](const json& c, const std::string& at) {
-            const std::string text = c.value("unitDescription", std::string());
-            SCOPED_TRACE(file + ": " + at + "/unitDescription: \"" + text + "\"");
-            ++units;
-            EXPECT_TRUE(HasLatinLetter(text));
-            unit->unitName = c["unitName"].get<std::string>();
-            unit->unitDescription = text;
-            card->UpdateWithUnit(unit, nullptr);
-            canvas->Rebuild(&fonts);
-            const Label& label = *card->description.Get();
-            EXPECT_EQ(label.Text(), text);
-            EXPECT_GT(label.LayoutScale(), 0.f) << "the description was not laid out";
-            EXPECT_TRUE(label.LastLayout().fits) << "runs out of the box at font " << label.UsedFontSize();
-        });
-    }
-    EXPECT_EQ(units, 35); // five units in each of the seven ages were read
+    std::vector<std::string> files;
+    for (int age = 1; age <= 7; ++age)
+        files.push_back(std::string(TF_DATA_DIR) + "/templates/units/age" + std::to_string(age) + ".json");
+    for (const char* language : {"zh", "en"})
+        for (const std::string& file : files)
+            EachWith(ReadJson(file), "unitName", "", [&](const json& c, const std::string& at) {
+                const std::string text =
+                    ShippedTextsInLanguage(language, c.value("unitDescription", std::string()));
+                SCOPED_TRACE(std::string(language) + ": " + file + ": " + at + "/unitDescription: \"" + text +
+                             "\"");
+                ++units;
+                EXPECT_EQ(HasLatinLetter(text), std::string(language) == "en");
+                EXPECT_EQ(ShippedTextsHasCjk(text), std::string(language) == "zh");
+                unit->unitName = c["unitName"].get<std::string>();
+                unit->unitDescription = c["unitDescription"].get<std::string>();
+                card->UpdateWithUnit(unit, nullptr);
+                canvas->Rebuild(&fonts);
+                const Label& label = *card->description.Get();
+                EXPECT_EQ(label.Text(), text);
+                EXPECT_GT(label.LayoutScale(), 0.f) << "the description was not laid out";
+                EXPECT_TRUE(label.LastLayout().fits)
+                    << "runs out of the box at font " << label.UsedFontSize();
+            });
+    EXPECT_EQ(units, 70); // five units in each of the seven ages were read, in both languages
 }
 
-// The card of a locked unit names the research that unlocks it inside the game's own Chinese sentence; the
-// research names come from our data, so each must be Chinese too.
+// The card of a locked unit names the research that unlocks it inside the game's own sentence; the research
+// names come from our data, so each must be in the card's language too.
 TEST_F(ShippedTexts, ALockedUnitsCardReadsInOneLanguageInEveryAge) {
     const std::string file = std::string(TF_DATA_DIR) + "/match/1_sides.json";
     auto* unit = world->CreateTemplate("Mammoth")->AddComponent<Unit>(); // as the spawn panel sees it
@@ -130,17 +157,22 @@ TEST_F(ShippedTexts, ALockedUnitsCardReadsInOneLanguageInEveryAge) {
     int unlocks = 0;
     EachWith(ReadJson(file), "unitAgeUnlockUpgrades", "", [&](const json& research, const std::string& at) {
         for (size_t i = 0; i < research["unitAgeUnlockUpgrades"].size(); ++i) {
-            Upgrade unlock;
-            unlock.name = research["unitAgeUnlockUpgrades"][i]["name"].get<std::string>();
-            card->UpdateWithUnit(unit, &unlock);
-            const std::string text = card->description->Text();
-            SCOPED_TRACE(file + ": " + at + "/unitAgeUnlockUpgrades/" + std::to_string(i) + ": " + text);
-            ++unlocks;
-            EXPECT_NE(text.find(unlock.name), std::string::npos);
-            EXPECT_FALSE(HasLatinLetter(text));
+            for (const char* language : {"zh", "en"}) {
+                Upgrade unlock;
+                unlock.name = research["unitAgeUnlockUpgrades"][i]["name"].get<std::string>();
+                const std::string name = ShippedTextsInLanguage(language, unlock.name);
+                card->UpdateWithUnit(unit, &unlock);
+                const std::string text = card->description->Text();
+                SCOPED_TRACE(std::string(language) + ": " + file + ": " + at + "/unitAgeUnlockUpgrades/" +
+                             std::to_string(i) + ": " + text);
+                ++unlocks;
+                EXPECT_NE(text.find(name), std::string::npos);
+                EXPECT_EQ(HasLatinLetter(text), std::string(language) == "en");
+                EXPECT_EQ(ShippedTextsHasCjk(text), std::string(language) == "zh");
+            }
         }
     });
-    EXPECT_EQ(unlocks, 7); // one unlock in each age was read
+    EXPECT_EQ(unlocks, 14); // one unlock in each age was read, in both languages
 }
 
 } // namespace

@@ -73,7 +73,8 @@ TEST_F(GetPlayerResourceValueTest, PopulationReadsUsedSlashMaximum) {
         unit->populationSpace = 10;
         army_->units.emplace_back(unit);
     }
-    EXPECT_EQ(TextFor(GetPlayerResourceValue::Resource::PopulationSpace), "40/60 Pop");
+    EXPECT_EQ(TextFor(GetPlayerResourceValue::Resource::PopulationSpace),
+              "40/60 人口"); // the population in the HUD's language
 }
 
 TEST_F(GetPlayerResourceValueTest, WritesNothingWithoutAPlayer) {
