@@ -4,6 +4,7 @@
 #include "engine/runtime/DemoScene.h"
 #include "game/rules/ai/AIHarness.h"
 #include "game/presentation/hud/HudDump.h"
+#include "game/scenes/AchievementsHarness.h"
 #include "game/scenes/FrameTimeHarness.h"
 #include "game/scenes/GameWorldScene.h"
 #include "game/scenes/MatchHarness.h"
@@ -24,6 +25,7 @@ void RegisterAllScenes() {
     game::TurretHarness::Register();
     game::HudDump::Register();
     game::FrameTimeHarness::Register();
+    game::AchievementsHarness::Register();
 }
 
 } // namespace tf

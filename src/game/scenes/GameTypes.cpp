@@ -22,6 +22,13 @@
 #include "game/presentation/hud/BarTypes.h"
 #include "game/presentation/hud/HudTypes.h"
 #include "game/presentation/hud/MenuPanelTypes.h"
+#include "game/presentation/achievements/AchievementDisplay.h"
+#include "game/presentation/achievements/AchievementMainMenuBar.h"
+#include "game/presentation/achievements/GooglePlayLogin.h"
+#include "game/presentation/achievements/ShowAllAchievements.h"
+#include "game/presentation/achievements/SocialLogin.h"
+#include "game/rules/persistence/AchievementManager.h"
+#include "game/rules/persistence/Achievements.h"
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/persistence/StatsHandler.h"
 #include "game/presentation/scenery/SceneryTypes.h"
@@ -67,6 +74,13 @@ void RegisterGameTypes() {
     // Persistence.
     r.Register<SaveManager>();
     r.Register<StatsHandler>();
+    r.Register<Achievements>();
+    r.Register<AchievementManager>();
+    r.Register<AchievementDisplay>();
+    r.Register<AchievementMainMenuBar>();
+    r.Register<ShowAllAchievements>();
+    r.Register<SocialLogin>();
+    r.Register<GooglePlayLogin>();
     // Audio.
     RegisterAudioTypes(); // sound effects and music
     // Units.

@@ -1,7 +1,12 @@
 #include "game/rules/persistence/StatsHandler.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/persistence/SaveManager.h"
@@ -30,7 +35,16 @@ void StatsHandler::VisitFields(FieldVisitor& v) {
     v("specialDamageDealt", specialDamageDealt);
     v("turretDamageDealt", turretDamageDealt);
     v("worldDamageDealt", worldDamageDealt);
+    v("saveInterval", saveInterval);
 }
+
+namespace {
+// a + b for totals that only grow, held at the largest int instead of wrapping.
+int StatsSaturatingAdd(int a, int b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+} // namespace
 
 Team* StatsHandler::Player() const {
     GameManager* gm = gameManager.Get();
@@ -38,8 +52,7 @@ Team* StatsHandler::Player() const {
 }
 
 void StatsHandler::Awake() {
-    for (auto& c : gameObject().Components())
-        if (c.get() != this && c->Type().Name() == "AchievementManager") achievementManager = c.get();
+    if (!achievementManager) achievementManager = GetComponent<AchievementManager>();
     saveManager = SaveManager::Instance();
 
     GameManager* gm = gameManager.Get();
@@ -69,7 +82,37 @@ void StatsHandler::Awake() {
 void StatsHandler::Start() {
     spellsCast = 0;
     baseDamageTaken = 0;
-    if (SaveManager* save = saveManager.Get()) totalUnitDamageGiven += save->GetTotalDamageDealt();
+    if (SaveManager* save = saveManager.Get()) {
+        totalUnitDamageGiven = StatsSaturatingAdd(totalUnitDamageGiven, save->GetTotalDamageDealt());
+        totalUnitDamageTaken = StatsSaturatingAdd(totalUnitDamageTaken, save->GetTotalDamageTaken());
+    }
+}
+
+void StatsHandler::Update() {
+    if ((dealtChanged_ || takenChanged_) && Time::UnscaledTime() - lastSave_ >= saveInterval) Save(false);
+}
+
+void StatsHandler::Save(bool isKeyMoment) {
+    SaveManager* save = saveManager.Get();
+    if (!save) return;
+    // A write that the save type holds back stays pending for the next key moment.
+    const bool written = isKeyMoment || save->saveType == SaveManager::SaveType::Continuous;
+    if (dealtChanged_) save->SaveTotalDamageDealt(totalUnitDamageGiven, isKeyMoment);
+    if (takenChanged_) save->SaveTotalDamageTaken(totalUnitDamageTaken, isKeyMoment);
+    if (written) dealtChanged_ = takenChanged_ = false;
+    lastSave_ = Time::UnscaledTime();
+}
+
+void StatsHandler::SaveNow() { Save(true); }
+
+void StatsHandler::OnDestroy() { SaveNow(); }
+
+void StatsHandler::OnApplicationPause(bool paused) {
+    if (paused) SaveNow();
+}
+
+void StatsHandler::OnApplicationFocus(bool focused) {
+    if (!focused) SaveNow();
 }
 
 void StatsHandler::DidTakeBaseDamage(BaseUnit* unit, int damage) {
@@ -83,9 +126,8 @@ void StatsHandler::CastSpell(CastSpellResult result, Team* team, Spell* spell) {
 
 void StatsHandler::UnitTakeDamage(BaseUnit* reciever, BaseUnit* sender, int damageDealt) {
     if (!reciever) return;
-    SaveManager* save = saveManager.Get();
     if (reciever->isAI()) {
-        totalUnitDamageGiven += damageDealt;
+        totalUnitDamageGiven = StatsSaturatingAdd(totalUnitDamageGiven, damageDealt);
         if (sender) {
             switch (sender->ourUnitType) {
             case BaseUnit::UnitType::Support:
@@ -110,12 +152,12 @@ void StatsHandler::UnitTakeDamage(BaseUnit* reciever, BaseUnit* sender, int dama
                 break; // Door and World senders count towards no unit type
             }
         }
-        if (Component* achievements = achievementManager.Get())
-            achievements->CallOperation("CheckDamageAchievements", OpArg(totalUnitDamageGiven));
-        if (save) save->SaveTotalDamageDealt(totalUnitDamageGiven, false);
+        if (AchievementManager* achievements = achievementManager.Get())
+            achievements->CheckDamageAchievements(totalUnitDamageGiven);
+        dealtChanged_ = true;
     } else {
-        totalUnitDamageTaken += damageDealt;
-        if (save) save->SaveTotalDamageTaken(totalUnitDamageTaken, false);
+        totalUnitDamageTaken = StatsSaturatingAdd(totalUnitDamageTaken, damageDealt);
+        takenChanged_ = true;
     }
 }
 
