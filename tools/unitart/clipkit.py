@@ -45,8 +45,10 @@ def clip(folder, name, comment, length, loop, bones, events=(), slots=None):
         fh.write("\n".join(lines) + "\n")
     return f"units/{folder}/{name}"
 
-def controller(folder, name, comment, idles, walk, attacks, deaths, flinch, none):
-    """States idle_<i>, walk, attack_<i>, death_<i> on the Base layer; a Hit layer plays the flinch over them."""
+def controller(folder, name, comment, idles, walk, attacks, deaths, flinch, none, speech=None):
+    """States idle_<i>, walk, attack_<i>, death_<i> on the Base layer; a Hit layer plays the flinch over them.
+    `speech` (the generals' heroes): a state "speech" entered by the trigger "SpeechMotion" from any idle or the
+    walk, left like an idle (walking, attack, die)."""
     P = [{"name": "walking", "type": "bool", "default": False}, {"name": "attack", "type": "trigger"},
          {"name": "attackVariant", "type": "int", "default": 0}, {"name": "hit", "type": "trigger"},
          {"name": "die", "type": "trigger"}, {"name": "deathVariant", "type": "int", "default": 0},
@@ -58,6 +60,9 @@ def controller(folder, name, comment, idles, walk, attacks, deaths, flinch, none
     states.append({"name": "walk", "clip": walk, "speedParameter": "walkSpeed"})
     states += [{"name": n, "clip": c} for n, c in zip(A, attacks)]
     states += [{"name": n, "clip": c} for n, c in zip(D, deaths)]
+    if speech:
+        P.append({"name": "SpeechMotion", "type": "trigger"})
+        states.append({"name": "speech", "clip": speech})
     T = []
     def tr(a, b, conds, exit=None):
         t = {"from": a, "to": b, "conditions": conds}
@@ -67,8 +72,13 @@ def controller(folder, name, comment, idles, walk, attacks, deaths, flinch, none
         for j in range(len(states_) - 1, 0, -1):
             tr(a, states_[j], base + [{"parameter": param, "mode": "Equals", "threshold": j}], exit)
         tr(a, states_[0], base, exit)
-    for s in I + ["walk"] + A:
+    for s in I + ["walk"] + A + (["speech"] if speech else []):
         variant("deathVariant", D, s, [{"parameter": "die"}])
+    if speech:
+        for s in I + ["walk"]:
+            tr(s, "speech", [{"parameter": "SpeechMotion"}])
+        tr("speech", "walk", [{"parameter": "walking", "mode": "True"}])
+        variant("attackVariant", A, "speech", [{"parameter": "attack"}])
     for i, s in enumerate(I):
         tr(s, "walk", [{"parameter": "walking", "mode": "True"}])
         variant("attackVariant", A, s, [{"parameter": "attack"}])

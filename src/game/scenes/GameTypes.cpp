@@ -1,12 +1,25 @@
 #include "game/scenes/GameTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/presentation/achievements/AchievementDisplay.h"
+#include "game/presentation/achievements/AchievementMainMenuBar.h"
+#include "game/presentation/achievements/GooglePlayLogin.h"
+#include "game/presentation/achievements/ShowAllAchievements.h"
+#include "game/presentation/achievements/SocialLogin.h"
+#include "game/presentation/audio/AudioTypes.h"
+#include "game/presentation/hud/BarTypes.h"
+#include "game/presentation/hud/HudTypes.h"
+#include "game/presentation/hud/MenuPanelTypes.h"
+#include "game/presentation/scenery/SceneryTypes.h"
+#include "game/presentation/speech/SpeechSceneTypes.h"
 #include "game/rules/ai/AIController.h"
 #include "game/rules/ai/BaseAISpawner.h"
 #include "game/rules/ai/BotPlayer.h"
+#include "game/rules/ai/BromTheBasher.h"
 #include "game/rules/ai/DefaultAI.h"
+#include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
+#include "game/rules/ai/GeneralsAIScript.h"
 #include "game/rules/ai/MatchTally.h"
-#include "game/presentation/audio/AudioTypes.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/BaseManager.h"
@@ -19,19 +32,10 @@
 #include "game/rules/core/GetPlayerResourceValue.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
-#include "game/presentation/hud/BarTypes.h"
-#include "game/presentation/hud/HudTypes.h"
-#include "game/presentation/hud/MenuPanelTypes.h"
-#include "game/presentation/achievements/AchievementDisplay.h"
-#include "game/presentation/achievements/AchievementMainMenuBar.h"
-#include "game/presentation/achievements/GooglePlayLogin.h"
-#include "game/presentation/achievements/ShowAllAchievements.h"
-#include "game/presentation/achievements/SocialLogin.h"
 #include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/persistence/Achievements.h"
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/persistence/StatsHandler.h"
-#include "game/presentation/scenery/SceneryTypes.h"
 #include "game/rules/spells/ArrowSpellParticle.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/spells/BombSpellParticle.h"
@@ -114,10 +118,14 @@ void RegisterGameTypes() {
     r.Register<AIController>();
     r.Register<BaseAISpawner>();
     r.Register<DefaultAI>();
+    r.Register<GeneralsAIScript>();
+    r.Register<GeneralsAIDynamicDifficulty>();
+    r.Register<BromTheBasher>();
     r.Register<BotPlayer>();
     r.Register<MatchTally>();
     // The battle HUD and its menus (data/ui/).
     RegisterHudTypes();
+    RegisterSpeechTypes();
     RegisterMenuPanelTypes();
     RegisterBarTypes(); // health bars, floating numbers, message line and info boxes
 }

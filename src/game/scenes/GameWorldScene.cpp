@@ -8,15 +8,16 @@
 #include "engine/core/ObjectLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/presentation/hud/BarTypes.h"
+#include "game/presentation/speech/SpeechSceneTypes.h"
 #include "game/rules/ai/AIDataLoader.h"
 #include "game/rules/core/DataHandler.h"
-#include "game/presentation/hud/BarTypes.h"
-#include "game/scenes/GameTypes.h"
-#include "game/scenes/MatchHarness.h"
-#include "game/scenes/ScenarioWorldSpeed.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/units/DoorUnit.h"
+#include "game/scenes/GameTypes.h"
+#include "game/scenes/MatchHarness.h"
+#include "game/scenes/ScenarioWorldSpeed.h"
 
 namespace tf::game {
 
@@ -66,9 +67,12 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
     }
     // The interface: the HUD and its menus (data/ui/*.json), which the match controller's hudPrefab names.
     const std::vector<GameObject*> interface = loader.LoadFolder(dataDir + "/ui");
+    // The general's speech scene (data/speech/*.json): the bubble and the cinema bars.
+    const std::vector<GameObject*> speech = loader.LoadFolder(dataDir + "/speech");
     loader.LoadFolder(dataDir + "/match");
     loader.Finish();
     ValidateBarTemplates(interface, dataDir + "/ui");
+    ValidateSpeechTemplates(speech, dataDir + "/speech");
     // The AI: opponent controllers and their scripts, the bot profiles.
     auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");
     GameObject* scene = world.FindTemplate(kSceneName);

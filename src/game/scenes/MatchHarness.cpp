@@ -92,10 +92,13 @@ void MatchHarness::ApplyScenario(const Scenario& scenario) {
         GlobalVariables::SetDifficulty(
             EnumFromName<GlobalVariables::Difficulty>(setup["difficulty"].get<std::string>()));
     if (setup.contains("generalsMode") || setup.contains("opponent")) {
-        bool generals = setup.value("generalsMode", GlobalVariables::isGeneralsMode);
         GlobalVariables::AIOpponent opponent = GlobalVariables::opponent;
         if (setup.contains("opponent"))
             opponent = EnumFromName<GlobalVariables::AIOpponent>(setup["opponent"].get<std::string>());
+        // A general's name starts a generals match, "Default" a standard one, unless "generalsMode" says.
+        bool generals = setup.contains("opponent") ? opponent != GlobalVariables::AIOpponent::Default
+                                                   : GlobalVariables::isGeneralsMode;
+        generals = setup.value("generalsMode", generals);
         GlobalVariables::SetGeneralsMode(generals, opponent);
     }
     if (setup.contains("settings"))
@@ -201,8 +204,9 @@ json MatchHarness::DumpMatch(World& world) {
 void MatchHarness::Register() {
     ScenarioParser::AddField(ScenarioField::String(
         "difficulty", "match difficulty", MemberNames(EnumTraits<GlobalVariables::Difficulty>::Info())));
-    ScenarioParser::AddField(ScenarioField::String(
-        "opponent", "the AI opponent", MemberNames(EnumTraits<GlobalVariables::AIOpponent>::Info())));
+    ScenarioParser::AddField(
+        ScenarioField::String("opponent", "the AI opponent (a general's name starts a generals match)",
+                              MemberNames(EnumTraits<GlobalVariables::AIOpponent>::Info())));
     ScenarioParser::AddField(ScenarioField::Bool("generalsMode", "a generals-mode match"));
     ScenarioParser::AddField(
         ScenarioField::String("worldSpeed", "world speed from the start",

@@ -1,8 +1,10 @@
-// The unit art of ages 1-3 as the game loads it: every rig (data/anim/units/<unit>/<unit>.skeleton.json)
-// against its baked atlas, every controller with the parameters, states and clip events the unit classes
-// drive, the side-colour slot with its red skin, and every unit posed and drawn offscreen. Set
-// TF_UNIT_ART_SHOTS to a folder to get one contact sheet per unit there (idles, walk, attacks, hit, deaths,
-// the red skin mirrored).
+// The unit art of the seven ages and the generals' heroes as the game loads it: every rig
+// (data/anim/units/<unit>/<unit>.skeleton.json) against its baked atlas, every controller with the
+// parameters, states and clip events the unit classes drive, the side-colour slot with its red skin, and
+// every unit posed and drawn offscreen. A hero also has the speech loop ("SpeechMotion") in its art
+// controller (its battle state machine is checked with the unit templates,
+// tests/game/rules/units/UnitDataTest.cpp). Set TF_UNIT_ART_SHOTS to a folder to get one contact sheet per
+// unit there (idles, walk, attacks, hit, deaths, the red skin mirrored; a hero's speech).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,13 +36,16 @@ namespace {
 
 // Gun: shoots like a ranged unit, but a clip may fire a burst (one Attack per round); a siege machine may
 // too.
-enum class Kind { Melee, Ranged, Throw, Special, RangedMelee, Siege, Gun };
+// Volt: the future general's war machine, a melee unit with the stomp of the special units.
+enum class Kind { Melee, Ranged, Throw, Special, RangedMelee, Siege, Gun, Volt };
 
 struct Unit {
     const char* name;
     const char* age;
     Kind kind;
-    float cell; // contact-sheet cell width in world units (rig scale 1)
+    float cell;                    // contact-sheet cell width in world units (rig scale 1)
+    const char* hero = nullptr;    // a general's hero: the name of its battle state machine (unitfsm/<hero>)
+    const char* chimera = nullptr; // "<slot>/<attachment>": a second attachment the Chimera swaps in
 };
 
 // The roster of the seven ages and how each attacks (which decides the attack clips' events and timing);
@@ -81,6 +86,21 @@ const std::vector<Unit> kUnits = {
     {"voidlancer", "age7", Kind::RangedMelee, 16},
     {"juggernaut", "age7", Kind::Siege, 28},
     {"titan", "age7", Kind::Special, 32},
+};
+
+// The generals' heroes: MeleeGeneral (melee), TankGeneral (the siege contract of the TankUnits) and
+// VoltGeneral (melee blows with the stomp's foot events).
+const std::vector<Unit> kHeroes = {
+    {"hero_brom", "age1", Kind::Melee, 20, "HeroBrom"},
+    {"hero_gerard", "age2", Kind::Melee, 20, "HeroGerard"},
+    {"hero_hannibal", "age2", Kind::Siege, 30, "HeroHannibal"},
+    {"hero_ramnificant", "age2", Kind::Melee, 20, "HeroRamnificant"},
+    {"hero_gongas", "age3", Kind::Melee, 26, "HeroGongas"},
+    {"hero_leon", "age3", Kind::Melee, 20, "HeroLeon"},
+    {"hero_rasputin", "age5", Kind::Melee, 20, "HeroRasputin"},
+    {"hero_stalisov", "age6", Kind::Siege, 34, "HeroStalisov"},
+    {"hero_voltornator", "age7", Kind::Volt, 36, "HeroVoltornator"},
+    {"hero_hades", "mythic", Kind::Melee, 20, "HeroHades", "head/head_flaming"},
 };
 
 std::string UnitName(const ::testing::TestParamInfo<Unit>& info) {
@@ -128,6 +148,18 @@ TEST_P(UnitArtTest, RigUsesOnlyBakedFramesAndHasOneSideSlotWithARedSkin) {
                     << "skin " << skin.name << ", slot " << sk->Slots()[slot].name << ": frame '" << a.frame
                     << "' is not in the atlas";
             }
+
+    if (const char* chimera = GetParam().chimera) {
+        World w;
+        auto* figure = w.CreateObject("chimera")->AddComponent<SkeletonRenderer>();
+        figure->SetSkeletonData(sk);
+        const std::string path = chimera, slot = path.substr(0, path.find('/')),
+                          attachment = path.substr(path.find('/') + 1);
+        ASSERT_NE(figure->FindAttachment(path), nullptr) << path;
+        EXPECT_NE(figure->CurrentAttachment(slot)->frame, attachment) << "the swap is not the default";
+        ASSERT_TRUE(figure->SetAttachment(slot, attachment));
+        EXPECT_EQ(figure->CurrentAttachment(slot)->frame, attachment);
+    }
 
     std::vector<std::string> side;
     for (const SkeletonSlot& s : sk->Slots())
@@ -197,11 +229,11 @@ TEST_P(UnitArtTest, ControllerDrivesEveryStateWithTheEventsTheUnitClassesExpect)
             ASSERT_EQ(hit.size(), 1u);
         EXPECT_LT(prepare[0], hit[0]);
         const float at = hit[0] / a->Length();
-        const bool melee =
-            kind == Kind::Melee || kind == Kind::Special || (kind == Kind::RangedMelee && i == 1);
+        const bool melee = kind == Kind::Melee || kind == Kind::Special || kind == Kind::Volt ||
+                           (kind == Kind::RangedMelee && i == 1);
         if (melee) {
             EXPECT_GE(a->Length(), 0.6f);
-            EXPECT_LE(a->Length(), kind == Kind::Special ? 1.2f : 1.0f);
+            EXPECT_LE(a->Length(), kind == Kind::Special || kind == Kind::Volt ? 1.2f : 1.0f);
             EXPECT_GE(at, 0.55f);
             EXPECT_LE(at, 0.65f);
         } else {
@@ -209,7 +241,7 @@ TEST_P(UnitArtTest, ControllerDrivesEveryStateWithTheEventsTheUnitClassesExpect)
             EXPECT_LE(a->Length(), 1.2f);
         }
     }
-    if (kind == Kind::Special && std::string(GetParam().name) != "dragon") {
+    if ((kind == Kind::Special && std::string(GetParam().name) != "dragon") || kind == Kind::Volt) {
         const AnimationClip* stomp = clipOf("attack_0");
         const auto lift = EventTimes(*stomp, "LiftFoot"), drop = EventTimes(*stomp, "DroppingFoot");
         ASSERT_EQ(lift.size(), 1u);
@@ -223,7 +255,28 @@ TEST_P(UnitArtTest, ControllerDrivesEveryStateWithTheEventsTheUnitClassesExpect)
         EXPECT_FALSE(d->Loop());
         EXPECT_GE(d->Length(), 0.8f);
         EXPECT_LE(d->Length(), 1.5f);
-        EXPECT_EQ(EventTimes(*d, "DeathThudWeak").size() + EventTimes(*d, "DeathThudStrong").size(), 1u);
+        const auto weak = EventTimes(*d, "DeathThudWeak"), strong = EventTimes(*d, "DeathThudStrong");
+        if (kind == Kind::Volt) {
+            // The war machine's knees may strike (weak) before its body crashes down (strong).
+            ASSERT_EQ(strong.size(), 1u);
+            EXPECT_LE(weak.size(), 1u);
+            if (!weak.empty()) {
+                EXPECT_LT(weak[0], strong[0]);
+            }
+        } else {
+            EXPECT_EQ(weak.size() + strong.size(), 1u);
+        }
+        if (GetParam().hero) {
+            EXPECT_EQ(EventTimes(*d, "DeathThudStrong").size(), 1u) << "a hero falls heavily";
+        }
+    }
+    if (GetParam().hero) {
+        EXPECT_GE(c->FindParameter("SpeechMotion"), 0);
+        const AnimationClip* speech = clipOf("speech");
+        ASSERT_NE(speech, nullptr);
+        EXPECT_GE(speech->Length(), 1.5f);
+        EXPECT_TRUE(speech->Events().empty()) << "the speech figure never fights";
+        EXPECT_GE(EventTimes(*walk, "FootstepHeavy").size(), 2u) << "a hero's steps are heavy";
     }
 }
 
@@ -243,6 +296,18 @@ TEST_P(UnitArtTest, ParametersReachEveryStateAndDeathHolds) {
     };
     frames(2);
     EXPECT_EQ(state(), "idle_0");
+    if (GetParam().hero) {
+        animator->SetTrigger("SpeechMotion");
+        frames(2);
+        EXPECT_EQ(state(), "speech");
+        frames(200);
+        EXPECT_EQ(state(), "speech") << "the speech loops until the figure is told otherwise";
+        animator->SetTrigger("attack");
+        frames(2);
+        EXPECT_EQ(state(), "attack_0");
+        frames(80);
+        EXPECT_EQ(state(), "idle_0");
+    }
     animator->SetInteger("idleVariant", 1);
     frames(160);
     EXPECT_EQ(state(), "idle_1") << "the idle variant changes at the end of a loop";
@@ -279,15 +344,25 @@ TEST_P(UnitArtTest, EveryPoseDrawsTheWholeRig) {
         const char* state;
         float t;
         bool red = false;
+        bool chimera = false; // with the Chimera's attachment swapped in
     };
-    const std::vector<Pose> poses = {{"idle_0", 0.5f},    {"idle_1", 0.3f},       {"idle_2", 0.3f},
-                                     {"walk", 0.0f},      {"walk", 0.25f},        {"walk", 0.5f},
-                                     {"walk", 0.75f},     {"attack_0", 0.2f},     {"attack_0", 0.45f},
-                                     {"attack_0", 0.62f}, {"attack_1", 0.3f},     {"attack_1", 0.6f},
-                                     {"flinch", 0.2f},    {"death_0", 0.5f},      {"death_0", 1.0f},
-                                     {"death_1", 1.0f},   {"idle_0", 0.0f, true}, {"walk", 0.3f, true}};
-    const int cols = 6, rows = 3;
-    const float ppu = 16, rowH = u.cell < 20 ? 15.0f : 20.0f;
+    const std::vector<Pose> base = {{"idle_0", 0.5f},    {"idle_1", 0.3f},       {"idle_2", 0.3f},
+                                    {"walk", 0.0f},      {"walk", 0.25f},        {"walk", 0.5f},
+                                    {"walk", 0.75f},     {"attack_0", 0.2f},     {"attack_0", 0.45f},
+                                    {"attack_0", 0.62f}, {"attack_1", 0.3f},     {"attack_1", 0.6f},
+                                    {"flinch", 0.2f},    {"death_0", 0.5f},      {"death_0", 1.0f},
+                                    {"death_1", 1.0f},   {"idle_0", 0.0f, true}, {"walk", 0.3f, true}};
+    std::vector<Pose> poses = base;
+    if (u.hero)
+        poses.insert(poses.end(), {{"speech", 0.2f},
+                                   {"speech", 0.45f},
+                                   {"speech", 0.55f},
+                                   {"speech", 0.75f},
+                                   {"attack_0", 0.45f, true},
+                                   {"speech", 0.45f, true}});
+    if (u.chimera) poses.push_back({"speech", 0.3f, true, true});
+    const int cols = 6, rows = static_cast<int>(poses.size() + cols - 1) / cols;
+    const float ppu = 16, rowH = u.hero ? (u.cell >= 28 ? 32.0f : 26.0f) : (u.cell < 20 ? 15.0f : 20.0f);
     const int w = static_cast<int>(cols * u.cell * ppu), h = static_cast<int>(rows * rowH * ppu);
 
     SortingLayers::Set({"Default"});
@@ -314,6 +389,10 @@ TEST_P(UnitArtTest, EveryPoseDrawsTheWholeRig) {
         auto* rig = o->AddComponent<SkeletonRenderer>();
         ASSERT_TRUE(rig->SetSkeleton(folder));
         if (poses[i].red) rig->SetSkin("red");
+        if (poses[i].chimera) {
+            const std::string path = u.chimera;
+            ASSERT_TRUE(rig->SetAttachment(path.substr(0, path.find('/')), path.substr(path.find('/') + 1)));
+        }
         o->AddComponent<RigRenderer>();
         auto* a = o->AddComponent<Animator>();
         ASSERT_TRUE(a->SetController(folder));
@@ -358,5 +437,6 @@ TEST_P(UnitArtTest, EveryPoseDrawsTheWholeRig) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages1To3, UnitArtTest, ::testing::ValuesIn(kUnits), UnitName);
+INSTANTIATE_TEST_SUITE_P(Heroes, UnitArtTest, ::testing::ValuesIn(kHeroes), UnitName);
 
 } // namespace

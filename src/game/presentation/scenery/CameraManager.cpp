@@ -10,12 +10,12 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
-#include "game/presentation/hud/ScrollRectOverlay.h"
-#include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
 
@@ -31,6 +31,7 @@ constexpr float kResetSpeedPerDistance = 5; // extra speed of the scroll back pe
 constexpr float kDevShakeDuration = 0.5f, kDevShakeMagnitude = 0.18f;
 constexpr float kCameraDepth = -1; // the camera sits in front of the picture
 constexpr float kAspectTolerance = 1e-4f;
+constexpr float kCameraLockedViewTolerance = 1e-4f; // scroll positions
 } // namespace
 
 // Counts a running shake on its camera manager for as long as the routine lives (also when its owner stops it
@@ -201,7 +202,23 @@ float CameraManager::PositionShowing(float worldX) const {
 
 void CameraManager::didScroll(Vec2 scrollPosition) {
     if (!scrollRect) ownPosition_ = Clamp01(scrollPosition.x); // stands in for the scroll view's position
-    if (cameraLocked && autoScrollingState == AutoScrollingState::Idle) return;
+    if (cameraLocked && autoScrollingState == AutoScrollingState::Idle) {
+        // The player's drag is refused: the scroll view goes back to what the camera shows, so a later
+        // automatic scroll starts from there instead of jumping to where the finger left the view.
+        ScrollRect* view = scrollRect.Get();
+        const Camera* camera = TheCamera();
+        if (view && camera && gameSpaceScrollableWidth > 0 && !restoringLockedView_) {
+            const float shown = Clamp01(
+                (camera->transform().position().x - gamespaceCenter) / gameSpaceScrollableWidth + 0.5f);
+            if (std::fabs(view->NormalizedPosition() - shown) > kCameraLockedViewTolerance) {
+                restoringLockedView_ = true;
+                view->SetNormalizedPosition(shown);
+                view->StopMovement();
+                restoringLockedView_ = false;
+            }
+        }
+        return;
+    }
     MoveCamera(scrollPosition.x);
 }
 

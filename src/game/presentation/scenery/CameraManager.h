@@ -104,6 +104,7 @@ private:
     int activeShakes_ = 0;   // shakes running now; the first one's starting height is the rest height
     float shakeRestY_ = 0;
     bool turretMenuKnown_ = false;
+    bool restoringLockedView_ = false; // putting the scroll view back under a locked camera
     std::vector<Vec3> backdropScales_; // the viewBackdrops' own scales, taken at the first fit
 };
 

@@ -26,6 +26,7 @@ void AIController::VisitFields(FieldVisitor& v) {
 
 void AIController::DeclareOperations(OpTable<AIController>& t) {
     t.Add("CreateWorldDropper", &AIController::CreateWorldDropper);
+    t.Add("ReleaseTheGeneral", &AIController::ReleaseTheGeneral);
 }
 
 void AIController::Awake() {
@@ -66,6 +67,13 @@ void AIController::Start() {
 void AIController::Update() {
     if (GlobalVariables::gamePaused) return;
     if (BaseAISpawner* g = general.Get()) g->ActionUpdate();
+}
+
+void AIController::ReleaseTheGeneral() {
+    if (BaseAISpawner* g = general.Get())
+        g->ReleaseTheGeneral();
+    else
+        Log::Warning("AIController: the base fell in generals mode but no opponent controller runs");
 }
 
 void AIController::CreateWorldDropper() {

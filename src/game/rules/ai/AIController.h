@@ -42,6 +42,9 @@ public:
     // Steps the opponent controller unless the game is paused.
     void Update() override;
 
+    // The AI base fell in generals mode (the base calls this by name on its team's aiController): the
+    // opponent controller (`general`) brings the general onto the field.
+    void ReleaseTheGeneral();
     // The world item dropper at the world origin with the controller's local rotation.
     void CreateWorldDropper();
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/DataError.h"
@@ -10,6 +12,7 @@
 #include "game/rules/ai/AIController.h"
 #include "game/rules/ai/BotPlayer.h"
 #include "game/rules/ai/DefaultAI.h"
+#include "game/rules/ai/GeneralsAIScript.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/turrets/TurretManager.h"
@@ -21,6 +24,39 @@ std::string FileOf(const std::map<std::string, std::string>& files, const std::s
                    const std::string& fallback) {
     auto it = files.find(name);
     return it != files.end() ? it->second : fallback;
+}
+
+// A general's data names every field of his controller (DataFields): a general is never played with a
+// value he was not given. Walks the file's templates and their children.
+void AIDataLoaderCheckGeneralFields(const nlohmann::json& object, const std::string& file,
+                                    const std::string& path) {
+    if (!object.is_object()) return;
+    if (auto comps = object.find("components"); comps != object.end() && comps->is_array())
+        for (size_t i = 0; i < comps->size(); ++i) {
+            const nlohmann::json& c = (*comps)[i];
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
+            const TypeInfo* type = TypeRegistry::Instance().Find(c["type"].get<std::string>());
+            if (!type || !type->IsA(GeneralsAIScript::StaticType()) || !type->CanCreate()) continue;
+            auto probe = type->Create();
+            const auto* general = static_cast<const GeneralsAIScript*>(probe.get());
+            for (const std::string& field : general->DataFields())
+                if (!c.contains(field))
+                    throw DataError(file, path + "/components/" + std::to_string(i) + "/" + field,
+                                    "the general's " + field, "nothing (the field is missing)");
+        }
+    if (auto kids = object.find("children"); kids != object.end() && kids->is_array())
+        for (size_t i = 0; i < kids->size(); ++i)
+            AIDataLoaderCheckGeneralFields((*kids)[i], file, path + "/children/" + std::to_string(i));
+}
+
+void AIDataLoaderCheckGeneralFile(const std::string& file) {
+    std::ifstream in(file);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return; // the object loader has reported it already
+    auto templates = doc.find("templates");
+    if (templates == doc.end() || !templates->is_array()) return;
+    for (size_t i = 0; i < templates->size(); ++i)
+        AIDataLoaderCheckGeneralFields((*templates)[i], file, "/templates/" + std::to_string(i));
 }
 } // namespace
 
@@ -36,6 +72,8 @@ std::map<std::string, std::string> AIDataLoader::Load(World& world, const std::s
         for (GameObject* root : loader.LoadFile(path))
             files[root->name] = path;
     loader.Finish();
+    for (const std::string& path : paths)
+        AIDataLoaderCheckGeneralFile(path);
 
     GameObject* setup = world.FindTemplate(kControllerTemplate);
     if (!setup || !setup->GetComponent<AIController>())
@@ -82,10 +120,15 @@ void AIDataLoader::AttachToMatch(World& world, GameObject& sceneTemplate,
                                       &table.hannibalAI, &table.ramnificentAI, &table.gongasAI,
                                       &table.hadesAI,    &table.leonAI,        &table.rasputinAI,
                                       &table.stalinAI,   &table.voltAI};
-    for (const Ref<GameObject>* slot : slots)
-        if (const GameObject* t = slot->Get())
-            if (const DefaultAI* script = t->GetComponent<DefaultAI>())
-                script->Validate(FileOf(files, t->name, "ai"), "/" + t->name + "/DefaultAI", maxSpot);
+    for (const Ref<GameObject>* slot : slots) {
+        const GameObject* t = slot->Get();
+        if (!t) continue;
+        if (const DefaultAI* script = t->GetComponent<DefaultAI>())
+            script->Validate(FileOf(files, t->name, "ai"), "/" + t->name + "/DefaultAI", maxSpot);
+        else if (const GeneralsAIScript* general = t->GetComponent<GeneralsAIScript>())
+            general->Validate(FileOf(files, t->name, "ai"), "/" + t->name + "/" + general->Type().Name(),
+                              maxSpot);
+    }
 
     GameObject& side = ai->gameObject();
     if (side.GetComponent<AIController>()) return; // already attached

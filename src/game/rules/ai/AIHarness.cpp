@@ -10,9 +10,13 @@
 #include "game/rules/ai/AIDataLoader.h"
 #include "game/rules/ai/BotPlayer.h"
 #include "game/rules/ai/DefaultAI.h"
+#include "game/rules/ai/GeneralsAIScript.h"
 #include "game/rules/ai/MatchTally.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
+#include "game/rules/units/GeneralUnit.h"
+#include "game/rules/units/Unit.h"
+#include "game/rules/units/WorldDropItem.h"
 
 namespace tf::game {
 
@@ -101,6 +105,28 @@ json AIHarness::DumpScript(World& world) {
     return s;
 }
 
+json AIHarness::DumpGeneral(World& world) {
+    const GeneralsAIScript* general = world.FindObjectOfType<GeneralsAIScript>();
+    if (!general) return json();
+    json g;
+    g["state"] = EnumName(general->generalState);
+    g["elapsed"] = general->elapsedTime;
+    const Unit* hero = general->hero.Get();
+    const GeneralUnit* heroGeneral = GeneralUnit::Of(hero);
+    if (hero && heroGeneral)
+        g["hero"] = {{"health", hero->health},
+                     {"maxHealth", hero->startingHealth},
+                     {"ability", EnumName(heroGeneral->specialAbility)},
+                     {"x", hero->transform().position().x}};
+    else
+        g["hero"] = json();
+    return g;
+}
+
+int AIHarness::CountPickUps(World& world) {
+    return static_cast<int>(world.FindObjectsOfType<WorldDropItem>().size());
+}
+
 void AIHarness::Register() {
     ScenarioParser::AddField(ScenarioField::Any("player", "who plays the player's side: a bot with a profile")
                                  .With(CheckPlayer)
@@ -130,6 +156,8 @@ void AIHarness::Register() {
         return bot ? json(bot->profileName) : json();
     });
     StateDump::RegisterProvider("aiScript", [](World& w) -> json { return DumpScript(w); });
+    StateDump::RegisterProvider("general", [](World& w) -> json { return DumpGeneral(w); });
+    StateDump::RegisterProvider("pickups", [](World& w) -> json { return CountPickUps(w); });
     StateDump::RegisterProvider("tally", [](World& w) -> json {
         const MatchTally* tally = FindTally(w);
         return tally ? tally->Summary() : json();

@@ -4,8 +4,8 @@
 //  - scenario field "player": "bot" or {"bot": "balanced" | "rush" | "turtle"}: a BotPlayer with that
 //    profile ("bot" alone: balanced) plays the player's side;
 //  - scenario field "until": "gameOver": the run ends when the match ends ("seconds" stays the cap);
-//  - the end line's "match" entry (MatchTally::Summary) and the dump provider "aiScript" (the standard
-//    AI's script position and clocks).
+//  - the end line's "match" entry (MatchTally::Summary) and the dump providers "aiScript" (the standard
+//    AI's script position and clocks), "general" (a general's state and hero) and "pickups".
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -27,6 +27,11 @@ public:
     // profile has no template.
     static bool AttachBot(World& world, const std::string& profile, uint64_t seed = 1);
     static nlohmann::json DumpScript(World& world);
+    // A generals match: {"state" (GeneralState name), "elapsed", "hero": null or {"health", "maxHealth",
+    // "ability", "x"}}; null without a general.
+    static nlohmann::json DumpGeneral(World& world);
+    // Pick-ups on the field (falling or resting).
+    static int CountPickUps(World& world);
 };
 
 } // namespace tf::game

@@ -35,8 +35,9 @@ void BaseAISpawner::SpawnNewUnit(UnitType unitType, int age) {
     SpawnIfRoom(unitType, age);
 }
 
-void BaseAISpawner::SpawnRareUnit(const GameObject& unitTemplate, Vec3 positionAdjustment) {
-    if (Team* t = team.Get()) t->SpawnUnitInstantly(unitTemplate, positionAdjustment);
+Unit* BaseAISpawner::SpawnRareUnit(const GameObject& unitTemplate, Vec3 positionAdjustment) {
+    Team* t = team.Get();
+    return t ? t->SpawnUnitInstantly(unitTemplate, positionAdjustment) : nullptr;
 }
 
 int BaseAISpawner::FreePopulation() const {

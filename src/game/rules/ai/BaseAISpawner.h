@@ -35,8 +35,9 @@ public:
     virtual void SpawnNewUnit(UnitType unitType);
     // The same for an explicit age, 1 to 7.
     virtual void SpawnNewUnit(UnitType unitType, int age);
-    // The template at the team's spawn point moved by `positionAdjustment`, without a room test.
-    virtual void SpawnRareUnit(const GameObject& unitTemplate, Vec3 positionAdjustment);
+    // The template at the team's spawn point moved by `positionAdjustment`, without a room test. Answers the
+    // spawned unit.
+    virtual Unit* SpawnRareUnit(const GameObject& unitTemplate, Vec3 positionAdjustment);
     // Called by the AI base when it falls in generals mode. Nothing in the base.
     virtual void ReleaseTheGeneral() {}
     // Seconds of the opening speech (generals); the world item dropper comes 2 seconds after it.

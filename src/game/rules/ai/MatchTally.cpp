@@ -1,11 +1,14 @@
 #include "game/rules/ai/MatchTally.h"
 
 #include "engine/core/World.h"
+#include "game/rules/ai/AIController.h"
+#include "game/rules/ai/GeneralsAIScript.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameOverManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/units/DoorUnit.h"
+#include "game/rules/units/GeneralUnit.h"
 #include "game/rules/units/Unit.h"
 
 namespace tf::game {
@@ -22,6 +25,7 @@ void MatchTally::VisitFields(FieldVisitor& v) {
     v("over", over);
     v("winner", winner);
     v("endTime", endTime);
+    v("endings", endings);
 }
 
 void MatchTally::Start() {
@@ -38,6 +42,41 @@ void MatchTally::Start() {
     };
     watch(gm->player.Get(), playerLost, playerSpells);
     watch(gm->AI.Get(), aiLost, aiSpells);
+    // Every end of the match comes through a base's didDie (in generals mode the AI base's is the forced one
+    // after the hero's death); the first one decides.
+    for (Team* side : {gm->player.Get(), gm->AI.Get()})
+        if (DoorUnit* base = side ? side->spawnBase.Get() : nullptr)
+            base->didDie.Add(this, [this](DoorUnit* fallen) { BaseEnded(fallen); });
+}
+
+void MatchTally::BaseEnded(DoorUnit* fallen) {
+    ++endings;
+    if (over) return;
+    over = true;
+    winner = fallen && fallen->isAI() ? "player" : "ai";
+    endTime = Time::GameTime();
+}
+
+const GeneralsAIScript* MatchTally::General() const {
+    const GameManager* gm = game.Get();
+    const Team* ai = gm ? gm->AI.Get() : nullptr;
+    const auto* controller = ai ? dynamic_cast<const AIController*>(ai->aiController.Get()) : nullptr;
+    return controller ? dynamic_cast<const GeneralsAIScript*>(controller->general.Get()) : nullptr;
+}
+
+nlohmann::json MatchTally::GeneralSummary() const {
+    const GeneralsAIScript* general = General();
+    if (!general || !GlobalVariables::isGeneralsMode) return nlohmann::json();
+    nlohmann::json g;
+    g["name"] = EnumName(GlobalVariables::opponent);
+    auto when = [](double t) { return t >= 0 ? nlohmann::json(t) : nlohmann::json(); };
+    g["heroEnteredAt"] = when(general->heroEnteredAt);
+    const Unit* hero = general->hero.Get();
+    const GeneralUnit* heroGeneral = GeneralUnit::Of(hero);
+    const double diedAt = heroGeneral ? heroGeneral->diedAt : -1;
+    g["heroDiedAt"] = when(diedAt);
+    g["defeated"] = diedAt >= 0;
+    return g;
 }
 
 void MatchTally::LateUpdate() {
@@ -80,6 +119,8 @@ nlohmann::json MatchTally::Summary() const {
     out["trained"] = {{"player", player ? Trained(*player, false) : 0}, {"ai", ai ? Trained(*ai, true) : 0}};
     out["lost"] = {{"player", playerLost}, {"ai", aiLost}};
     out["spells"] = {{"player", playerSpells}, {"ai", aiSpells}};
+    out["endings"] = endings;
+    out["general"] = GeneralSummary();
     return out;
 }
 

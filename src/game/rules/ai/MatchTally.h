@@ -11,7 +11,9 @@
 
 namespace tf::game {
 
+class DoorUnit;
 class GameManager;
+class GeneralsAIScript;
 class Team;
 
 class MatchTally : public Component {
@@ -25,6 +27,7 @@ public:
     bool over = false;
     std::string winner = "none"; // "player", "ai" or "none"
     double endTime = -1;         // game time at which the match ended (-1: still running)
+    int endings = 0;             // ends of the match told by the bases (one in a sound match)
 
     void VisitFields(FieldVisitor& v) override;
 
@@ -35,11 +38,17 @@ public:
 
     // Units ever on the field of a side: lost ones plus those still in the army.
     int Trained(const Team& team, bool isAI) const;
-    // {"winner", "over", "gameTime", "ages", "trained", "lost", "spells"}.
+    // {"winner", "over", "gameTime", "ages", "trained", "lost", "spells", "endings", "general"}.
     nlohmann::json Summary() const;
+    // Generals mode: {"name", "heroEnteredAt", "heroDiedAt", "defeated"} (game seconds, null where it never
+    // happened); null in a standard match.
+    nlohmann::json GeneralSummary() const;
+    // The general's controller of a generals match (none otherwise).
+    const GeneralsAIScript* General() const;
 
 private:
     void CheckOver();
+    void BaseEnded(DoorUnit* fallen);
     bool subscribed_ = false;
 };
 

@@ -49,6 +49,8 @@ void GameManager::VisitFields(FieldVisitor& v) {
     v("ageBackgroundManager", ageBackgroundManager);
     v("ageSkyHandler", ageSkyHandler);
     v("ourAudioSource", ourAudioSource);
+    v("speechDisplayType", speechDisplayType);
+    v("speechTime", speechTime);
 }
 
 void GameManager::DeclareOperations(OpTable<GameManager>& t) {

@@ -19,6 +19,7 @@
 
 namespace tf::game {
 
+class AchievementManager;
 class AgeBackgroundManager;
 class AgeSkyHandler;
 class CameraManager;
@@ -38,7 +39,7 @@ public:
     bool gamePaused = false; // not read; the pause state is GlobalVariables::gamePaused
     Ref<DataHandler> dataHandler;
     Ref<GameOverManager> gameOverManager;
-    Ref<Component> achievementManager; // AchievementManager
+    Ref<AchievementManager> achievementManager;
     Ref<GameObject> hudPrefab;
     Ref<HUDVC> hudVC; // the created HUD
     Ref<ScrollRectOverlay> scrollRectOverlay;
@@ -50,6 +51,12 @@ public:
     Ref<AgeBackgroundManager> ageBackgroundManager; // the world scenery
     Ref<AgeSkyHandler> ageSkyHandler;
     Ref<AudioSource> ourAudioSource; // the match music player (the controller's own source when unset)
+    // How the next speech appears: the speaking general sets it just before ShowSpeech; the bubble reads it
+    // when it is asked to show.
+    DisplayType speechDisplayType = DisplayType::AllAtOnce;
+    // Seconds the speaking general's speech scene lasts (his speechTime), set with speechDisplayType; 0: not
+    // given.
+    float speechTime = 0;
 
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<GameManager>& t);

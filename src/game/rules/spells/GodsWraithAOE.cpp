@@ -66,8 +66,10 @@ void GodsWraithAOE::HitObject(GameObject& objectHit) {
         Log::Info("Couldn't give damage to object: " + objectHit.name);
         return;
     }
-    if (isVoltonator && unit->ourUnitType == GlobalVariables::UnitType::Special) damage *= kVoltSpecialFactor;
-    unit->TakeDamage(static_cast<float>(static_cast<int>(damage)), sender.Get());
+    // The volt factor is this unit's alone: the next unit of the blow takes the blow's own damage.
+    float d = damage;
+    if (isVoltonator && unit->ourUnitType == GlobalVariables::UnitType::Special) d *= kVoltSpecialFactor;
+    unit->TakeDamage(static_cast<float>(static_cast<int>(d)), sender.Get());
 }
 
 void GodsWraithAOE::HitBase(GameObject& objectHit) {
@@ -76,6 +78,9 @@ void GodsWraithAOE::HitBase(GameObject& objectHit) {
         Log::Info("Couldn't give damage to object: " + objectHit.name);
         return;
     }
+    // A blow never hurts the base of its own side: the side whose enemies are on enemyLayer.
+    const bool blowIsAIs = enemyLayer == BaseUnit::kPlayerUnitLayer;
+    if (base->isAI() == blowIsAIs) return;
     float d = damage;
     if (GlobalVariables::ourDifficulty == GlobalVariables::Difficulty::Insane) d /= 2;
     base->TakeDamage(static_cast<float>(static_cast<int>(d)), sender.Get());

@@ -2,7 +2,7 @@
 // GodsWraithAOE: the one-shot area blow of the last age's special unit and of the Voltornator's hero. After
 // the per-frame steps it hurts every enemy unit and every base within its radius once, as a blow of its
 // sender (counter bonus and armour apply), then its component goes; the effect's object stays for its looks.
-// The volt blow deals 2.5 times its damage from the first Special unit it meets on.
+// The volt blow deals 2.5 times its damage to each Special unit it meets. No blow hurts its own side's base.
 #include "engine/audiocomp/AudioClipRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +15,7 @@ class BaseUnit;
 class GodsWraithAOE : public Component {
     TF_COMPONENT(GodsWraithAOE, Component)
 public:
-    // The volt blow's factor against Special units (it stays for the rest of the blow).
+    // The volt blow's factor against a Special unit (that unit's hit only).
     static constexpr float kVoltSpecialFactor = 2.5f;
 
     AudioClipRef explosionSound; // optional, at the blow

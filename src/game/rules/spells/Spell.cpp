@@ -1,5 +1,7 @@
 #include "game/rules/spells/Spell.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
@@ -43,7 +45,9 @@ bool Spell::IsOnCooldown() const {
 }
 
 void Spell::LowerCooldown(float amount) {
-    cooldown -= amount;
+    // Never below zero: a cut larger than the cooldown leaves a spell without a wait, not with a negative
+    // one.
+    cooldown = std::max(0.0f, cooldown - amount);
     if (SpellManager* manager = spellManager.Get()) manager->lastCastTime -= amount;
 }
 

@@ -35,8 +35,8 @@ public:
     float Cooldown() const;
     // The game clock is still before the team's last cast plus this spell's Cooldown.
     bool IsOnCooldown() const;
-    // This spell's cooldown shrinks for the rest of the match, and the team's running wait by the same
-    // amount.
+    // This spell's cooldown shrinks for the rest of the match (never below zero), and the team's running
+    // wait by the amount asked.
     void LowerCooldown(float amount);
     // Restarts the team's cooldown clock, plays the begin sound and creates the spell object.
     void Cast();

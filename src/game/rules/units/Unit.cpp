@@ -162,7 +162,7 @@ void Unit::Start() {
 
 void Unit::ApplyGhostLook() {
     Team* t = team.Get();
-    if (!isAI() || !t || !t->beGhosts) return;
+    if (!isAI() || !t || !t->beGhosts || !TakesGhostLook()) return;
     SkeletonRenderer* skeleton = gameObject().GetComponentInChildren<SkeletonRenderer>(true);
     if (unitName == kGhostClubUnitName && Random::Current().Range(0, 100) == 99 && skeleton &&
         !ghostClubAttachment.empty())

@@ -200,6 +200,8 @@ protected:
     UnitData KindData(float attackSpeed, int baseDamage, int numberOfAttacks) const;
     // "12 - 18" for baseDamage 12 and damageVariant 6.
     static std::string DamageRangeText(int baseDamage, int damageVariant);
+    // Whether an AI unit of a ghostly side takes the ghost look at its start (a general's hero does not).
+    virtual bool TakesGhostLook() const { return true; }
     // A random hit reaction of `effects`, created at `position` with the unit's rotation, attached to it.
     void SpawnHitReaction(const std::vector<Ref<GameObject>>& effects, Vec3 position);
 

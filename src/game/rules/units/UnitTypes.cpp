@@ -20,6 +20,7 @@
 #include "game/rules/units/FriendlyUnit.h"
 #include "game/rules/units/GunUnit.h"
 #include "game/rules/units/LandedArrow.h"
+#include "game/rules/units/MeleeGeneral.h"
 #include "game/rules/units/MeleeUnit.h"
 #include "game/rules/units/PyramidLaserLogic.h"
 #include "game/rules/units/RandomStartRotation.h"
@@ -27,6 +28,7 @@
 #include "game/rules/units/RangedUnit.h"
 #include "game/rules/units/SlingerAttackBehavior.h"
 #include "game/rules/units/SpecialUnit.h"
+#include "game/rules/units/TankGeneral.h"
 #include "game/rules/units/TankUnit.h"
 #include "game/rules/units/ThrowingUnit.h"
 #include "game/rules/units/TurretStore.h"
@@ -38,6 +40,7 @@
 #include "game/rules/units/UnitIdleBehavior.h"
 #include "game/rules/units/UnitSetup.h"
 #include "game/rules/units/UnitWalkBehavior.h"
+#include "game/rules/units/VoltGeneral.h"
 #include "game/rules/units/mob.h"
 
 namespace tf::game {
@@ -54,6 +57,10 @@ void RegisterUnitTypes() {
     r.Register<TankUnit>();
     r.Register<GunUnit>();
     r.Register<SpecialUnit>();
+    // The generals' heroes.
+    r.Register<MeleeGeneral>();
+    r.Register<TankGeneral>();
+    r.Register<VoltGeneral>();
 
     r.Register<AnimationAutoDestroy>();
     r.Register<AnimationRandomizerAndAutoDestroy>();

@@ -306,5 +306,56 @@ TEST_F(CameraManagerTest, TheBattlefieldOverlayDrivesTheCamera) {
     EXPECT_EQ(cameras->autoScrollingState, State::Idle);
 }
 
+TEST_F(CameraManagerTest, ALockedCameraPutsADraggedOverlayBackAndScrollsOnFromWhereItStands) {
+    Screen::SetSize({1920, 1080});
+    world->BeginSceneBuild();
+    world->CreateObject("EventSystem")->AddComponent<EventSystem>();
+    GameObject* canvasObject = world->CreateObject("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    Canvas* canvas = canvasObject->AddComponent<Canvas>();
+    GameObject* overlayObject = world->CreateObject("BattlefieldOverlay", &canvasObject->transform());
+    auto* viewport = overlayObject->AddComponent<RectTransform>();
+    viewport->anchorMin = {0, 0};
+    viewport->anchorMax = {1, 1};
+    viewport->SetSizeDelta({0, 0});
+    overlayObject->AddComponent<Image>()->color = Color::Clear();
+    auto* overlay = overlayObject->AddComponent<ScrollRectOverlay>();
+    auto* content =
+        world->CreateObject("Battlefield", &overlayObject->transform())->AddComponent<RectTransform>();
+    content->anchorMin = {0, 0};
+    content->anchorMax = {0, 1};
+    content->pivot = {0, 0.5f};
+    content->SetSizeDelta({3000, 0});
+    overlay->content = content;
+    world->EndSceneBuild();
+    canvas->UpdateRoot();
+    BuildCamera();
+    game->scrollRectOverlay = overlay;
+    Step();
+    overlay->SetNormalizedPosition(0.3f);
+    Step();
+    cameras->LockCamera();
+    const float start = CameraX();
+
+    const Vec2 from{1200, 500}, to{400, 500};
+    Input::PointerMove(from);
+    Step();
+    Input::PointerDown(from);
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+        Input::PointerMove(from + (to - from) * (static_cast<float>(i) / 4));
+        Step();
+    }
+    Input::PointerUp(to);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(CameraX(), start);
+    EXPECT_NEAR(overlay->NormalizedPosition(), 0.3f, 1e-3); // the view shows what the camera shows
+
+    cameras->ScrollToEnemyBase(1);
+    Step(6);
+    EXPECT_NEAR(overlay->NormalizedPosition(), 0.3f + 6.0f / 60, 1e-3); // from 0.3, not from the drag's end
+    EXPECT_NEAR(CameraX(), cameras->CameraXAt(overlay->NormalizedPosition()), 1e-3);
+}
+
 } // namespace
 } // namespace tf::game::testing

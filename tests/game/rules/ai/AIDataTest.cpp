@@ -13,10 +13,16 @@
 #include "game/rules/ai/AIController.h"
 #include "game/rules/ai/AIDataLoader.h"
 #include "game/rules/ai/BotPlayer.h"
+#include "game/rules/ai/BromTheBasher.h"
 #include "game/rules/ai/DefaultAI.h"
+#include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
+#include "game/rules/ai/GeneralsAIScript.h"
 #include "game/rules/turrets/TurretGunUnit.h"
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/turrets/TurretUnitMultiBarrel.h"
+#include "game/rules/units/MeleeGeneral.h"
+
+#include <nlohmann/json.hpp>
 
 namespace tf::game {
 namespace {
@@ -32,6 +38,9 @@ void RegisterAITypes() {
     r.Register<AIController>();
     r.Register<BaseAISpawner>();
     r.Register<DefaultAI>();
+    r.Register<GeneralsAIScript>();
+    r.Register<GeneralsAIDynamicDifficulty>();
+    r.Register<BromTheBasher>();
     r.Register<BotPlayer>();
     r.Register<TurretUnit>();
     r.Register<TurretGunUnit>();
@@ -53,10 +62,15 @@ protected:
         world->CreateTemplate("Cannon")->AddComponent<TurretUnit>();
         world->CreateTemplate("MachineGun")->AddComponent<TurretGunUnit>();
         world->CreateTemplate("RocketBattery")->AddComponent<TurretUnitMultiBarrel>();
+        // The heroes come from data/templates/heroes in the match.
+        world->CreateTemplate("BromHero")->AddComponent<MeleeGeneral>();
+        world->CreateTemplate("ItemDropper");
     }
     // A scratch copy of the shipped AI data with one file replaced.
     std::string CopyWith(const std::string& file, const std::string& text) {
-        std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "tf_ai_data";
+        // One folder per test: CTest runs the tests of this file side by side.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("tf_ai_data_" + test);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         for (const auto& e : std::filesystem::directory_iterator(ShippedAIData()))
@@ -75,17 +89,31 @@ TEST_F(AIDataTest, TheShippedScriptsKeepTheirRules) {
     for (int o = 0; o <= 10; ++o) {
         const GameObject* t = table.ForOpponent(static_cast<GlobalVariables::AIOpponent>(o));
         ASSERT_NE(t, nullptr) << o;
-        const auto* script = t->GetComponent<DefaultAI>();
-        ASSERT_NE(script, nullptr) << t->name;
-        ASSERT_EQ(script->ages.size(), 7u);
-        for (size_t a = 0; a < script->ages.size(); ++a)
-            for (size_t i = 0; i < script->ages[a].events.size(); ++i) {
+        const std::vector<AIAge>* ages = nullptr;
+        if (const auto* general = t->GetComponent<GeneralsAIScript>()) {
+            // A general with finished content: his own script, speech and hero.
+            EXPECT_FALSE(general->ages.empty()) << t->name;
+            EXPECT_FALSE(general->speech.empty()) << t->name;
+            EXPECT_EQ(general->speech.find(' '), std::string::npos) << t->name; // Chinese: no spaces
+            EXPECT_NE(general->generalUnit.Get(), nullptr) << t->name;
+            general->Validate(files.at(t->name), "/" + t->name, 4);
+            ages = &general->ages;
+        } else {
+            const auto* script = t->GetComponent<DefaultAI>();
+            ASSERT_NE(script, nullptr) << t->name;
+            ASSERT_EQ(script->ages.size(), 7u);
+            ages = &script->ages;
+        }
+        for (size_t a = 0; a < ages->size(); ++a)
+            for (size_t i = 0; i < (*ages)[a].events.size(); ++i) {
                 float sum = 0;
-                for (const AIUnit& u : script->ages[a].events[i].spawnableUnits)
+                for (const AIUnit& u : (*ages)[a].events[i].spawnableUnits)
                     sum += u.ratio;
                 EXPECT_NEAR(sum, 1.0f, 1e-4) << t->name << " age " << a + 1 << " event " << i;
             }
     }
+    EXPECT_NE(table.bromAI->GetComponent<BromTheBasher>(), nullptr);
+    EXPECT_NE(setup->GetComponent<AIController>()->worldDropper.Get(), nullptr);
     for (const char* profile : {"balanced", "rush", "turtle"})
         EXPECT_NE(world->FindTemplate(std::string(AIDataLoader::kBotTemplatePrefix) + profile), nullptr)
             << profile;
@@ -154,6 +182,45 @@ TEST_F(AIDataTest, BadDataNamesTheFileAndTheField) {
         } catch (const DataError& e) {
             EXPECT_EQ(std::filesystem::path(e.file()).filename(), c.file);
             EXPECT_EQ(e.path(), c.path);
+        }
+    }
+}
+
+TEST_F(AIDataTest, ABadGeneralIsRefusedNamingTheFileAndTheField) {
+    // Brom's shipped data with one thing wrong: a field missing or unknown, a layout that does not exist, an
+    // empty script, a hero that is not a general's.
+    std::ifstream shipped(ShippedAIData() / "generals.json");
+    const nlohmann::json brom = nlohmann::json::parse(shipped);
+    struct Case {
+        std::function<void(nlohmann::json&)> spoil;
+        const char* path; // a prefix of the error's path
+    };
+    const std::vector<Case> cases = {
+        {[](nlohmann::json& g) { g.erase("speech"); }, "/templates/0/components/0/speech"},
+        {[](nlohmann::json& g) { g.erase("displayType"); }, "/templates/0/components/0/displayType"},
+        {[](nlohmann::json& g) { g["speeches"] = "哈"; }, "/templates/0/components/0/speeches"},
+        {[](nlohmann::json& g) { g["bubbleLayout"] = "Sideways"; }, "/templates/0/components/0/bubbleLayout"},
+        {[](nlohmann::json& g) { g["ages"] = nlohmann::json::array(); }, "/bromAI/BromTheBasher/ages"},
+        {[](nlohmann::json& g) { g["ages"][0]["events"] = nlohmann::json::array(); },
+         "/bromAI/BromTheBasher/ages/0/events"},
+        {[](nlohmann::json& g) { g["generalUnit"] = "@Cannon"; }, "/bromAI/BromTheBasher/generalUnit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        NewWorld();
+        nlohmann::json spoiled = brom;
+        c.spoil(spoiled["templates"][0]["components"][0]);
+        std::string dir = CopyWith("generals.json", spoiled.dump());
+        try {
+            auto files = AIDataLoader::Load(*world, dir);
+            const GameObject* setup = world->FindTemplate(AIDataLoader::kControllerTemplate);
+            const GameObject* general = setup->GetComponent<AIController>()->opponentAI.bromAI.Get();
+            general->GetComponent<GeneralsAIScript>()->Validate(files.at("bromAI"), "/bromAI/BromTheBasher",
+                                                                4);
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::filesystem::path(e.file()).filename(), "generals.json");
+            EXPECT_EQ(e.path().rfind(c.path, 0), 0u) << e.path();
         }
     }
 }

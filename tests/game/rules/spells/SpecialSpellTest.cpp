@@ -168,15 +168,17 @@ TEST_F(SpecialSpellTest, DeathBeamWithoutDelayHeightStartsOnTheGroundSweeping) {
     EXPECT_EQ(beam->enemyLayer, 8);
 }
 
-TEST_F(SpecialSpellTest, VoltBlowKeepsItsRaiseAndHalvesOnBasesOnInsane) {
+TEST_F(SpecialSpellTest, VoltBlowRaisesOnlyItsSpecialTargetsAndHalvesOnBasesOnInsane) {
+    // The volt raise is the Special unit's alone: the infantry hit after it takes the blow's own 40 (a raise
+    // that stayed on would give it 100, and 250 to a second Special unit).
     struct Case {
         bool volt;
         GlobalVariables::Difficulty difficulty;
-        float special, infantry, base;
+        float special, secondSpecial, infantry, base;
     } cases[] = {
-        {true, GlobalVariables::Difficulty::Normal, 100, 100, 100},
-        {true, GlobalVariables::Difficulty::Insane, 100, 100, 50},
-        {false, GlobalVariables::Difficulty::Insane, 40, 40, 20},
+        {true, GlobalVariables::Difficulty::Normal, 100, 100, 40, 40},
+        {true, GlobalVariables::Difficulty::Insane, 100, 100, 40, 20},
+        {false, GlobalVariables::Difficulty::Insane, 40, 40, 40, 20},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -186,12 +188,14 @@ TEST_F(SpecialSpellTest, VoltBlowKeepsItsRaiseAndHalvesOnBasesOnInsane) {
         ProbeUnit* sender = MakeUnit("Hero", -30, false);
         ProbeUnit* special = MakeUnit("Special", -2, true, UnitType::Special);
         ProbeUnit* infantry = MakeUnit("Infantry", 2, true, UnitType::Infantry);
+        ProbeUnit* secondSpecial = MakeUnit("Special2", 3, true, UnitType::Special);
         ProbeUnit* friendly = MakeUnit("Friendly", 0, false);
         GameObject* baseObject = world->CreateObject("Base");
         baseObject->SetLayer(12);
         baseObject->transform().SetPosition({4, 3, 0});
         baseObject->AddComponent<BoxCollider2D>()->isTrigger = true;
         ProbeUnit* base = baseObject->AddComponent<ProbeUnit>();
+        base->team = ai;
         GameObject* blowObject = world->CreateObject("Blow");
         auto* blow = blowObject->AddComponent<GodsWraithAOE>();
         blow->radius = 8;
@@ -202,10 +206,49 @@ TEST_F(SpecialSpellTest, VoltBlowKeepsItsRaiseAndHalvesOnBasesOnInsane) {
         EXPECT_EQ(special->blows[0], std::make_pair(c.special, static_cast<BaseUnit*>(sender)));
         ASSERT_EQ(infantry->blows.size(), 1u);
         EXPECT_EQ(infantry->blows[0].first, c.infantry);
+        ASSERT_EQ(secondSpecial->blows.size(), 1u);
+        EXPECT_EQ(secondSpecial->blows[0].first, c.secondSpecial);
         ASSERT_EQ(base->blows.size(), 1u);
         EXPECT_EQ(base->blows[0].first, c.base);
         EXPECT_TRUE(friendly->blows.empty());
         EXPECT_EQ(blowObject->GetComponent<GodsWraithAOE>(), nullptr); // acted once, then removed itself
+    }
+}
+
+TEST_F(SpecialSpellTest, NoBlowHurtsItsOwnSidesBase) {
+    // An AI Special unit fighting beside its own base: its blows hit the player's units, never that base;
+    // the player's blows likewise spare the player's base.
+    struct Case {
+        bool aiBlow;
+    } cases[] = {{true}, {false}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        BuildMatch();
+        SCOPED_TRACE(c.aiBlow ? "the AI's blow" : "the player's blow");
+        ProbeUnit* sender = MakeUnit("Sender", 0, c.aiBlow, UnitType::Special);
+        ProbeUnit* enemy = MakeUnit("Enemy", 1, !c.aiBlow);
+        auto makeBase = [&](const char* name, float x, Team* side) {
+            GameObject* o = world->CreateObject(name);
+            o->SetLayer(12);
+            o->transform().SetPosition({x, 3, 0});
+            o->AddComponent<BoxCollider2D>()->isTrigger = true;
+            ProbeUnit* b = o->AddComponent<ProbeUnit>();
+            b->team = side;
+            b->ourUnitType = UnitType::Door;
+            return b;
+        };
+        ProbeUnit* ownBase = makeBase("OwnBase", -2, c.aiBlow ? ai : player);
+        ProbeUnit* enemyBase = makeBase("EnemyBase", 2, c.aiBlow ? player : ai);
+        for (bool volt : {true, false}) {
+            auto* blow = world->CreateObject("Blow")->AddComponent<GodsWraithAOE>();
+            blow->radius = 8;
+            blow->Setup(c.aiBlow ? 8 : 9, 60, sender, volt);
+            Step(2);
+        }
+        EXPECT_TRUE(ownBase->blows.empty());
+        EXPECT_EQ(enemyBase->blows.size(), 2u);
+        EXPECT_EQ(enemy->blows.size(), 2u);
     }
 }
 

@@ -69,6 +69,22 @@ TEST_F(SpellCastTest, LowerCooldownShrinksTheRunningWaitAndLaterCasts) {
     EXPECT_FALSE(spell->IsOnCooldown());
 }
 
+TEST_F(SpellCastTest, LowerCooldownNeverTakesACooldownBelowZero) {
+    BuildMatch(std::vector<GameObject*>(kAges, Plain()), 4);
+    Spell* spell = player->CurrentSpell();
+    spell->LowerCooldown(10);
+    EXPECT_FLOAT_EQ(spell->cooldown, 0);
+    spell->LowerCooldown(3);
+    EXPECT_FLOAT_EQ(spell->cooldown, 0);
+    EXPECT_FALSE(spell->IsOnCooldown());
+    // With no wait left, a cast is ready again at once.
+    player->currentXP = 1000;
+    ASSERT_EQ(Cast(player), "SuccessfullyCastSpell");
+    Step();
+    EXPECT_FALSE(spell->IsOnCooldown());
+    EXPECT_EQ(Cast(player), "SuccessfullyCastSpell");
+}
+
 TEST_F(SpellCastTest, OneClockForAllAgesOfATeam) {
     BuildMatch(std::vector<GameObject*>(kAges, Plain()), 30);
     player->spellManager->spells[3].cooldown = 50;

@@ -1,6 +1,7 @@
 // The unit templates: every kind at least once, each with its rig, its battle state machine carrying the
 // events the kind answers and the hooks its states need, colliders for the physics layers; the Clubman's
-// club slot and the slinger's attack hook. Then two real templates fighting through their clip events.
+// club slot and the slinger's attack hook. Then two real templates fighting through their clip events. The
+// generals' heroes' battle state machines: the contract of their kind plus the speech loop.
 #include <map>
 #include <set>
 
@@ -139,6 +140,76 @@ TEST_F(UnitData, TwoClubmenFightThroughTheirClipEvents) {
     EXPECT_GT(X(a) - X(p), 1.0f);
     EXPECT_LT(p->health, p->startingHealth);
     EXPECT_LT(a->health, a->startingHealth);
+}
+
+// A hero's battle state machine (data/anim/unitfsm/<name>): what its template's Animator plays. It carries
+// the parameters, hooks and blow events of the unit kind its general class behaves like (MeleeGeneral and
+// VoltGeneral: MeleeUnit's Attack; TankGeneral: TankUnit's DealDamage and StartRangedAttacking's ranged
+// trigger) and the speech loop the general's figure plays through his speech ("SpeechMotion").
+struct HeroMachine {
+    const char* name;
+    const char* kind; // the unit kind whose contract it follows
+    bool stomp;       // the volt machine's LiftFoot / DroppingFoot
+};
+const std::vector<HeroMachine> kHeroMachines = {
+    {"HeroBrom", "MeleeUnit", false},       {"HeroGerard", "MeleeUnit", false},
+    {"HeroHannibal", "TankUnit", false},    {"HeroRamnificant", "MeleeUnit", false},
+    {"HeroGongas", "MeleeUnit", false},     {"HeroLeon", "MeleeUnit", false},
+    {"HeroRasputin", "MeleeUnit", false},   {"HeroStalisov", "TankUnit", false},
+    {"HeroVoltornator", "MeleeUnit", true}, {"HeroHades", "MeleeUnit", false},
+};
+
+TEST_F(UnitData, EveryHeroMachineFollowsItsKindAndPlaysTheSpeech) {
+    for (const HeroMachine& h : kHeroMachines) {
+        SCOPED_TRACE(h.name);
+        std::shared_ptr<const AnimatorController> ctrl;
+        ASSERT_NO_THROW(ctrl = AnimationLibrary::Instance().GetController(std::string("unitfsm/") + h.name));
+        for (const char* p : {"speed", "idleSpeed", "attackSpeed", "deathSpeed", "attack", "rangedAttack",
+                              "death", "attackType", "deathType", "idleType", "SpeechMotion"})
+            EXPECT_GE(ctrl->FindParameter(p), 0) << p;
+        std::set<std::string> events;
+        std::set<std::string> attackEvents;
+        for (const AnimatorState& s : ctrl->Layers()[0].states) {
+            for (const ClipEvent& e : s.clip->Events()) {
+                events.insert(e.function);
+                if (s.name.rfind("attack", 0) == 0) attackEvents.insert(e.function);
+            }
+            if (s.name.rfind("attack", 0) == 0) {
+                bool ends = false;
+                for (const auto& hook : s.hooks)
+                    ends = ends || hook->TypeName() == "UnitAttackBehaviour";
+                EXPECT_TRUE(ends) << s.name;
+            }
+        }
+        for (const std::string& e : kBlowEvents.at(h.kind))
+            EXPECT_TRUE(attackEvents.count(e)) << e;
+        EXPECT_TRUE(attackEvents.count("PrepareAttack"));
+        EXPECT_TRUE(events.count("FootstepHeavy"));
+        EXPECT_TRUE(events.count("DeathThudStrong"));
+        EXPECT_EQ(attackEvents.count("LiftFoot") + attackEvents.count("DroppingFoot"), h.stomp ? 2u : 0u);
+
+        GameObject* o = world->CreateObject(h.name);
+        auto* animator = o->AddComponent<Animator>();
+        ASSERT_TRUE(animator->SetController(std::string("unitfsm/") + h.name));
+        auto state = [&] { return animator->GetCurrentAnimatorStateInfo(0).name; };
+        Step();
+        animator->SetTrigger("SpeechMotion");
+        Step();
+        Step();
+        EXPECT_EQ(state(), "speech");
+        animator->SetTrigger(std::string(h.kind) == "TankUnit" ? "rangedAttack" : "attack");
+        Step();
+        Step();
+        EXPECT_EQ(state(), "attack_0") << "the figure leaves the speech when it is told to fight";
+        animator->SetTrigger("death");
+        Step();
+        Step();
+        EXPECT_EQ(state().rfind("death_", 0), 0u);
+        animator->SetTrigger("SpeechMotion");
+        Step();
+        Step();
+        EXPECT_EQ(state().rfind("death_", 0), 0u) << "a dead figure never gets up to speak";
+    }
 }
 
 } // namespace
