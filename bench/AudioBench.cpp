@@ -2,6 +2,7 @@
 // synthesising a recipe. The "audio_s_per_cpu_s" counter is how many seconds of audio one CPU second mixes.
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Synth.h"
+#include "engine/core/Paths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +67,7 @@ void BM_Mix32VoicesInt16(benchmark::State& state) {
 BENCHMARK(BM_Mix32VoicesInt16)->Unit(benchmark::kMillisecond);
 
 void BM_SynthRenderRecipe(benchmark::State& state) {
-    const SynthRecipe recipe = SynthRecipe::FromFile(TF_ASSET_SOURCE_DIR "/sounds/recipes/cannon_boom.json");
+    const SynthRecipe recipe = SynthRecipe::FromFile(Paths::AssetDir() + "/sounds/recipes/cannon_boom.json");
     for (auto _ : state)
         benchmark::DoNotOptimize(Synth::Render(recipe));
     state.SetLabel("cannon_boom, 3 layers, 1.28 s");

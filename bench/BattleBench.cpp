@@ -2,6 +2,7 @@
 // (their state machines, clip events, blows and the spacing of the columns), 8 turrets firing at the enemy
 // front, and 150 projectiles in flight (topped up outside the timing). Units are given a health no blow can
 // end, so the armies keep their size for the whole run. Arguments: units per side (40, 80, 160).
+#include "engine/core/Paths.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,11 +25,11 @@
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
 #include "game/rules/persistence/SaveManager.h"
-#include "game/scenes/GameTypes.h"
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Projectile.h"
 #include "game/rules/units/Unit.h"
+#include "game/scenes/GameTypes.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ std::unique_ptr<Battle> Build(int perSide) {
     b->world->MakeCurrent();
     b->systems = std::make_unique<EngineSystems>(*b->world, true);
     AnimationLibrary::Instance().SetRoot(AnimationLibrary::DefaultRoot());
-    const std::string data = TF_DATA_DIR;
+    const std::string data = tf::Paths::DataDir();
     ObjectLoader loader(*b->world);
     for (const char* folder : {"/templates/effects", "/templates/projectiles", "/templates/bases",
                                "/templates/turrets", "/templates/units"})

@@ -1,17 +1,19 @@
 // timefront: the game in a window (or offscreen for smoke tests).
 //
 //   timefront [--fullscreen] [--size WxH] [--scene NAME] [--frames N] [--headless-frames N]
-//             [--screenshot FILE]
+//             [--screenshot FILE] [--help] [--version]
 //
 // Opens the window from data/app/settings.json (title, size, steps per frame, the first scene), gives the
 // World the engine's systems (EngineSystems: physics, animation, audio through the sound card, the renderer
 // on the window), loads --scene, else the settings' "firstScene", else the first registered scene, and runs
 // until quit. --frames N stops after N frames in the window; --headless-frames N runs N frames offscreen (one
-// 60 Hz step each) with dummy audio; --screenshot FILE saves the last of those frames as PNG.
+// 60 Hz step each) with dummy audio; --screenshot FILE saves the last of those frames as PNG. Bad arguments
+// exit 2, a failed start 1. Every log line also goes to timefront.log in the save folder (rotated).
 #include <charconv>
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -19,9 +21,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/harness/SceneSetup.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/EngineSystems.h"
@@ -75,53 +79,71 @@ Settings LoadSettings(const std::string& file) {
     return s;
 }
 
-bool ParseInt(std::string_view text, int& out) {
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size() && out > 0;
-}
-
-bool ParseSize(std::string_view text, int& w, int& h) {
+bool ParseSize(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
-    return x != std::string_view::npos && ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h);
+    if (x == std::string::npos) return false;
+    auto part = [](std::string_view t, int& out) {
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), out);
+        return r.ec == std::errc() && r.ptr == t.data() + t.size() && out > 0;
+    };
+    return part(std::string_view(text).substr(0, x), w) && part(std::string_view(text).substr(x + 1), h);
 }
 
-int Usage(const char* error) {
-    std::fprintf(stderr,
-                 "timefront: %s\nusage: timefront [--fullscreen] [--size WxH] [--scene NAME] [--frames N]\n"
-                 "                 [--headless-frames N] [--screenshot FILE]\n",
-                 error);
-    return 2;
-}
+constexpr int kLogFilesKept = 5; // timefront.log and four older ones in the save folder
 
 } // namespace
 
 int main(int argc, char** argv) {
     bool fullscreen = false, headless = false;
     int width = 0, height = 0, frames = 0;
-    std::string scene, screenshot;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (a == "--fullscreen") {
-            fullscreen = true;
-        } else if (a == "--size" && hasValue) {
-            if (!ParseSize(argv[++i], width, height)) return Usage("--size wants WxH, e.g. 1920x1080");
-        } else if ((a == "--frames" || a == "--headless-frames") && hasValue) {
-            headless = a == "--headless-frames";
-            if (!ParseInt(argv[++i], frames)) return Usage("the frame count must be a positive number");
-        } else if (a == "--screenshot" && hasValue) {
-            screenshot = argv[++i];
-        } else if (a == "--scene" && hasValue) {
-            scene = argv[++i];
-        } else {
-            return Usage(("unknown or incomplete option " + std::string(a)).c_str());
-        }
-    }
-    if (!screenshot.empty() && frames == 0) return Usage("--screenshot needs --frames or --headless-frames");
+    std::string scene, screenshot, size;
+
+    CLI::App app("Timefront: a side-view battle strategy game. Plays in a window; the options below serve "
+                 "smoke tests and screenshots.",
+                 "timefront");
+    tf::CommandLine::AddVersion(app, "timefront");
+    app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
+    app.add_option("--size", size, "Window size in points, e.g. 1920x1080")->type_name("WxH");
+    app.add_option("--scene", scene, "Load this scene instead of the settings' first scene")
+        ->type_name("NAME");
+    auto* windowFrames = app.add_option_function<int>(
+                                "--frames",
+                                [&](int n) {
+                                    frames = n;
+                                    headless = false;
+                                },
+                                "Stop after N frames in the window")
+                             ->type_name("N")
+                             ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    auto* headlessFrames = app.add_option_function<int>(
+                                  "--headless-frames",
+                                  [&](int n) {
+                                      frames = n;
+                                      headless = true;
+                                  },
+                                  "Run N frames offscreen (one 60 Hz step each) with dummy audio")
+                               ->type_name("N")
+                               ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    auto* shot = app.add_option("--screenshot", screenshot,
+                                "Save the last frame as PNG (needs --frames or "
+                                "--headless-frames)")
+                     ->type_name("FILE");
+    (void)windowFrames;
+    (void)headlessFrames;
+    if (auto code = tf::CommandLine::Parse(app, argc, argv)) return *code;
+    if (!size.empty() && !ParseSize(size, width, height))
+        return tf::CommandLine::Fail(app, "--size wants WxH, e.g. 1920x1080");
+    if (shot->count() > 0 && frames == 0)
+        return tf::CommandLine::Fail(app, "--screenshot needs --frames or --headless-frames");
+
+    tf::Log::InstallCrashHandler();
+    if (const std::string& saves = tf::Paths::SaveDir(); !saves.empty())
+        tf::Log::OpenRotatingFile(saves, "timefront", kLogFilesKept);
+    tf::Log::Info("timefront " + tf::Application::VersionString() + ": data " + tf::Paths::DataDir() +
+                  ", baked " + tf::Paths::BakedDir() + ", saves " + tf::Paths::SaveDir());
 
     try {
-        std::string settingsPath = TF_DATA_DIR;
-        settingsPath.append("/app/settings.json");
+        const std::string settingsPath = tf::Paths::DataDir() + "/app/settings.json";
         const Settings settings = LoadSettings(settingsPath);
         tf::RegisterEngineTypes();
         tf::RegisterAllScenes();
@@ -142,7 +164,7 @@ int main(int argc, char** argv) {
         if (scene.empty()) scene = settings.firstScene;
         const bool loaded = scene.empty() ? scenes.LoadScene(0) : scenes.LoadScene(scene);
         if (!loaded) {
-            std::fprintf(stderr, "timefront: no scene named \"%s\" is registered\n", scene.c_str());
+            tf::Log::Error("timefront: no scene named \"" + scene + "\" is registered");
             return 1;
         }
         tf::GameLoop loop(platform, world, *engine.Render(), settings.maxStepsPerFrame);
@@ -151,7 +173,7 @@ int main(int argc, char** argv) {
         // The scene's OnDestroy handlers still reach the engine's systems.
         world.UnloadScene();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "timefront: %s\n", e.what());
+        tf::Log::Error(std::string("timefront: ") + e.what());
         return 1;
     }
     return 0;

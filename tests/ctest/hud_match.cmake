@@ -17,13 +17,13 @@ endif()
 # The game-over dialog's two choices (tests/game/presentation/hud/scenarios/play_again.json): Special units placed with
 # "spawn" bring the AI's base down, the dialog offers play again and main menu, a tap on play again starts a
 # new match (the AI's base standing again, the dialog gone), and after the second victory a tap on main menu
-# also starts a new match while the game has no menu scene. The run is timed ("frameTimes"): the end line
+# opens the main menu on its title screen. The run is timed ("frameTimes"): the end line
 # carries the distribution of its 2,700 frames.
 if(TARGET timefront-sim)
   add_test(NAME hud.GameOverDialogStartsANewMatch
            COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
                    -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/presentation/hud/scenarios/play_again.json -DEXPECT_CODE=0
-                   "-DEXPECT_STDOUT=\"hud\":\\{[^}]*\"MainMenu\":.*\"Retry\":.*\"match\":\\{.*\"gameOver\":true.*\"t\":19;\"ai\":\\{\"age\":1,\"base\":\\{\"health\":[1-9][0-9]*,.*\"hud\":\\{.*\"InfantryButton\".*\"match\":\\{.*\"gameOver\":false.*\"t\":21;\"log\":\"no main menu scene, reloading the match\";\"ai\":\\{\"age\":1,\"base\":\\{\"health\":[1-9][0-9]*,.*\"match\":\\{.*\"gameOver\":false.*\"t\":44"
+                   "-DEXPECT_STDOUT=\"hud\":\\{[^}]*\"MainMenu\":.*\"Retry\":.*\"match\":\\{.*\"gameOver\":true.*\"t\":19;\"ai\":\\{\"age\":1,\"base\":\\{\"health\":[1-9][0-9]*,.*\"hud\":\\{.*\"InfantryButton\".*\"match\":\\{.*\"gameOver\":false.*\"t\":21;\"menu\":\\{\"devMode\":false,\"generals\":.*\"scene\":\"_Scenes/MainMenu\",\"state\":\"DefaultMenu\"\\}.*\"t\":44"
                    "-DEXPECT_LAST=^\\{\"end\":\\{\"frameTimes\":\\{\"frames\":2700,\"maxMs\":[0-9.e+-]+,\"meanMs\":"
                    -P ${CMAKE_SOURCE_DIR}/tests/engine/harness/CheckSim.cmake
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

@@ -1,8 +1,9 @@
 // artbake: bakes one SVG character or prop into sprites, an atlas and a manifest (see docs/assets.md).
 //   artbake INPUT.svg OUT_DIR [--scale PX_PER_UNIT] [--margin PX] [--sidecar FILE] [--parts a,b,c]
-//           [--source NAME]
+//           [--source NAME] [--help] [--version]
 // Without --sidecar, INPUT.bake.json next to the SVG is read when it exists.
 #include "artbake/ArtBaker.h"
+#include "engine/platform/CommandLine.h"
 
 #include <chrono>
 #include <cstdio>
@@ -11,59 +12,33 @@
 #include <sstream>
 #include <string>
 
-namespace {
-
-int Usage(const char* message) {
-    std::fprintf(stderr,
-                 "artbake: %s\nusage: artbake INPUT.svg OUT_DIR [--scale PX_PER_UNIT] [--margin PX] "
-                 "[--sidecar FILE] [--parts a,b,c] [--source NAME]\n",
-                 message);
-    return 2;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    std::string input, outDir, sidecar, source;
+    std::string input, outDir, sidecar, source, parts;
     tf::ArtBakeOptions cli;
-    bool marginGiven = false;
-    try {
-        for (int i = 1; i < argc; ++i) {
-            const std::string arg = argv[i];
-            auto value = [&]() -> std::string {
-                if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
-                return argv[++i];
-            };
-            if (arg == "--scale") {
-                cli.scale = std::stod(value());
-                if (!(*cli.scale > 0)) throw std::invalid_argument("--scale must be above 0");
-            } else if (arg == "--margin") {
-                cli.margin = std::stoi(value());
-                marginGiven = true;
-                if (cli.margin < 0) throw std::invalid_argument("--margin must be >= 0");
-            } else if (arg == "--sidecar") {
-                sidecar = value();
-            } else if (arg == "--source") {
-                source = value();
-            } else if (arg == "--parts") {
-                std::istringstream list(value());
-                for (std::string part; std::getline(list, part, ',');)
-                    if (!part.empty()) cli.requiredParts.push_back(part);
-            } else if (!arg.empty() && arg[0] == '-') {
-                throw std::invalid_argument("unknown option " + arg);
-            } else if (input.empty()) {
-                input = arg;
-            } else if (outDir.empty()) {
-                outDir = arg;
-            } else {
-                throw std::invalid_argument("too many arguments");
-            }
-        }
-    } catch (const std::exception& e) {
-        return Usage(e.what());
-    }
-    if (input.empty() || outDir.empty()) return Usage("need an input SVG and an output folder");
+    double scale = 0;
+    int margin = 0;
+    CLI::App app("Bakes one SVG character or prop into sprites, an atlas and a manifest.", "artbake");
+    tf::CommandLine::AddVersion(app, "artbake");
+    app.add_option("INPUT", input, "The SVG file")->required()->type_name("INPUT.svg");
+    app.add_option("OUT_DIR", outDir, "The output folder")->required();
+    auto* scaleOpt = app.add_option("--scale", scale, "Pixels per SVG unit (overrides the sidecar)")
+                         ->type_name("PX_PER_UNIT")
+                         ->check(CLI::PositiveNumber);
+    auto* marginOpt = app.add_option("--margin", margin, "Transparent pixels around each trimmed part")
+                          ->type_name("PX")
+                          ->check(CLI::NonNegativeNumber);
+    app.add_option("--sidecar", sidecar, "Bake options (default: INPUT.bake.json next to the SVG)")
+        ->type_name("FILE");
+    app.add_option("--parts", parts, "Groups that must exist, comma-separated")->type_name("a,b,c");
+    app.add_option("--source", source, "The name the manifest records (default: INPUT)")->type_name("NAME");
+    if (auto code = tf::CommandLine::Parse(app, argc, argv)) return *code;
+    if (scaleOpt->count() > 0) cli.scale = scale;
+    const bool marginGiven = marginOpt->count() > 0;
+    if (marginGiven) cli.margin = margin;
+    std::istringstream list(parts);
+    for (std::string part; std::getline(list, part, ',');)
+        if (!part.empty()) cli.requiredParts.push_back(part);
 
     try {
         const auto start = std::chrono::steady_clock::now();

@@ -1,7 +1,10 @@
-// musicbake: renders a JSON score to a seamless 48 kHz stereo 16-bit WAV loop (see docs/assets.md).
-//   musicbake SCORE.json OUT.wav --soundfont FILE.sf2
+// musicbake: renders a JSON score to a seamless 48 kHz stereo loop (see docs/assets.md): Ogg Vorbis for
+// OUT.ogg (what the build bakes), a 16-bit WAV otherwise.
+//   musicbake SCORE.json OUT.ogg|OUT.wav --soundfont FILE.sf2 [--help] [--version]
+#include "engine/platform/CommandLine.h"
 #include "musicbake/LoopStitcher.h"
 #include "musicbake/MusicRenderer.h"
+#include "musicbake/OggWriter.h"
 #include "musicbake/Score.h"
 #include "musicbake/WavWriter.h"
 
@@ -14,34 +17,22 @@ namespace {
 
 constexpr int kSampleRate = 48000; // the game's mixing rate
 constexpr int kChannels = 2;
-
-int Usage(const char* message) {
-    std::fprintf(stderr, "musicbake: %s\nusage: musicbake SCORE.json OUT.wav --soundfont FILE.sf2\n",
-                 message);
-    return 2;
-}
+constexpr int kOggLoopContext = 8192; // frames of wrap-around the encoder sees on each side of the seam
+constexpr float kOggQuality = 0.4f;   // Vorbis VBR, about 128 kbit/s: clean at the game's music level
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::string input, output, soundfont;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--soundfont") {
-            if (i + 1 >= argc) return Usage("--soundfont needs a file");
-            soundfont = argv[++i];
-        } else if (!arg.empty() && arg[0] == '-') {
-            return Usage(("unknown option " + arg).c_str());
-        } else if (input.empty()) {
-            input = arg;
-        } else if (output.empty()) {
-            output = arg;
-        } else {
-            return Usage("too many arguments");
-        }
-    }
-    if (input.empty() || output.empty() || soundfont.empty())
-        return Usage("need a score, an output file and --soundfont");
+    CLI::App app(
+        "Renders a JSON score to a seamless 48 kHz stereo loop: a 16-bit WAV, or Ogg Vorbis when OUT "
+        "ends in .ogg.",
+        "musicbake");
+    tf::CommandLine::AddVersion(app, "musicbake");
+    app.add_option("SCORE", input, "The score")->required()->type_name("SCORE.json");
+    app.add_option("OUT", output, "The output file")->required()->type_name("OUT.wav|OUT.ogg");
+    app.add_option("--soundfont", soundfont, "General MIDI soundfont")->required()->type_name("FILE.sf2");
+    if (auto code = tf::CommandLine::Parse(app, argc, argv)) return *code;
 
     try {
         const auto start = std::chrono::steady_clock::now();
@@ -53,7 +44,12 @@ int main(int argc, char** argv) {
         // Full weight for the first half of the tail, a fade over the second half.
         tf::LoopStitcher::Fold(audio, kChannels, size_t(loop), size_t(tail / 2));
         size_t clipped = 0;
-        tf::WavWriter::Write(output, audio, kChannels, kSampleRate, &clipped);
+        const bool ogg = output.size() > 4 && output.compare(output.size() - 4, 4, ".ogg") == 0;
+        if (ogg)
+            tf::OggWriter::Write(output, audio, kChannels, kSampleRate, kOggQuality, &clipped,
+                                 kOggLoopContext);
+        else
+            tf::WavWriter::Write(output, audio, kChannels, kSampleRate, &clipped);
         if (clipped > 0)
             std::fprintf(stderr, "musicbake: warning: %s: %zu samples clipped; lower \"gain\" in the score\n",
                          input.c_str(), clipped);

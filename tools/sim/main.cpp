@@ -1,8 +1,9 @@
 // timefront-sim: the headless harness (docs/harness.md). The work is in src/engine/harness; this file only
 // registers the engine's types and what the linked game provides, gives every run's World the engine's
 // systems (dummy audio, no window) before the game's own setup, and hands over the command line.
-// `timefront-sim --inventory [--pretty]` prints the match's roster as one JSON document instead (units,
-// turrets, spells, evolutions, research, bases and the standard AI's script, src/game/scenes/Inventory.h).
+// The command line is read here with CLI11 (--help, --version); `timefront-sim --inventory [--pretty]` prints
+// the match's roster as one JSON document instead (units, turrets, spells, evolutions, research, bases and
+// the standard AI's script, src/game/scenes/Inventory.h).
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/harness/SceneSetup.h"
 #include "engine/harness/SimCommand.h"
 #include "engine/harness/SimRunner.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/WorldScreenshot.h"
@@ -57,14 +59,37 @@ int main(int argc, char** argv) {
     tf::SimRunner::SetScreenshotWriter([](tf::World& world, const tf::ScreenshotRequest& shot) {
         tf::WorldScreenshot::Take(world, shot.width, shot.height, shot.file);
     });
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "--inventory") {
-        const bool pretty = args.size() == 2 && args[1] == "--pretty";
-        if (args.size() > 2 || (args.size() == 2 && !pretty)) {
+    std::string scenario;
+    bool inventory = false, pretty = false, wantHelp = false;
+    CLI::App app("The headless harness: runs a scenario at the fixed 60 Hz step and prints JSON lines.",
+                 "timefront-sim");
+    app.set_help_flag(); // --help prints the scenario format below, built from the registered fields
+    app.add_flag("--help,-h", wantHelp, "Print the scenario format and exit");
+    tf::CommandLine::AddVersion(app, "timefront-sim");
+    app.add_option("--scenario", scenario, "Run FILE (a JSON object); - reads standard input")
+        ->type_name("FILE");
+    app.add_flag("--inventory", inventory, "Print the match's roster as one JSON document");
+    app.add_flag("--pretty", pretty, "With --inventory: indent the JSON");
+    app.allow_extras(); // unknown arguments get the harness's own message below
+    if (auto code = tf::CommandLine::Parse(app, argc, argv)) return *code;
+    if (wantHelp) {
+        std::cout << tf::SimCommand::HelpText()
+                  << "\nAlso:\n  timefront-sim --inventory [--pretty]   the roster as JSON\n"
+                     "  timefront-sim --version              the version\n";
+        return tf::SimCommand::kOk;
+    }
+    if (inventory) {
+        if (!app.remaining().empty() || !scenario.empty()) {
             std::cerr << "timefront-sim --inventory takes only --pretty\n";
             return tf::SimCommand::kBadInput;
         }
         return PrintInventory(pretty);
     }
+    // The rest (messages and exit codes for a missing or unknown argument) is SimCommand's.
+    std::vector<std::string> args;
+    if (app.count("--scenario") > 0) args = {"--scenario", scenario};
+    if (pretty) args.push_back("--pretty");
+    for (const std::string& extra : app.remaining())
+        args.push_back(extra);
     return tf::SimCommand::Run(args, std::cin, std::cout, std::cerr);
 }

@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationLibrary.h"
+#include "engine/core/Paths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -40,7 +41,7 @@ AnimationLibrary& AnimationLibrary::Instance() {
 }
 
 std::string AnimationLibrary::DefaultRoot() {
-    std::string root = TF_DATA_DIR;
+    std::string root = Paths::DataDir();
     root += "/anim";
     return root;
 }

@@ -23,7 +23,7 @@ public:
     // Forgets everything loaded and reads from `folder` from now on.
     void SetRoot(const std::string& folder);
     const std::string& Root() const { return root_; }
-    static std::string DefaultRoot(); // <TF_DATA_DIR>/anim
+    static std::string DefaultRoot(); // <data folder>/anim
     void Clear();
 
     std::shared_ptr<const AnimatorController> GetController(const std::string& name);

@@ -50,6 +50,11 @@ Animator::Animator(const Animator& other)
 
 Animator::~Animator() = default;
 
+void Animator::DeclareOperations(OpTable<Animator>& t) {
+    t.Add("SetTrigger", &Animator::SetTrigger);
+    t.Add("ResetTrigger", &Animator::ResetTrigger);
+}
+
 void Animator::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("controller", controller);

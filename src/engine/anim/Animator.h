@@ -41,6 +41,8 @@ public:
     ~Animator() override;
 
     void VisitFields(FieldVisitor& v) override;
+    // "SetTrigger" and "ResetTrigger" by name, for data bindings (a menu button fires its screen's trigger).
+    static void DeclareOperations(OpTable<Animator>& t);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numbers>
 #include <stdexcept>
+
+#include <vorbis/vorbisfile.h>
 
 namespace tf {
 namespace {
@@ -300,6 +303,104 @@ void AudioClip::SaveWav(const std::string& path, WavFormat format) const {
     if (!file) Fail(path, "cannot open the file for writing");
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     if (!file) Fail(path, "write failed");
+}
+
+} // namespace tf
+
+namespace tf {
+namespace {
+
+// The Ogg Vorbis file behind FromOgg/OggInfo, closed on every path.
+struct AudioClipOggFile {
+    OggVorbis_File vf{};
+    bool open = false;
+    explicit AudioClipOggFile(const std::string& path) {
+        if (ov_fopen(path.c_str(), &vf) != 0)
+            throw std::runtime_error(path + ": not a readable Ogg Vorbis file");
+        open = true;
+    }
+    ~AudioClipOggFile() {
+        if (open) ov_clear(&vf);
+    }
+    AudioClipOggFile(const AudioClipOggFile&) = delete;
+    AudioClipOggFile& operator=(const AudioClipOggFile&) = delete;
+};
+
+// A loop baked with wrap-around (musicbake): the frames to drop at the start and the loop's length, from the
+// "TIMEFRONT_SKIP" and "TIMEFRONT_FRAMES" comments; none: the whole stream.
+struct AudioClipOggLoop {
+    long long skip = 0;
+    long long frames = -1;
+};
+
+AudioClipOggLoop AudioClipReadLoop(OggVorbis_File& vf, long long total, const std::string& path) {
+    AudioClipOggLoop loop;
+    vorbis_comment* comments = ov_comment(&vf, -1);
+    auto number = [&](const char* tag) -> long long {
+        const char* v = comments ? vorbis_comment_query(comments, tag, 0) : nullptr;
+        if (!v) return -1;
+        char* end = nullptr;
+        const long long n = std::strtoll(v, &end, 10);
+        if (end == v || *end != 0 || n < 0)
+            throw std::runtime_error(path + ": bad " + tag + " comment \"" + v + "\"");
+        return n;
+    };
+    const long long skip = number("TIMEFRONT_SKIP"), frames = number("TIMEFRONT_FRAMES");
+    if (skip < 0 && frames < 0) return loop;
+    if (skip < 0 || frames < 0 || skip + frames > total)
+        throw std::runtime_error(path + ": TIMEFRONT_SKIP and TIMEFRONT_FRAMES do not fit the stream's " +
+                                 std::to_string(total) + " frames");
+    loop.skip = skip;
+    loop.frames = frames;
+    return loop;
+}
+
+} // namespace
+
+AudioClip::OggHeader AudioClip::OggInfo(const std::string& path) {
+    AudioClipOggFile file(path);
+    const vorbis_info* info = ov_info(&file.vf, -1);
+    const ogg_int64_t frames = ov_pcm_total(&file.vf, -1); // from the last page's granule: nothing is decoded
+    if (!info || frames < 0) throw std::runtime_error(path + ": the Ogg stream has no length");
+    const AudioClipOggLoop loop = AudioClipReadLoop(file.vf, frames, path);
+    return {info->channels, int(info->rate), loop.frames >= 0 ? loop.frames : static_cast<long long>(frames)};
+}
+
+AudioClip AudioClip::FromOgg(const std::string& path, int sampleRate, SampleStorage storage) {
+    AudioClipOggFile file(path);
+    const vorbis_info* info = ov_info(&file.vf, -1);
+    if (!info || (info->channels != 1 && info->channels != 2))
+        throw std::runtime_error(path + ": only mono or stereo Ogg Vorbis is supported");
+    const int channels = info->channels;
+    const int rate = int(info->rate);
+    const ogg_int64_t total = ov_pcm_total(&file.vf, -1);
+    std::vector<int16_t> pcm;
+    if (total > 0) pcm.reserve(size_t(total) * size_t(channels));
+    char buffer[16384];
+    for (;;) {
+        int section = 0;
+        const long got =
+            ov_read(&file.vf, buffer, sizeof buffer, /*bigendian=*/0, /*word=*/2, /*signed=*/1, &section);
+        if (got == 0) break;
+        if (got < 0) throw std::runtime_error(path + ": the Ogg Vorbis stream is damaged");
+        const auto* samples = reinterpret_cast<const int16_t*>(buffer);
+        pcm.insert(pcm.end(), samples, samples + got / 2);
+    }
+    const AudioClipOggLoop loop = AudioClipReadLoop(file.vf, total, path);
+    if (loop.frames >= 0) {
+        const size_t from = size_t(loop.skip) * size_t(channels),
+                     count = size_t(loop.frames) * size_t(channels);
+        if (from + count > pcm.size()) throw std::runtime_error(path + ": the Ogg stream ends early");
+        pcm.erase(pcm.begin(), pcm.begin() + std::ptrdiff_t(from));
+        pcm.resize(count);
+    }
+    std::string name = std::filesystem::path(path).stem().string();
+    AudioClip clip = FromPcm16(std::move(name), channels, rate, std::move(pcm));
+    if (sampleRate > 0 && sampleRate != rate) clip = clip.Resampled(sampleRate);
+    if (storage == SampleStorage::Pcm16 && clip.Storage() != SampleStorage::Pcm16) clip = clip.ToPcm16();
+    if (storage == SampleStorage::Float32 && clip.Storage() != SampleStorage::Float32)
+        clip = AudioClip(clip.Name(), clip.Channels(), clip.SampleRate(), std::vector<float>(clip.Samples()));
+    return clip;
 }
 
 } // namespace tf

@@ -74,6 +74,18 @@ public:
     // std::runtime_error naming the file and what is wrong with it.
     static AudioClip FromWav(const std::string& path, int sampleRate = kDefaultSampleRate,
                              SampleStorage storage = SampleStorage::Float32);
+    // Loads an Ogg Vorbis file (mono or stereo; the baked music) the same way: decoded to 16-bit, resampled
+    // to `sampleRate` (0 keeps the file's), held as `storage`. Throws std::runtime_error naming the file.
+    static AudioClip FromOgg(const std::string& path, int sampleRate = kDefaultSampleRate,
+                             SampleStorage storage = SampleStorage::Pcm16);
+    struct OggHeader {
+        int channels = 0;
+        int sampleRate = 0;
+        long long frames = 0;
+    };
+    // An Ogg Vorbis file's shape and length, read from its headers and last page without decoding (headless
+    // runs time music by it). Throws std::runtime_error naming the file.
+    static OggHeader OggInfo(const std::string& path);
     // Writes a WAV file; samples beyond [-1, 1] are clamped for the integer formats. Throws
     // std::runtime_error naming the file if it cannot be written.
     void SaveWav(const std::string& path, WavFormat format = WavFormat::Pcm16) const;

@@ -1,4 +1,5 @@
 #include "engine/audiocomp/AudioClipLibrary.h"
+#include "engine/core/Paths.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -10,9 +11,9 @@
 namespace tf {
 
 AudioClipLibrary::AudioClipLibrary()
-    : soundsFolder_(std::string(TF_ASSET_SOURCE_DIR) + "/sounds"),
-      musicFolder_(std::string(TF_BAKED_DIR) + "/music"),
-      bakedSoundsFolder_(std::string(TF_BAKED_DIR) + "/sounds") {}
+    : soundsFolder_(std::string(Paths::AssetDir()) + "/sounds"),
+      musicFolder_(std::string(Paths::BakedDir()) + "/music"),
+      bakedSoundsFolder_(std::string(Paths::BakedDir()) + "/sounds") {}
 
 AudioClipLibrary& AudioClipLibrary::Default() {
     static AudioClipLibrary library;
@@ -26,6 +27,7 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
     const std::string wav = soundsFolder_ + "/" + name + ".wav";
     const std::string recipe = soundsFolder_ + "/recipes/" + name + ".json";
     const std::string music = musicFolder_ + "/" + name + ".wav";
+    const std::string ogg = musicFolder_ + "/" + name + ".ogg";
     const std::string baked = bakedSoundsFolder_ + "/" + name + ".wav";
     std::shared_ptr<const AudioClip> clip;
     if (fs::is_regular_file(wav)) {
@@ -40,13 +42,17 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
         AudioClip rendered = Synth::Render(r);
         clip = std::make_shared<const AudioClip>(AudioClip(name, rendered.Channels(), rendered.SampleRate(),
                                                            std::vector<float>(rendered.Samples())));
+    } else if (fs::is_regular_file(ogg)) {
+        // The build bakes music as Ogg Vorbis: a tenth of the WAV's size on disk, decoded to 16-bit here.
+        clip = std::make_shared<const AudioClip>(
+            AudioClip::FromOgg(ogg, AudioClip::kDefaultSampleRate, SampleStorage::Pcm16));
     } else if (fs::is_regular_file(music)) {
         // Music is long: held as the bake's 16-bit samples, half the memory of float and the same sound.
         clip = std::make_shared<const AudioClip>(
             AudioClip::FromWav(music, AudioClip::kDefaultSampleRate, SampleStorage::Pcm16));
     } else {
-        throw std::runtime_error("sound clip \"" + name + "\": none of " + wav + ", " + recipe + ", " +
-                                 music + " exists");
+        throw std::runtime_error("sound clip \"" + name + "\": none of " + wav + ", " + recipe + ", " + ogg +
+                                 ", " + music + " exists");
     }
     clips_[name] = clip;
     return clip;

@@ -4,7 +4,8 @@
 //   <sounds>/recipes/<name>.json     a synth recipe: read from <baked>/sounds/<name>.wav, which the build
 //                                    renders (tools/soundbake), unless that is missing or older than the
 //                                    recipe; then rendered here, once (SynthRecipe)
-//   <music>/<name>.wav               rendered music ("demo" = <baked>/music/demo.wav)
+//   <music>/<name>.ogg               rendered music, as the build bakes it ("demo" = <baked>/music/demo.ogg)
+//   <music>/<name>.wav               rendered music as an older bake left it
 // where <sounds> is assets/sounds and <music> is the baked music folder unless set otherwise. A name that
 // matches nothing, or a file that cannot be read, throws std::runtime_error naming the name and the files
 // tried or the file and what is wrong with it.

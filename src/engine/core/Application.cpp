@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Version.h"
+
 #include "engine/core/Log.h"
 
 namespace tf {
@@ -14,6 +16,8 @@ struct AppState {
     std::function<LocalDateTime()> clock;
     std::function<void(const std::string&)> openUrl;
     std::function<void(bool)> keepAwakeHook;
+    bool fullscreen = false;
+    std::function<void(bool)> fullscreenHook;
 };
 AppState& S() {
     static AppState s;
@@ -37,6 +41,17 @@ void Application::OpenURL(const std::string& url) {
     if (S().openUrl) S().openUrl(url);
 }
 
+void Application::SetFullscreen(bool fullscreen) {
+    S().fullscreen = fullscreen;
+    if (S().fullscreenHook) S().fullscreenHook(fullscreen);
+}
+bool Application::FullscreenRequested() {
+    return S().fullscreen;
+}
+void Application::SetFullscreenHandler(std::function<void(bool)> h) {
+    S().fullscreenHook = std::move(h);
+}
+
 const std::vector<std::string>& Application::OpenedURLs() {
     return S().urls;
 }
@@ -55,7 +70,10 @@ int Application::TargetFrameRate() {
     return S().targetFps;
 }
 std::string Application::Version() {
-    return TF_VERSION;
+    return VersionString();
+}
+std::string Application::VersionString() {
+    return TF_VERSION_STRING;
 }
 int Application::QualityLevel() {
     return S().quality;

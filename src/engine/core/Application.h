@@ -19,11 +19,16 @@ public:
     static void ClearQuitRequest();
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedURLs(); // every address asked for (tests, headless)
+    // Asks for a fullscreen or windowed window (the platform applies it; headless it is only recorded).
+    static void SetFullscreen(bool fullscreen);
+    static bool FullscreenRequested();
     static void SetKeepScreenAwake(bool awake);
     static bool KeepScreenAwake();
     static void SetTargetFrameRate(int fps);
     static int TargetFrameRate();
-    static std::string Version();
+    static std::string Version(); // same as VersionString()
+    // The program version ("0.1.0"), from the project VERSION in CMake: --version and the menu show it.
+    static std::string VersionString();
     static int QualityLevel();
     static void SetQualityLevel(int level);
     static bool IsEditor() { return false; }
@@ -36,6 +41,7 @@ public:
     // Installed by the platform backend.
     static void SetOpenURLHandler(std::function<void(const std::string&)> h);
     static void SetKeepAwakeHandler(std::function<void(bool)> h);
+    static void SetFullscreenHandler(std::function<void(bool)> h);
 };
 
 } // namespace tf

@@ -1,5 +1,7 @@
 #include "engine/core/Input.h"
 
+#include "engine/core/Gamepad.h"
+
 #include <cctype>
 #include <string>
 
@@ -84,11 +86,13 @@ Vec2 Input::ScrollDelta() {
 }
 
 void Input::PointerDown(Vec2 p) {
+    Gamepad::SetInUse(false); // the pointer took over: the UI hides its focus frame
     S().pendDown = true;
     S().pos = p;
     S().heldAfterPending = true;
 }
 void Input::PointerMove(Vec2 p) {
+    if (!(p == S().pos)) Gamepad::SetInUse(false);
     S().pos = p;
 }
 void Input::PointerUp(Vec2 p) {
@@ -107,6 +111,7 @@ void Input::Scroll(Vec2 d) {
 }
 
 void Input::BeginFrame() {
+    Gamepad::BeginFrame();
     State& s = S();
     s.down = s.pendDown;
     s.up = s.pendUp;
@@ -140,6 +145,7 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     S() = State{};
+    Gamepad::Reset();
 }
 
 } // namespace tf

@@ -31,8 +31,16 @@ public:
 
     // Lines at or above `level` go to stderr (default: Warning). Tests and the harness may silence it.
     static void SetStderrLevel(LogLevel level, bool enabled = true);
-    // Append every line to a file (empty path closes it).
+    // Append every line to a file (empty path closes it). Each line is one write(2) call, so what was logged
+    // before a crash is on disk.
     static void SetFile(const std::string& path);
+    // The program's log file: "<folder>/<name>.log", after moving the older ones along (name.1.log ...
+    // name.<keep-1>.log; the oldest is deleted). Returns the path, or "" (with a warning) when it cannot be
+    // opened.
+    static std::string OpenRotatingFile(const std::string& folder, const std::string& name, int keep);
+    // On SIGSEGV, SIGABRT, SIGBUS, SIGFPE or SIGILL: write one last line naming the signal to the log file
+    // and stderr, then die as before.
+    static void InstallCrashHandler();
     // One extra receiver of every line; the harness uses it. Empty function removes it.
     static void SetSink(std::function<void(const LogLine&)> sink);
     // Clock source for the gameTime column; the scene runtime installs it.

@@ -1,5 +1,7 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace tf {
@@ -8,6 +10,7 @@ struct SceneEntry {
     std::string name;
     SceneManager::Builder builder;
     int preloadFrames;
+    SceneManager::Preparer preparer;
 };
 std::vector<SceneEntry>& Registry() {
     static std::vector<SceneEntry> r;
@@ -28,7 +31,12 @@ void SceneManager::RegisterScene(const std::string& name, Builder b, int preload
             e.preloadFrames = preloadFrames;
             return;
         }
-    Registry().push_back(SceneEntry{name, std::move(b), preloadFrames});
+    Registry().push_back(SceneEntry{name, std::move(b), preloadFrames, {}});
+}
+
+void SceneManager::SetScenePreparer(const std::string& name, Preparer preparer) {
+    for (auto& e : Registry())
+        if (e.name == name) e.preparer = std::move(preparer);
 }
 
 void SceneManager::ClearRegisteredScenes() {
@@ -92,6 +100,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
     }
     async_ = op;
     asyncFramesLeft_ = std::max(1, e->preloadFrames);
+    asyncStep_ = e->preparer ? e->preparer(world_) : Step{};
     return op;
 }
 
@@ -119,7 +128,19 @@ void SceneManager::DoLoad(const std::string& name) {
 }
 
 void SceneManager::EndOfFrame() {
-    if (async_) {
+    if (async_ && asyncStep_) {
+        // One slice of the scene's own preparation per frame; the switch comes once it is all done.
+        const float done = std::clamp(asyncStep_(), 0.0f, 1.0f);
+        async_->progress = 0.9f * done;
+        if (done >= 1) {
+            auto op = async_;
+            async_.reset();
+            asyncStep_ = {};
+            DoLoad(op->sceneName);
+            op->progress = 1;
+            op->isDone = true;
+        }
+    } else if (async_) {
         // Preloading: the progress creeps to 0.9, then the switch happens and it reads 1.
         const SceneEntry* e = FindScene(async_->sceneName);
         int total = e ? std::max(1, e->preloadFrames) : 1;

@@ -24,6 +24,13 @@ public:
     using Builder = std::function<void(World&)>;
     // The build index of a scene is its registration order (0, 1, 2...).
     static void RegisterScene(const std::string& name, Builder builder, int preloadFrames = 3);
+    // A scene that gets ready over several frames before it is built (reading its data files): the preparer,
+    // called when an asynchronous load starts, returns a step; each frame the step does one slice of the work
+    // and answers the share done so far (0..1); at 1 the scene is built. A plain LoadScene runs the steps at
+    // once. Scenes without one count `preloadFrames` frames instead.
+    using Step = std::function<float()>;
+    using Preparer = std::function<Step(World&)>;
+    static void SetScenePreparer(const std::string& name, Preparer preparer);
     static void ClearRegisteredScenes();
     static int BuildIndexOf(const std::string& name); // -1 if unknown
     static int SceneCount();
@@ -50,6 +57,7 @@ private:
     std::string active_;
     std::string pending_;
     std::shared_ptr<SceneLoadOperation> async_;
+    Step asyncStep_;
     int asyncFramesLeft_ = 0;
 };
 

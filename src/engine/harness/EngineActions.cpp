@@ -1,5 +1,6 @@
 #include "engine/harness/EngineActions.h"
 
+#include "engine/core/Gamepad.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/harness/ActionRegistry.h"
@@ -25,6 +26,35 @@ void RegisterEngineActions(ActionRegistry& registry) {
             KeyCode key = KeyFromName(args["key"].get<std::string>());
             Input::KeyDown(key);
             ctx.AfterNextFrame([key] { Input::KeyUp(key); });
+            return std::string("done");
+        }});
+
+    auto padName = [](const json& v, const std::string& path, const ScenarioField::Check& check) {
+        if (PadButtonFromName(v.get<std::string>()) == PadButton::Count)
+            check.Fail(
+                path,
+                "a gamepad button (South, East, West, North, Back, Start, LeftShoulder, RightShoulder, "
+                "DPadUp, DPadDown, DPadLeft, DPadRight)",
+                v);
+    };
+    registry.Add(ActionInfo{
+        "pad",
+        {ScenarioField::String(
+             "button", "the gamepad button: South (A: press the focused control), East (B: back), West, "
+                       "North, Back, Start (pause), LeftShoulder, RightShoulder, DPadUp, DPadDown, "
+                       "DPadLeft, DPadRight")
+             .Required()
+             .With(padName)},
+        "presses a gamepad button for one frame (East and Start also press the back key, as a real pad does)",
+        [](const json& args, ActionContext& ctx) {
+            const PadButton b = PadButtonFromName(args["button"].get<std::string>());
+            const bool back = b == PadButton::East || b == PadButton::Start;
+            Gamepad::ButtonDown(b);
+            if (back) Input::KeyDown(KeyCode::Escape);
+            ctx.AfterNextFrame([b, back] {
+                Gamepad::ButtonUp(b);
+                if (back) Input::KeyUp(KeyCode::Escape);
+            });
             return std::string("done");
         }});
 

@@ -1,10 +1,42 @@
 #include "engine/platform/EventTranslator.h"
 
+#include "engine/core/Gamepad.h"
 #include "engine/core/Input.h"
 
 namespace tf {
 
 namespace {
+
+PadButton MapPadButton(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return PadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+        return PadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+        return PadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return PadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+        return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return PadButton::DPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return PadButton::DPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return PadButton::DPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return PadButton::DPadRight;
+    default:
+        return PadButton::Count;
+    }
+}
 
 KeyCode MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
@@ -123,6 +155,53 @@ PlatformAction EventTranslator::Translate(const SDL_Event& e) {
             if (k == KeyCode::F11) return PlatformAction::ToggleFullscreen;
         } else {
             Input::KeyUp(k);
+        }
+        return PlatformAction::None;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+        return PlatformAction::PadAdded;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        return PlatformAction::PadRemoved;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const PadButton b = MapPadButton(e.cbutton.button);
+        if (b == PadButton::Count) return PlatformAction::None;
+        const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (down)
+            Gamepad::ButtonDown(b);
+        else
+            Gamepad::ButtonUp(b);
+        if (b == PadButton::East || b == PadButton::Start) {
+            if (down)
+                Input::KeyDown(KeyCode::Escape);
+            else
+                Input::KeyUp(KeyCode::Escape);
+        }
+        return PlatformAction::None;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+        const float v = static_cast<float>(e.caxis.value) / 32767.f;
+        switch (e.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            Gamepad::SetAxis(PadAxis::LeftX, v);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            Gamepad::SetAxis(PadAxis::LeftY, -v); // SDL's y points down; ours up
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            Gamepad::SetAxis(PadAxis::RightX, v);
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            Gamepad::SetAxis(PadAxis::RightY, -v);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            Gamepad::SetAxis(PadAxis::LeftTrigger, v);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            Gamepad::SetAxis(PadAxis::RightTrigger, v);
+            break;
+        default:
+            break;
         }
         return PlatformAction::None;
     }

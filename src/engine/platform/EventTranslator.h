@@ -2,7 +2,9 @@
 // SDL events -> tf::Input. Positions become drawable pixels with y up (0 at the bottom), so on a high-DPI
 // window the pointer matches the picture's pixels. The mouse (left button) and the first finger down are
 // the one pointer; mouse events SDL makes up from touches are ignored (the fingers already count). Escape
-// and the Android back button are the back key (KeyCode::Escape, 27). Key repeats are ignored.
+// and the Android back button are the back key (KeyCode::Escape, 27). Key repeats are ignored. Game
+// controller buttons and sticks go to tf::Gamepad; the pad's East button (B) and Start also press the back
+// key, so every screen that answers Escape (close, pause) answers the pad.
 #include <SDL.h>
 
 #include "engine/render/IntSize.h"
@@ -19,6 +21,8 @@ enum class PlatformAction {
     EnterForeground,
     FocusLost,
     FocusGained,
+    PadAdded,   // a game controller was plugged in (e.cdevice.which: its device index): open it
+    PadRemoved, // one was pulled out (e.cdevice.which: its instance id): close it
 };
 
 class EventTranslator {

@@ -2,7 +2,9 @@
 // Platform: the program's SDL side. It owns SDL's initialisation, the render device (a window, or the
 // offscreen surface headless), the audio device (dummy headless) and the event pump that feeds tf::Input,
 // the Screen size and the World's pause and focus events. It installs the Application hooks (open an
-// address, keep the screen awake) in window mode; headless they are only recorded.
+// address, keep the screen awake) in window mode; headless they are only recorded. Game controllers are
+// opened as SDL reports them (hot-plug) and feed tf::Gamepad through the translator.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -49,11 +51,17 @@ public:
     EventTranslator& Translator() { return translator_; }
 
 private:
+    void SetWindowIcon();
+    void OpenPad(int deviceIndex);
+    void ClosePad(int instanceId);
+
     bool headless_;
     std::unique_ptr<RenderDevice> device_;
     std::unique_ptr<AudioDevice> audio_;
     EventTranslator translator_;
     bool inBackground_ = false;
+    bool padsReady_ = false;
+    std::map<int, SDL_GameController*> pads_; // by joystick instance id
 };
 
 } // namespace tf

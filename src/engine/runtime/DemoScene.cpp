@@ -1,4 +1,5 @@
 #include "engine/runtime/DemoScene.h"
+#include "engine/core/Paths.h"
 
 #include "engine/core/DataError.h"
 #include "engine/core/ObjectLoader.h"
@@ -12,7 +13,7 @@ void DemoScene::Register() {
 }
 
 std::string DemoScene::DefaultDataFolder() {
-    std::string folder = TF_DATA_DIR;
+    std::string folder = Paths::DataDir();
     folder.append("/demo");
     return folder;
 }

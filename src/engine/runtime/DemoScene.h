@@ -21,7 +21,7 @@ public:
     static void Build(World& world);
     // Loads the demo's templates from `folder` unless they are there already.
     static void LoadData(World& world, const std::string& folder);
-    static std::string DefaultDataFolder(); // <TF_DATA_DIR>/demo
+    static std::string DefaultDataFolder(); // <data folder>/demo
 };
 
 } // namespace tf

@@ -1,4 +1,5 @@
 #include "engine/runtime/EngineSystems.h"
+#include "engine/core/Paths.h"
 
 #include <filesystem>
 
@@ -39,7 +40,7 @@ EngineSystems::~EngineSystems() {
 }
 
 std::string EngineSystems::DefaultLayerMatrixFile() {
-    return std::string(TF_DATA_DIR) + "/physics/layers.json";
+    return std::string(Paths::DataDir()) + "/physics/layers.json";
 }
 
 } // namespace tf

@@ -35,7 +35,7 @@ public:
     EngineSystems(const EngineSystems&) = delete;
     EngineSystems& operator=(const EngineSystems&) = delete;
 
-    // <TF_DATA_DIR>/physics/layers.json
+    // <data folder>/physics/layers.json
     static std::string DefaultLayerMatrixFile();
 
     World& world() const { return world_; }

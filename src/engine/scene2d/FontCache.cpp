@@ -1,4 +1,5 @@
 #include "engine/scene2d/FontCache.h"
+#include "engine/core/Paths.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -11,7 +12,7 @@ FontCache::FontCache(RenderDevice& device) : device_(device) {}
 FontCache::~FontCache() = default;
 
 std::string FontCache::DefaultListPath() {
-    std::string path = TF_ASSET_SOURCE_DIR;
+    std::string path = Paths::AssetDir();
     path.append("/fonts.json");
     return path;
 }

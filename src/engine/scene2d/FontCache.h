@@ -26,7 +26,7 @@ public:
 
     // The candidate files for the default font (replaces the list read from the font list file).
     void SetDefaultCandidates(std::vector<std::string> paths);
-    // TF_ASSET_SOURCE_DIR/fonts.json.
+    // Paths::AssetDir()/fonts.json.
     static std::string DefaultListPath();
 
 private:

@@ -1,4 +1,5 @@
 #include "engine/scene2d/SortingLayers.h"
+#include "engine/core/Paths.h"
 
 #include <fstream>
 #include <mutex>
@@ -39,7 +40,7 @@ void EnsureLoaded() {
 } // namespace
 
 std::string SortingLayers::DefaultPath() {
-    std::string path = TF_DATA_DIR;
+    std::string path = Paths::DataDir();
     path.append("/render/sorting_layers.json");
     return path;
 }

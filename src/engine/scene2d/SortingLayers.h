@@ -1,7 +1,7 @@
 #pragma once
 // The ordered list of sorting layer names, from data/render/sorting_layers.json:
 //   {"layers": ["Background", "Default", ...]}   (first = drawn first, underneath)
-// Loaded on first use from TF_DATA_DIR; tests and tools may set their own list.
+// Loaded on first use from the data folder (Paths::DataDir()); tests and tools may set their own list.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ public:
     static std::vector<std::string> Load(const std::string& path);
     // Changes whenever the list changes.
     static std::uint64_t Generation();
-    // The default file: TF_DATA_DIR/render/sorting_layers.json.
+    // The default file: <data folder>/render/sorting_layers.json.
     static std::string DefaultPath();
 };
 

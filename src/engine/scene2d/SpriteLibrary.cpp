@@ -1,4 +1,5 @@
 #include "engine/scene2d/SpriteLibrary.h"
+#include "engine/core/Paths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -61,7 +62,7 @@ SpriteLibrary* SpriteLibrary::Current() {
 }
 
 std::string SpriteLibrary::DefaultBakedArtDir() {
-    std::string path = TF_BAKED_DIR;
+    std::string path = Paths::BakedDir();
     path.append("/art");
     return path;
 }

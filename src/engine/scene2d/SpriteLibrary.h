@@ -1,6 +1,6 @@
 #pragma once
 // Sprites by name: "atlasName/frameName", where atlasName is a baked art folder relative to the baked art
-// root ("demo/figure" = <TF_BAKED_DIR>/art/demo/figure/{manifest.json, atlas.png}) and frameName a sprite of
+// root ("demo/figure" = <baked folder>/art/demo/figure/{manifest.json, atlas.png}) and frameName a sprite of
 // its manifest ("head"). An atlas loads on first use. Run-time sprites (RuntimeTexture) are added under any
 // name. Two manifest forms are read: the art baker's ("atlas": {"file": ...}, "atlasRect", top-left "pivot")
 // and render's SpriteAtlas form ("atlas": "file.png", x/y/w/h, bottom-left pivotX/pivotY).
@@ -37,7 +37,7 @@ public:
     // Adds or replaces a frame under a full name (run-time sprites).
     void Add(const std::string& fullName, SpritePtr frame);
 
-    // Root folder of baked art (default TF_BAKED_DIR/art).
+    // Root folder of baked art (default Paths::BakedDir()/art).
     void SetBakedArtDir(std::string dir) { bakedArtDir_ = std::move(dir); }
     const std::string& BakedArtDir() const { return bakedArtDir_; }
     static std::string DefaultBakedArtDir();

@@ -1,9 +1,9 @@
 #include "engine/store/Store.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 #include <SDL_error.h>
-#include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 #include <sqlite3.h>
 
@@ -65,15 +65,14 @@ std::string PlainFileName(const std::string& path) {
     return path;
 }
 
+// "<save folder>/store.db" (tf::Paths: SDL's pref path named once, the old doubled folder moved up).
 std::string PrefPath(std::string& error) {
-    char* folder = SDL_GetPrefPath("Timefront", "Timefront");
-    if (!folder) {
+    const std::string& folder = Paths::SaveDir();
+    if (folder.empty()) {
         error = SDL_GetError();
         return "";
     }
-    std::string path = std::string(folder) + "store.db";
-    SDL_free(folder);
-    return path;
+    return folder + "/store.db";
 }
 
 } // namespace

@@ -36,7 +36,7 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // "<SDL pref path for Timefront>/store.db", or "" if SDL cannot give a data folder.
+    // "<save folder>/store.db" (tf::Paths::SaveDir()), or "" if SDL cannot give a data folder.
     static std::string DefaultPath();
 
     // The file this store was asked to use (also when it fell back to memory).

@@ -1,13 +1,18 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Gamepad.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tf {
 
@@ -16,6 +21,8 @@ TF_DEFINE_COMPONENT(EventSystem)
 void EventSystem::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("dragThreshold", dragThreshold);
+    v("focusFrameColor", focusFrameColor);
+    v("focusFrameWidth", focusFrameWidth);
 }
 
 EventSystem* EventSystem::Current() {
@@ -172,6 +179,213 @@ void EventSystem::Process() {
     if (!(data_.scrollDelta == Vec2{}))
         if (Component* c = FindDragHandler(hit))
             if (auto* d = dynamic_cast<DragHandler*>(c)) d->OnScroll(data_);
+
+    Navigate();
+}
+
+namespace {
+
+// The centre of a Selectable's rectangle on screen (a screen canvas' world is screen pixels).
+bool EventSystemCentre(const Selectable& s, Vec2& centre) {
+    const auto* rt = s.gameObject().GetComponent<RectTransform>();
+    if (!rt) return false;
+    const auto corners = rt->GetWorldCorners();
+    centre = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    return true;
+}
+
+// The middle of the canvas the first candidate is on (screen pixels), or the origin without candidates.
+Vec2 EventSystemScreenMiddle(const std::vector<Selectable*>& candidates) {
+    if (candidates.empty()) return {};
+    Canvas* canvas = candidates.front()->gameObject().GetComponent<RectTransform>()->GetCanvas();
+    const auto* rt = canvas ? canvas->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!rt) return {};
+    const auto corners = rt->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+} // namespace
+
+std::vector<Selectable*> EventSystem::NavigationCandidates() const {
+    std::vector<Selectable*> out;
+    if (!HasGameObject()) return out;
+    for (Selectable* s : gameObject().world().FindObjectsOfType<Selectable>()) {
+        if (!s->IsActiveAndEnabled() || !s->IsInteractable()) continue;
+        const auto* rt = s->gameObject().GetComponent<RectTransform>();
+        Canvas* canvas = rt ? rt->GetCanvas() : nullptr;
+        if (!canvas || !canvas->InScreenSpace()) continue;
+        Vec2 c;
+        if (!EventSystemCentre(*s, c)) continue;
+        // Reachable only where a tap at its centre would reach it: visible, on screen, not covered.
+        Graphic* g = Raycast(c);
+        if (g && FindPointerHandler(&g->gameObject()) == static_cast<Component*>(s)) out.push_back(s);
+    }
+    return out;
+}
+
+Selectable* EventSystem::Focused() const {
+    return dynamic_cast<Selectable*>(focus_.Get());
+}
+
+void EventSystem::SetFocus(Selectable* s) {
+    focus_ = s;
+    ShowFocusFrame(Gamepad::InUse() ? s : nullptr);
+}
+
+GameObject* EventSystem::FocusFrame() const {
+    GameObject* f = focusFrame_.Get();
+    return f && f->activeSelf() ? f : nullptr;
+}
+
+void EventSystem::Navigate() {
+    Vec2 dir{};
+    if (Gamepad::GetButtonDown(PadButton::DPadLeft)) dir = {-1.f, 0.f};
+    if (Gamepad::GetButtonDown(PadButton::DPadRight)) dir = {1.f, 0.f};
+    if (Gamepad::GetButtonDown(PadButton::DPadUp)) dir = {0.f, 1.f};
+    if (Gamepad::GetButtonDown(PadButton::DPadDown)) dir = {0.f, -1.f};
+    const float sx = Gamepad::GetAxis(PadAxis::LeftX), sy = Gamepad::GetAxis(PadAxis::LeftY);
+    const bool stickOut = std::max(std::fabs(sx), std::fabs(sy)) > 0.6f;
+    if (stickOut && !stickHeld_ && dir == Vec2{})
+        dir = std::fabs(sx) > std::fabs(sy) ? Vec2{sx > 0 ? 1.f : -1.f, 0.f} : Vec2{0.f, sy > 0 ? 1.f : -1.f};
+    stickHeld_ = stickOut;
+    const bool submit = Gamepad::GetButtonDown(PadButton::South);
+
+    Selectable* focus = Focused();
+    if (dir == Vec2{} && !submit) {
+        // Keep the frame in step with the focus and with who is steering (pad or pointer).
+        Selectable* shown = Gamepad::InUse() && focus && focus->IsActiveAndEnabled() ? focus : nullptr;
+        GameObject* frame = FocusFrame();
+        if ((shown == nullptr) != (frame == nullptr) ||
+            (frame && frame->transform().parent() != &shown->gameObject().transform()))
+            ShowFocusFrame(shown);
+        return;
+    }
+    const std::vector<Selectable*> candidates = NavigationCandidates();
+    const bool focusReachable =
+        focus && std::find(candidates.begin(), candidates.end(), focus) != candidates.end();
+    if (!focusReachable) {
+        // Start from the candidate nearest the middle of the screen.
+        focus = nullptr;
+        float best = 0;
+        const Vec2 middle = EventSystemScreenMiddle(candidates);
+        for (Selectable* s : candidates) {
+            Vec2 c;
+            EventSystemCentre(*s, c);
+            const float d = Vec2::Distance(c, middle);
+            if (!focus || d < best) focus = s, best = d;
+        }
+        SetFocus(focus);
+        return; // the first press only shows where the focus is
+    } else if (!(dir == Vec2{})) {
+        Vec2 from;
+        EventSystemCentre(*focus, from);
+        // The nearest control within 45 degrees of the direction; failing that, within about 63 degrees
+        // (twice as far across as along); nothing further aside, so at the end of a row the focus stays put.
+        Selectable* next = nullptr;
+        bool nextInCone = false;
+        float best = 0;
+        for (Selectable* s : candidates) {
+            if (s == focus) continue;
+            Vec2 c;
+            EventSystemCentre(*s, c);
+            const Vec2 d = c - from;
+            const float along = d.x * dir.x + d.y * dir.y;
+            if (along <= 1.f) continue;
+            const float across = std::fabs(d.x * dir.y - d.y * dir.x);
+            if (across > 2.f * along) continue;
+            const bool inCone = across <= along;
+            const float score = along + 2.f * across; // prefer what lies straight ahead
+            if (!next || (inCone && !nextInCone) || (inCone == nextInCone && score < best)) {
+                next = s;
+                best = score;
+                nextInCone = inCone;
+            }
+        }
+        if (next) focus = next;
+        SetFocus(focus);
+    }
+    if (submit && focus) PressFocused();
+}
+
+void EventSystem::PressFocused() {
+    Selectable* s = Focused();
+    if (!s) return;
+    Vec2 c;
+    EventSystemCentre(*s, c);
+    PointerData press = data_;
+    press.position = press.pressPosition = c;
+    press.delta = {};
+    press.pressed = true;
+    press.eligibleForClick = true;
+    press.hit = press.pointerPress = press.pointerEnter = &s->gameObject();
+    const Ref<Component> handler = focus_;
+    if (auto* p = AsPointer(handler)) p->OnPointerDown(press);
+    press.pressed = false;
+    // Either call may destroy the handler (a button that closes its own screen).
+    if (auto* p = AsPointer(handler)) p->OnPointerUp(press);
+    if (auto* p = AsPointer(handler)) p->OnPointerClick(press);
+    if (focus_.Get() && !focus_.Get()->IsActiveAndEnabled()) ShowFocusFrame(nullptr);
+}
+
+void EventSystem::ShowFocusFrame(Selectable* on) {
+    GameObject* frame = focusFrame_.Get();
+    if (!on) {
+        if (frame) frame->SetActive(false);
+        return;
+    }
+    World& world = gameObject().world();
+    if (!frame) {
+        // Four bars stretched along the edges of the focused rectangle; the pointer passes through them.
+        frame = world.CreateObject("FocusFrame");
+        frame->AddComponent<RectTransform>();
+        for (int edge = 0; edge < 4; ++edge) {
+            GameObject* bar = world.CreateObject("FocusFrameEdge", &frame->transform());
+            bar->AddComponent<RectTransform>();
+            Image* img = bar->AddComponent<Image>();
+            img->raycastTarget = false;
+        }
+        focusFrame_ = frame;
+    }
+    frame->transform().SetParent(&on->gameObject().transform(), false);
+    frame->SetActive(true);
+    const float w = focusFrameWidth;
+    auto* rt = frame->GetComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetAnchoredPosition({0, 0});
+    rt->SetSizeDelta({2 * w, 2 * w}); // just outside the focused rectangle
+    int edge = 0;
+    for (Transform* child : frame->transform().Children()) {
+        auto* bar = child->gameObject().GetComponent<RectTransform>();
+        if (!bar) continue;
+        if (auto* img = child->gameObject().GetComponent<Image>()) img->SetColor(focusFrameColor);
+        switch (edge++) {
+        case 0:
+            bar->SetAnchors({0, 0}, {0, 1});
+            bar->SetSizeDelta({w, 0});
+            bar->SetPivot({0, 0.5f});
+            bar->SetAnchoredPosition({0, 0});
+            break;
+        case 1:
+            bar->SetAnchors({1, 0}, {1, 1});
+            bar->SetPivot({1, 0.5f});
+            bar->SetSizeDelta({w, 0});
+            bar->SetAnchoredPosition({0, 0});
+            break;
+        case 2:
+            bar->SetAnchors({0, 1}, {1, 1});
+            bar->SetPivot({0.5f, 1});
+            bar->SetSizeDelta({0, w});
+            bar->SetAnchoredPosition({0, 0});
+            break;
+        default:
+            bar->SetAnchors({0, 0}, {1, 0});
+            bar->SetPivot({0.5f, 0});
+            bar->SetSizeDelta({0, w});
+            bar->SetAnchoredPosition({0, 0});
+            break;
+        }
+    }
+    rt->ApplyLayout();
 }
 
 } // namespace tf

@@ -11,15 +11,22 @@
 #include "game/rules/units/UnitHarness.h"
 #include "game/scenes/AchievementsHarness.h"
 #include "game/scenes/FrameTimeHarness.h"
+#include "game/scenes/FrontDoorScenes.h"
 #include "game/scenes/GameWorldScene.h"
 #include "game/scenes/MatchHarness.h"
+#include "game/scenes/MenuHarness.h"
 
 namespace tf {
 
 void RegisterAllScenes() {
-    // The engine's demo scene, built from data/demo/ (the harness's own CTest runs use it too).
-    DemoScene::Register();
+    // The game's scenes in the order of the flow: consent (build index 0, it loads index 1), the logo
+    // splash, the main menu, the match.
+    game::FrontDoorScenes::Register();
     game::GameWorldScene::Register();
+    // The engine's demo scene, built from data/demo/: not part of the game's flow, kept registered after it
+    // for the harness runs and tests that use it.
+    DemoScene::Register();
+    game::MenuHarness::Register();
     game::MatchHarness::Register();
     game::ProjectileHarness::Register();
     game::UnitHarness::Register();

@@ -10,6 +10,8 @@
 #include "game/presentation/hud/BarTypes.h"
 #include "game/presentation/hud/HudTypes.h"
 #include "game/presentation/hud/MenuPanelTypes.h"
+#include "game/presentation/menus/MenuTypes.h"
+#include "game/presentation/publisher/PublisherTypes.h"
 #include "game/presentation/scenery/SceneryTypes.h"
 #include "game/presentation/speech/SpeechSceneTypes.h"
 #include "game/rules/ai/AIController.h"
@@ -26,6 +28,7 @@
 #include "game/rules/core/BattlefieldManager.h"
 #include "game/rules/core/DataHandler.h"
 #include "game/rules/core/DevGameSettings.h"
+#include "game/rules/core/DevTurretBuyer.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameOverManager.h"
 #include "game/rules/core/GameSettings.h"
@@ -74,6 +77,7 @@ void RegisterGameTypes() {
     r.Register<UpgradeManager>();
     r.Register<GameSettings>();
     r.Register<DevGameSettings>();
+    r.Register<DevTurretBuyer>();
     r.Register<GetPlayerResourceValue>();
     // Persistence.
     r.Register<SaveManager>();
@@ -128,6 +132,9 @@ void RegisterGameTypes() {
     RegisterSpeechTypes();
     RegisterMenuPanelTypes();
     RegisterBarTypes(); // health bars, floating numbers, message line and info boxes
+    // The scenes around the match: consent, splash, main menu (data/publisher/, data/menu/).
+    RegisterPublisherTypes();
+    RegisterMenuTypes();
 }
 
 } // namespace tf::game

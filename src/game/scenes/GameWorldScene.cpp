@@ -1,9 +1,14 @@
 #include "game/scenes/GameWorldScene.h"
+#include "engine/core/Paths.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/DataError.h"
 #include "engine/core/ObjectLoader.h"
 #include "engine/core/SceneManager.h"
@@ -22,62 +27,64 @@
 namespace tf::game {
 
 std::string GameWorldScene::DefaultDataDir() {
-    return TF_DATA_DIR;
+    return tf::Paths::DataDir();
 }
 
 void GameWorldScene::Register() {
     RegisterGameTypes();
     SceneManager::RegisterScene(kSceneName, [](World& world) { Build(world); });
+    // An asynchronous load (the menu's) reads the data one file per frame.
+    SceneManager::SetScenePreparer(kSceneName, [](World& world) { return Prepare(world, DefaultDataDir()); });
 }
 
-void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
-    if (world.FindTemplate(kSceneName)) return;
-    ObjectLoader loader(world);
-    // Templates: every file below templates/, subfolders included (projectiles/, bases/, turrets/...), in
-    // path order; references between them are resolved once all are loaded.
-    {
-        const std::string folder = dataDir + "/templates";
-        std::vector<std::string> files;
-        std::error_code ec;
+namespace {
+
+std::vector<std::string> GameWorldSceneJsonFiles(const std::string& folder, bool recursive) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    if (recursive) {
         for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
             if (it->is_regular_file() && it->path().extension() == ".json")
                 files.push_back(it->path().string());
-        if (ec) throw DataError(folder, "", "a readable folder", ec.message());
-        std::sort(files.begin(), files.end());
-        std::vector<std::pair<std::string, std::vector<GameObject*>>> loaded;
-        for (const std::string& f : files)
-            loaded.emplace_back(f, loader.LoadFile(f));
-        loader.Finish();
-        // Health bars and damage numbers (the units' bar template) are checked field by field.
-        for (const auto& [f, roots] : loaded)
-            ValidateBarTemplates(roots, f);
-        // Every base carries its full health for each of the seven ages.
-        for (const auto& [name, t] : world.Templates())
-            if (const DoorUnit* base = t->GetComponent<DoorUnit>()) {
-                const std::string field = "/" + name + "/DoorUnit/maxHpPerAge";
-                if (base->maxHpPerAge.size() != DataHandler::kAgeCount)
-                    throw DataError(folder, field, std::to_string(DataHandler::kAgeCount) + " entries",
-                                    std::to_string(base->maxHpPerAge.size()) + " entries");
-                for (size_t i = 0; i < base->maxHpPerAge.size(); ++i)
-                    if (base->maxHpPerAge[i] <= 0)
-                        throw DataError(folder, field + "/" + std::to_string(i), "a health above 0",
-                                        std::to_string(base->maxHpPerAge[i]));
-            }
+    } else {
+        for (auto it = std::filesystem::directory_iterator(folder, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+            if (it->is_regular_file() && it->path().extension() == ".json")
+                files.push_back(it->path().string());
     }
-    // The interface: the HUD and its menus (data/ui/*.json), which the match controller's hudPrefab names.
-    const std::vector<GameObject*> interface = loader.LoadFolder(dataDir + "/ui");
-    // The general's speech scene (data/speech/*.json): the bubble and the cinema bars.
-    const std::vector<GameObject*> speech = loader.LoadFolder(dataDir + "/speech");
-    loader.LoadFolder(dataDir + "/match");
-    loader.Finish();
-    ValidateBarTemplates(interface, dataDir + "/ui");
-    ValidateSpeechTemplates(speech, dataDir + "/speech");
-    // The AI: opponent controllers and their scripts, the bot profiles.
-    auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");
-    GameObject* scene = world.FindTemplate(kSceneName);
+    if (ec) throw DataError(folder, "", "a readable folder", ec.message());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void GameWorldSceneCheckTemplates(
+    World& world, const std::string& folder,
+    const std::vector<std::pair<std::string, std::vector<GameObject*>>>& loaded) {
+    // Health bars and damage numbers (the units' bar template) are checked field by field.
+    for (const auto& [f, roots] : loaded)
+        ValidateBarTemplates(roots, f);
+    // Every base carries its full health for each of the seven ages.
+    for (const auto& [name, t] : world.Templates())
+        if (const DoorUnit* base = t->GetComponent<DoorUnit>()) {
+            const std::string field = "/" + name + "/DoorUnit/maxHpPerAge";
+            if (base->maxHpPerAge.size() != DataHandler::kAgeCount)
+                throw DataError(folder, field, std::to_string(DataHandler::kAgeCount) + " entries",
+                                std::to_string(base->maxHpPerAge.size()) + " entries");
+            for (size_t i = 0; i < base->maxHpPerAge.size(); ++i)
+                if (base->maxHpPerAge[i] <= 0)
+                    throw DataError(folder, field + "/" + std::to_string(i), "a health above 0",
+                                    std::to_string(base->maxHpPerAge[i]));
+        }
+}
+
+void GameWorldSceneCheckMatch(World& world, const std::string& dataDir,
+                              const std::map<std::string, std::string>& aiFiles) {
+    GameObject* scene = world.FindTemplate(GameWorldScene::kSceneName);
     const std::string file = dataDir + "/match";
-    if (!scene) throw DataError(file, "", "a template named \"" + std::string(kSceneName) + "\"", "none");
+    if (!scene)
+        throw DataError(file, "", "a template named \"" + std::string(GameWorldScene::kSceneName) + "\"",
+                        "none");
     // Every age needs its five unit templates.
     DataHandler* table = scene->GetComponentInChildren<DataHandler>(true);
     if (!table) throw DataError(file, "/GameManager", "a DataHandler component", "none");
@@ -111,6 +118,98 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
     }
     // The opponent driver goes on the AI team.
     AIDataLoader::AttachToMatch(world, *scene, aiFiles);
+}
+
+// Milliseconds of loading per displayed frame in a window.
+constexpr int kSliceBudgetMs = 10;
+
+// The match data read in slices: one data file per step, then the checks.
+struct GameWorldSceneLoad {
+    GameWorldSceneLoad(World& w, std::string dir) : world(w), dataDir(std::move(dir)), loader(w) {}
+    World& world;
+    std::string dataDir;
+    ObjectLoader loader;
+    std::vector<std::string> templateFiles, interfaceFiles, matchFiles;
+    std::vector<std::pair<std::string, std::vector<GameObject*>>> templates;
+    std::vector<GameObject*> interface;
+    std::vector<GameObject*>
+        speech;         // the general's speech scene (data/speech/): the bubble and the cinema bars
+    size_t uiFiles = 0; // interfaceFiles: data/ui/ first, then data/speech/
+    size_t stage = 0, next = 0;
+    bool done = false;
+
+    size_t TotalSteps() const { return 3 + templateFiles.size() + interfaceFiles.size() + matchFiles.size(); }
+    size_t StepsDone() const { return stage == 0 ? 0 : std::min(TotalSteps(), 1 + next); }
+    // One slice; answers the share done.
+    float Step() {
+        if (done) return 1;
+        if (stage == 0) {
+            templateFiles = GameWorldSceneJsonFiles(dataDir + "/templates", true);
+            interfaceFiles = GameWorldSceneJsonFiles(dataDir + "/ui", false);
+            uiFiles = interfaceFiles.size();
+            for (auto& f : GameWorldSceneJsonFiles(dataDir + "/speech", false))
+                interfaceFiles.push_back(f);
+            matchFiles = GameWorldSceneJsonFiles(dataDir + "/match", false);
+            stage = 1;
+            return Share();
+        }
+        const size_t t = templateFiles.size(), u = interfaceFiles.size(), m = matchFiles.size();
+        if (next < t) {
+            templates.emplace_back(templateFiles[next], loader.LoadFile(templateFiles[next]));
+        } else if (next == t) {
+            // References between the templates are resolved once all are loaded.
+            loader.Finish();
+            GameWorldSceneCheckTemplates(world, dataDir + "/templates", templates);
+        } else if (next < t + 1 + u) {
+            const size_t i = next - t - 1;
+            auto roots = loader.LoadFile(interfaceFiles[i]);
+            auto& into = i < uiFiles ? interface : speech;
+            into.insert(into.end(), roots.begin(), roots.end());
+        } else if (next == t + 1 + u) {
+            // The interface: the HUD and its menus, which the match controller's hudPrefab names.
+            loader.Finish();
+            ValidateBarTemplates(interface, dataDir + "/ui");
+            ValidateSpeechTemplates(speech, dataDir + "/speech");
+        } else if (next < t + 2 + u + m) {
+            loader.LoadFile(matchFiles[next - t - 2 - u]);
+        } else {
+            loader.Finish();
+            // The AI: opponent controllers and their scripts, the bot profiles.
+            auto aiFiles = AIDataLoader::Load(world, dataDir + "/ai");
+            GameWorldSceneCheckMatch(world, dataDir, aiFiles);
+            done = true;
+            return 1;
+        }
+        ++next;
+        return Share();
+    }
+    float Share() const {
+        return std::min(0.99f, static_cast<float>(StepsDone()) / static_cast<float>(TotalSteps()));
+    }
+};
+
+} // namespace
+
+SceneManager::Step GameWorldScene::Prepare(World& world, const std::string& dataDir) {
+    if (world.FindTemplate(kSceneName)) return [] { return 1.0f; };
+    auto load = std::make_shared<GameWorldSceneLoad>(world, dataDir);
+    return [load] {
+        // Headless, one file per frame (the same frames every run); in a window, as many as fit in a few
+        // milliseconds, so the load is quick and the window still draws every frame.
+        if (Application::IsHeadless()) return load->Step();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSliceBudgetMs);
+        float done = load->Step();
+        while (done < 1 && std::chrono::steady_clock::now() < until)
+            done = load->Step();
+        return done;
+    };
+}
+
+void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
+    if (world.FindTemplate(kSceneName)) return;
+    GameWorldSceneLoad load(world, dataDir);
+    while (load.Step() < 1) {
+    }
 }
 
 void GameWorldScene::Build(World& world) {

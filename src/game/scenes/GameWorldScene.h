@@ -6,6 +6,8 @@
 // The data is loaded into the World's templates on the first build and reused by later loads.
 #include <string>
 
+#include "engine/core/SceneManager.h"
+
 namespace tf {
 class World;
 }
@@ -23,6 +25,8 @@ public:
     // Loads the match data into the World's templates unless already there. `dataDir` holds templates/,
     // ui/, match/ and ai/.
     static void LoadData(World& world, const std::string& dataDir);
+    // The same load in slices, one data file per call of the step (the progress of an asynchronous load).
+    static SceneManager::Step Prepare(World& world, const std::string& dataDir);
     static std::string DefaultDataDir();
 };
 

@@ -101,6 +101,9 @@ void MatchHarness::ApplyScenario(const Scenario& scenario) {
         generals = setup.value("generalsMode", generals);
         GlobalVariables::SetGeneralsMode(generals, opponent);
     }
+    // The harness chooses the match rules as the menu would: the match scene's own (DevGameSettings) do not
+    // apply, and the developer keys stay off unless the scenario's settings turn developer mode on.
+    if (GameSettings* settings = GameSettings::Instance()) settings->settingsSet = true;
     if (setup.contains("settings"))
         if (GameSettings* settings = GameSettings::Instance()) {
             JsonReader reader(setup["settings"], scenario.source, "/settings");

@@ -1,4 +1,5 @@
 #include "engine/store/Store.h"
+#include "engine/core/Paths.h"
 
 #include "engine/core/Log.h"
 
@@ -402,7 +403,8 @@ TEST_F(StoreTest, DefaultFileLivesInTheUserDataFolder) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", dir.c_str(), 1);
-    const std::string expected = dir + "/Timefront/Timefront/store.db";
+    Paths::Reset(); // the save folder is looked up again under this XDG_DATA_HOME
+    const std::string expected = dir + "/Timefront/store.db"; // the game's name once
     EXPECT_EQ(Store::DefaultPath(), expected);
     {
         Store s;
@@ -415,6 +417,7 @@ TEST_F(StoreTest, DefaultFileLivesInTheUserDataFolder) {
         setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
+    Paths::Reset();
 }
 
 } // namespace

@@ -135,8 +135,11 @@ GameObject* SoundEffectsManager::Play(const Clip& clip, const Request& request) 
 }
 
 float SoundEffectsManager::MasterVolumeFor(bool playBackgroundMusic) {
-    return playBackgroundMusic ? GlobalVariables::AudioListenerVolume
-                               : GlobalVariables::AudioListenerVolumeNoMusic;
+    const float base = playBackgroundMusic ? GlobalVariables::AudioListenerVolume
+                                           : GlobalVariables::AudioListenerVolumeNoMusic;
+    // The settings screen's master volume scales both.
+    const GameSettings* settings = GameSettings::ApplicationIsQuitting() ? nullptr : GameSettings::Instance();
+    return settings ? base * settings->MasterVolumeShare() : base;
 }
 
 void SoundEffectsManager::ApplyMasterVolumeFor(bool playBackgroundMusic) {

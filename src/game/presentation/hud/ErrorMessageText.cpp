@@ -36,6 +36,11 @@ void ErrorMessageText::VisitFields(FieldVisitor& v) {
 
 void ErrorMessageText::DeclareOperations(OpTable<ErrorMessageText>& t) {
     t.Add("DisplaySocialStatus", &ErrorMessageText::DisplaySocialStatus);
+    // A message from scene data (a refused menu choice).
+    t.Add("DisplayErrorMessage",
+          [](ErrorMessageText& line, const OpArg& arg) { line.DisplayErrorMessage(arg.AsString()); });
+    t.Add("DisplayErrorMessageGreen",
+          [](ErrorMessageText& line, const OpArg& arg) { line.DisplayErrorMessageGreen(arg.AsString()); });
 }
 
 void ErrorMessageText::Validate(const std::string& file, const std::string& path) const {

@@ -73,6 +73,13 @@ bool Reaches(const EventSystem& events, const nlohmann::json& rect, const Transf
 
 void HudDump::Register() {
     StateDump::RegisterProvider(kName, [](World& w) { return Describe(w); });
+    // The control a gamepad has focused (the EventSystem's focus navigation), or null.
+    StateDump::RegisterProvider("focus", [](World& w) -> nlohmann::json {
+        const EventSystem* events = w.FindObjectOfType<EventSystem>();
+        const Selectable* focused = events ? events->Focused() : nullptr;
+        if (!focused) return nullptr;
+        return focused->gameObject().name;
+    });
 }
 
 nlohmann::json HudDump::Describe(World& world) {

@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/GameSettings.h"
 #include "game/presentation/hud/ConfirmDialogVC.h"
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/ToggleOptionVC.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game {
 
@@ -100,7 +100,6 @@ void PauseMenuVC::didDismissDialogDelegate(ConfirmDialogVC* /*dialog*/, bool out
         MenuLinks::Show(confirmDialogVC.Get(), false);
         return;
     }
-    // Until the menu scene is part of the game, GoToMainMenu starts a new match instead.
     if (GameManager* gm = gameManager.Get()) gm->ResignGameToMainMenu();
 }
 

@@ -1,5 +1,8 @@
 #include "game/presentation/scenery/CameraManager.h"
 
+#include "engine/core/Gamepad.h"
+#include "game/rules/core/GameSettings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +59,7 @@ void CameraManager::VisitFields(FieldVisitor& v) {
     v("scrollableCenterOffsetFudge", scrollableCenterOffsetFudge);
     v("scrollableWidthShrinkFudge", scrollableWidthShrinkFudge);
     v("autoScrollSpeed", autoScrollSpeed);
+    v("padScrollSpeed", padScrollSpeed);
     v("distanceAwaySpeed", distanceAwaySpeed);
     v("turretMenuPosition", turretMenuPosition);
     v("scrollToPosition", scrollToPosition);
@@ -234,12 +238,16 @@ void CameraManager::MoveCamera(float scrollPosition) {
 }
 
 void CameraManager::Update() {
-    if (Input::GetKeyDown(KeyCode::Z)) {
+    // Developer key: shake the camera (developer mode only).
+    if (GameSettings::DevKeysLive() && Input::GetKeyDown(KeyCode::Z)) {
         StartRoutine(Shake(kDevShakeDuration, kDevShakeMagnitude));
         ResetToPlayerBase();
     }
     if (GlobalVariables::GamePaused()) return;
-    if (autoScrollingState == AutoScrollingState::Idle) return;
+    if (autoScrollingState == AutoScrollingState::Idle) {
+        PanWithGamepad();
+        return;
+    }
     const float step = distanceAwaySpeed * Time::DeltaTime();
     const bool left = autoScrollingState == AutoScrollingState::ScrollingLeft;
     float position = ScrollPosition() + (left ? -step : step);
@@ -248,6 +256,19 @@ void CameraManager::Update() {
     // The last step still belongs to the automatic scroll (a locked camera follows it); then it ends.
     SetScrollPosition(position);
     if (arrived) autoScrollingState = AutoScrollingState::Idle;
+}
+
+void CameraManager::PanWithGamepad() {
+    // The right stick, the triggers or the shoulder buttons scroll the battlefield (the left stick and the
+    // d-pad walk the HUD's buttons).
+    if (cameraLocked) return;
+    float pan = Gamepad::GetAxis(PadAxis::RightX) + Gamepad::GetAxis(PadAxis::RightTrigger) -
+                Gamepad::GetAxis(PadAxis::LeftTrigger);
+    if (Gamepad::GetButton(PadButton::RightShoulder)) pan += 1.f;
+    if (Gamepad::GetButton(PadButton::LeftShoulder)) pan -= 1.f;
+    if (pan == 0.f) return;
+    pan = std::clamp(pan, -1.f, 1.f);
+    SetScrollPosition(Clamp01(ScrollPosition() + pan * padScrollSpeed * Time::UnscaledDeltaTime()));
 }
 
 void CameraManager::LateUpdate() {
@@ -302,6 +323,9 @@ Routine CameraManager::Shake(float duration, float magnitude) {
     Camera* camera = TheCamera();
     Ref<GameObject> target(camera ? &camera->gameObject() : nullptr);
     if (!target) co_return;
+    // The player may have turned screen shake off in the settings.
+    if (const GameSettings* settings = GameSettings::Instance(); settings && !settings->screenShake)
+        co_return;
     ShakeGuard guard(*this);
     // Overlapping shakes all return to the height the camera had before the first of them.
     if (activeShakes_ == 1) shakeRestY_ = target->transform().localPosition().y;

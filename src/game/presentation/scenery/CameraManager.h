@@ -8,7 +8,8 @@
 // The fit is taken again whenever the screen's aspect changes (a resized window), keeping the scroll
 // position. On a narrow screen (a portrait window) fitting the height would show only a sliver of the
 // field: the view is then widened to `minVisibleWidth` (taller than the picture, the picture's bottom kept on
-// the screen's bottom edge) and the `viewBackdrops` (the sky) grow with it.
+// the screen's bottom edge) and the `viewBackdrops` (the sky) grow with it. A gamepad pans the field with the
+// right stick, the triggers or the shoulder buttons while no automatic scroll runs.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,6 +42,7 @@ public:
     int scrollableCenterOffsetFudge = 1; // world units added to the picture's centre x
     int scrollableWidthShrinkFudge = 50; // world units taken off the scrollable width
     float autoScrollSpeed = 3;           // base speed of the scroll back to the player's tower
+    float padScrollSpeed = 0.6f;         // gamepad panning, scroll position per second at full stick
     float distanceAwaySpeed = 0;         // speed of the running automatic scroll, scroll position per second
     float turretMenuPosition = 0;        // scroll position that shows the player's tower with the turret menu
     float scrollToPosition = 0;          // target of the running automatic scroll
@@ -96,6 +98,7 @@ private:
     bool UpdateTurretMenuPosition();
     void SetScrollPosition(float position);
     void MoveCamera(float scrollPosition);
+    void PanWithGamepad();
     void StartAutoScroll(float target, float speed);
     ScrollRectOverlay* Overlay() const;
 

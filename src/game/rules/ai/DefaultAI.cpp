@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/turrets/TurretUnit.h"
@@ -66,7 +67,7 @@ void DefaultAI::ActionUpdate() {
     HandleEventsAndAge();
     if (spawnUnits) SpawnUnits();
     // Developer key: end the current event (after the remaining difficulty delay).
-    if (Input::GetKeyDown(KeyCode::J)) elapsedTime = eventTimer;
+    if (GameSettings::DevKeysLive() && Input::GetKeyDown(KeyCode::J)) elapsedTime = eventTimer;
 }
 
 void DefaultAI::HandleEventsAndAge() {

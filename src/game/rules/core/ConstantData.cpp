@@ -1,4 +1,5 @@
 #include "game/rules/core/ConstantData.h"
+#include "engine/core/Paths.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,7 +11,7 @@
 namespace tf::game {
 namespace {
 std::string& SourceFile() {
-    static std::string path = std::string(TF_DATA_DIR) + "/publisher.json";
+    static std::string path = std::string(tf::Paths::DataDir()) + "/publisher.json";
     return path;
 }
 } // namespace

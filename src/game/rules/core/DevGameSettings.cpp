@@ -19,6 +19,7 @@ void DevGameSettings::VisitFields(FieldVisitor& v) {
     v("allowFreeTurretBuild", allowFreeTurretBuild);
     v("showTutorial", showTutorial);
     v("bonusGold", bonusGold);
+    v("developerKeys", developerKeys);
     v("worldSoundEffect", worldSoundEffect);
     v("UISoundEffect", UISoundEffect);
 }
@@ -35,6 +36,7 @@ void DevGameSettings::Awake() {
         settings->allowFreeTurretBuild = allowFreeTurretBuild;
         settings->showTutorial = showTutorial;
         settings->bonusGold = bonusGold;
+        settings->isDevMode = developerKeys;
         GlobalVariables::SetDifficulty(difficulty);
     }
     if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())

@@ -20,6 +20,7 @@ public:
     bool allowFreeTurretBuild = false;
     bool showTutorial = false;
     int bonusGold = 0;
+    bool developerKeys = false;       // a match started on its own is a developer's: the developer keys work
     Ref<GameObject> worldSoundEffect; // template of the battlefield sound player
     Ref<GameObject> UISoundEffect;    // template of the interface sound player
 

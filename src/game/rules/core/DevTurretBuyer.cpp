@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
 #include "game/rules/turrets/TowerBlock.h"
@@ -36,6 +37,8 @@ void DevTurretBuyer::Start() {
 }
 
 void DevTurretBuyer::Update() {
+    // A player's keys never buy or cast: the buyer works only in developer mode.
+    if (!GameSettings::DevKeysLive()) return;
     Team* side = team.Get();
     GameManager* gm = gameManager.Get();
     if (!side || !gm) return;

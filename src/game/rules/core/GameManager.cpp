@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/presentation/hud/GameOverDialogVC.h"
 #include "game/presentation/hud/HUDVC.h"
 #include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
@@ -198,12 +199,6 @@ void GameManager::GoToMainMenu() {
     Time::SetTimeScale(1.0f);
     SceneManager* scenes = SceneManager::Current();
     if (!scenes) return;
-    // Until the menu scene is built, the main-menu choices start a new match.
-    if (SceneManager::BuildIndexOf(kMainMenuScene) < 0) {
-        Log::Info("no main menu scene, reloading the match");
-        scenes->LoadScene(kGameWorldScene);
-        return;
-    }
     scenes->LoadScene(kMainMenuScene);
 }
 
@@ -218,10 +213,16 @@ void GameManager::PlayAgain() {
 }
 
 void GameManager::ResignGameToMainMenu() {
-    if (ResignDeservesAnAd()) {
-        // The defeat dialog (hudVC.gameOverDialogVC.PresentGameOverMenu(false)) and its ShowAdToMainMenu are
-        // wired when HUDVC exists; the dialog's main-menu choice then lands here.
-    }
+    // A long match ends through the defeat dialog, whose main-menu choice (ShowAdToMainMenu) leads to
+    // GoToMainMenu; the advert step between them belongs to the publisher layer and is skipped until it
+    // exists.
+    if (ResignDeservesAnAd())
+        if (HUDVC* hud = hudVC.Get())
+            if (GameOverDialogVC* dialog = hud->gameOverDialogVC.Get()) {
+                dialog->PresentGameOverMenu(false);
+                dialog->ShowAdToMainMenu();
+                return;
+            }
     GoToMainMenu();
 }
 

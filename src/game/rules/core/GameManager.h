@@ -81,7 +81,7 @@ public:
     // Advances and applies the world speed; answers the new time scale as text ("1", "1.5", "2").
     std::string ChangeWorldSpeed();
     void ChangeBackgroundMusicPlayingState(bool isPlaying);
-    // Loads "_Scenes/MainMenu"; while no such scene is registered, reloads the match instead.
+    // Time scale 1, then loads "_Scenes/MainMenu".
     void GoToMainMenu();
     void PlayAgain();
     // The turret button drawn on the player's base: opens the turret menu.

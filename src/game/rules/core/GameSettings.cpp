@@ -1,5 +1,6 @@
 #include "game/rules/core/GameSettings.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/rules/persistence/SaveManager.h"
 
@@ -26,6 +27,9 @@ void GameSettings::VisitFields(FieldVisitor& v) {
     v("soundEffectVolume", soundEffectVolume);
     v("playSoundEffects", playSoundEffects);
     v("playBackgroundMusic", playBackgroundMusic);
+    v("masterVolumePercent", masterVolumePercent);
+    v("screenShake", screenShake);
+    v("fullscreen", fullscreen);
 }
 
 void GameSettings::DeclareOperations(OpTable<GameSettings>& t) {
@@ -35,6 +39,9 @@ void GameSettings::DeclareOperations(OpTable<GameSettings>& t) {
     t.Add("SetPlaySoundEffects", &GameSettings::SetPlaySoundEffects);
     t.Add("SetPlayBackgroundMusic", &GameSettings::SetPlayBackgroundMusic);
     t.Add("SetSoundEffectVolume", &GameSettings::SetSoundEffectVolume);
+    t.Add("SetMasterVolumePercent", &GameSettings::SetMasterVolumePercent);
+    t.Add("SetScreenShake", &GameSettings::SetScreenShake);
+    t.Add("SetFullscreen", &GameSettings::SetFullscreen);
 }
 
 void GameSettings::Awake() {
@@ -43,7 +50,12 @@ void GameSettings::Awake() {
         showDamageText = store->ShowDamageText();
         playSoundEffects = store->PlaySoundEffects();
         playBackgroundMusic = store->PlayBackgroundMusic();
+        masterVolumePercent = store->MasterVolumePercent();
+        screenShake = store->ScreenShake();
+        fullscreen = store->Fullscreen();
     }
+    // The window as the player left it (a windowed start stays as the command line asked).
+    if (fullscreen) Application::SetFullscreen(true);
 }
 
 SaveManager* GameSettings::Store() {
@@ -69,6 +81,25 @@ void GameSettings::SetPlayBackgroundMusic(bool value) {
     playBackgroundMusic = value;
     if (SaveManager* store = Store()) store->SetPlayBackgroundMusic(value);
     didChangeBackgroundMusicToggleDelegate.Raise(value);
+}
+
+void GameSettings::SetMasterVolumePercent(int percent) {
+    masterVolumePercent = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    if (SaveManager* store = Store()) store->SetMasterVolumePercent(masterVolumePercent);
+    didChangeDisplaySettings.Raise();
+}
+
+void GameSettings::SetScreenShake(bool value) {
+    screenShake = value;
+    if (SaveManager* store = Store()) store->SetScreenShake(value);
+    didChangeDisplaySettings.Raise();
+}
+
+void GameSettings::SetFullscreen(bool value) {
+    fullscreen = value;
+    if (SaveManager* store = Store()) store->SetFullscreen(value);
+    Application::SetFullscreen(value);
+    didChangeDisplaySettings.Raise();
 }
 
 void GameSettings::SetSoundEffectVolume(float value) {

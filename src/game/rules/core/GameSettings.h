@@ -38,6 +38,11 @@ public:
     bool playSoundEffects = true; // loaded from the store at creation
     DidChangeBackgroundMusicToggleDelegate didChangeBackgroundMusicToggleDelegate;
     bool playBackgroundMusic = true; // loaded from the store at creation
+    // The main menu's settings screen: all loaded from the store at creation, stored on every change.
+    int masterVolumePercent = 100;    // scales the master output volume
+    bool screenShake = true;          // the battle camera shakes
+    bool fullscreen = false;          // the window covers the screen
+    Event<> didChangeDisplaySettings; // master volume, screen shake or fullscreen changed
 
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<GameSettings>& t);
@@ -55,10 +60,24 @@ public:
     // Also switches sound effects on exactly when the volume is above 0 (stored and announced).
     void SetSoundEffectVolume(float value);
 
+    void SetMasterVolumePercent(int percent); // kept within 0..100
+    void SetScreenShake(bool value);
+    void SetFullscreen(bool value); // also asks the platform for the window
+    // The master volume's share (0..1).
+    float MasterVolumeShare() const { return static_cast<float>(masterVolumePercent) / 100.0f; }
+
     // Developer rules: everything free and unlocked, 2^30 - 1 bonus gold.
     void GodMode();
     // Normal rules: nothing free, no bonus gold.
     void NormalMode();
+
+    // The developer keys (knock-back, camera shake, event skip, pick-up drops, the turret buyer's keys) work
+    // only while developer mode is on.
+    static bool DevKeysLive() {
+        if (ApplicationIsQuitting()) return false;
+        const GameSettings* settings = Instance();
+        return settings && settings->isDevMode;
+    }
 
     static constexpr int kGodModeBonusGold = 1073741823; // 2^30 - 1
 

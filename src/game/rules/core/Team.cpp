@@ -8,15 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Renderer.h"
+#include "game/presentation/hud/DamageTextManager.h"
+#include "game/presentation/scenery/AgeBackgroundManager.h"
+#include "game/presentation/scenery/CameraManager.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Upgrade.h"
 #include "game/rules/core/UpgradeManager.h"
-#include "game/presentation/hud/DamageTextManager.h"
-#include "game/presentation/scenery/AgeBackgroundManager.h"
-#include "game/presentation/scenery/CameraManager.h"
 #include "game/rules/spells/Spell.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/turrets/TowerBlock.h"
@@ -101,8 +101,8 @@ void Team::UnitDie(BaseUnit*, BaseUnit*) {}
 void Team::UnitTakeDamage(BaseUnit*, BaseUnit*, int) {}
 
 void Team::Update() {
-    // Developer key, even while paused.
-    if (Input::GetKeyDown(KeyCode::X))
+    // Developer key, even while paused (developer mode only).
+    if (GameSettings::DevKeysLive() && Input::GetKeyDown(KeyCode::X))
         if (Army* a = army.Get()) a->KnockBackUnits(kDevKnockBackRange, 0, kDevKnockBackDistance);
     if (GlobalVariables::gamePaused || !isFighting) return;
     ActionUpdate();

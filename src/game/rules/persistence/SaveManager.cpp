@@ -1,5 +1,9 @@
 #include "game/rules/persistence/SaveManager.h"
 
+#include <climits>
+#include <mutex>
+#include <set>
+
 #include "engine/core/Log.h"
 
 namespace tf::game {
@@ -14,6 +18,12 @@ std::string& ConfiguredPath() {
 std::unique_ptr<Store>& OpenStore() {
     static std::unique_ptr<Store> store;
     return store;
+}
+// Keys already reported as holding nonsense, while the store is open (one line per key).
+std::mutex g_saveManagerReportedLock;
+std::set<std::string>& SaveManagerReportedKeys() {
+    static std::set<std::string> keys;
+    return keys;
 }
 } // namespace
 
@@ -40,10 +50,26 @@ Store& SaveManager::TheStore() {
 
 void SaveManager::CloseStore() {
     OpenStore().reset();
+    std::lock_guard<std::mutex> guard(g_saveManagerReportedLock);
+    SaveManagerReportedKeys().clear();
 }
 
 bool SaveManager::ReadFlag(const char* key) {
     return TheStore().GetInt(key, 1) != 0;
+}
+
+int SaveManager::ReadChecked(const std::string& key, int missing, int min, int max) {
+    const Store& store = TheStore();
+    if (!store.HasKey(key)) return missing;
+    const int low = store.GetInt(key, INT_MIN), high = store.GetInt(key, INT_MAX);
+    const bool isInt = !(low == INT_MIN && high == INT_MAX); // a text answers both defaults
+    if (isInt && low >= min && low <= max) return low;
+    std::lock_guard<std::mutex> guard(g_saveManagerReportedLock);
+    if (SaveManagerReportedKeys().insert(key).second)
+        Log::Warning("store key \"" + key + "\" holds " +
+                     (isInt ? ToText(low) : "\"" + store.GetString(key) + "\"") + ", not " + ToText(min) +
+                     ".." + ToText(max) + "; using " + ToText(missing));
+    return missing;
 }
 
 void SaveManager::WriteFlag(const char* key, bool value) {
@@ -95,6 +121,24 @@ bool SaveManager::PlayBackgroundMusic() const {
 void SaveManager::SetPlayBackgroundMusic(bool value) {
     WriteFlag(Keys::PlayBackgroundMusic, value);
 }
+int SaveManager::MasterVolumePercent() const {
+    return ReadChecked(Keys::MasterVolume, 100, 0, 100);
+}
+void SaveManager::SetMasterVolumePercent(int percent) {
+    TheStore().SetInt(Keys::MasterVolume, percent < 0 ? 0 : percent > 100 ? 100 : percent);
+}
+bool SaveManager::ScreenShake() const {
+    return ReadChecked(Keys::ScreenShake, 1, 0, 1) != 0;
+}
+void SaveManager::SetScreenShake(bool value) {
+    WriteFlag(Keys::ScreenShake, value);
+}
+bool SaveManager::Fullscreen() const {
+    return ReadChecked(Keys::Fullscreen, 0, 0, 1) != 0;
+}
+void SaveManager::SetFullscreen(bool value) {
+    WriteFlag(Keys::Fullscreen, value);
+}
 
 const char* SaveManager::GeneralKey(AIOpponent opponent) {
     switch (opponent) {
@@ -124,15 +168,14 @@ const char* SaveManager::GeneralKey(AIOpponent opponent) {
 }
 
 bool SaveManager::IsGeneralUnlocked(AIOpponent selectedOpponent) const {
-    const Store& store = TheStore();
-    auto beaten = [&] { return store.GetInt(TotalGeneralsDefeated, 0); };
+    auto beaten = [this] { return ReadChecked(TotalGeneralsDefeated, 0, 0, 10); };
     switch (selectedOpponent) {
     case AIOpponent::BromTheBasher:
     case AIOpponent::GeneralGerard:
     case AIOpponent::Hannibal:
     case AIOpponent::Ramnificant:
         // Available from the first run.
-        return store.GetInt(GeneralKey(selectedOpponent), 1) != 0;
+        return ReadChecked(GeneralKey(selectedOpponent), 1, 0, 1) != 0;
     case AIOpponent::GongasKang:
         return beaten() > 0;
     case AIOpponent::LeonTheLord:
@@ -175,7 +218,7 @@ bool SaveManager::IsGeneralDefeated(AIOpponent selectedOpponent) const {
 }
 
 int SaveManager::DefeatValue(const std::string& GeneralValue) const {
-    return TheStore().GetInt(GeneralValue + DefeatedSuffix, 0);
+    return ReadChecked(GeneralValue + DefeatedSuffix, 0, 0, 1);
 }
 
 } // namespace tf::game

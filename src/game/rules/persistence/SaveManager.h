@@ -29,6 +29,10 @@ public:
         static constexpr const char* ShowDamageText = "ShouldShowDamageText";
         static constexpr const char* PlaySoundEffects = "ShouldPlaySoundEffects";
         static constexpr const char* PlayBackgroundMusic = "ShouldPlayBackgroundMusic";
+        // The main menu's settings screen.
+        static constexpr const char* MasterVolume = "MasterVolumePercent"; // 0..100, missing 100
+        static constexpr const char* ScreenShake = "ShouldShakeScreen";    // flag, missing 1
+        static constexpr const char* Fullscreen = "ShouldUseFullscreen";   // flag, missing 0
     };
     struct DamageVariables {
         static constexpr const char* LifetimeDamageDealt = "lifetimeDamageDealt";
@@ -85,6 +89,13 @@ public:
     void SetPlaySoundEffects(bool value);
     bool PlayBackgroundMusic() const; // also logs the stored value
     void SetPlayBackgroundMusic(bool value);
+    // The settings screen's own: master volume in percent, screen shake, fullscreen.
+    int MasterVolumePercent() const;
+    void SetMasterVolumePercent(int percent); // kept within 0..100
+    bool ScreenShake() const;
+    void SetScreenShake(bool value);
+    bool Fullscreen() const;
+    void SetFullscreen(bool value);
 
     // --- Generals -------------------------------------------------------------------------------------
     bool IsGeneralUnlocked(AIOpponent selectedOpponent) const;
@@ -96,6 +107,10 @@ public:
     int DefeatValue(const std::string& GeneralValue) const;
     // The general's key ("BromKey"); null for Default and any value outside 1..10.
     static const char* GeneralKey(AIOpponent opponent);
+
+    // The int under `key` when it lies in min..max; otherwise (text, out of range) `missing`, logging one
+    // line naming the key the first time a key is found holding nonsense. Missing keys read `missing`.
+    static int ReadChecked(const std::string& key, int missing, int min, int max);
 
 private:
     static bool ReadFlag(const char* key);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game {
 
@@ -37,8 +38,11 @@ void WorldItemDropper::Awake() {
 }
 
 void WorldItemDropper::Update() {
-    if (Input::GetKeyDown(KeyCode::Alpha1) && xpDrop) DropItem(*xpDrop.Get());
-    if (Input::GetKeyDown(KeyCode::Alpha2) && goldDrop) DropItem(*goldDrop.Get());
+    // Developer keys (developer mode only): drop a pick-up now.
+    if (GameSettings::DevKeysLive()) {
+        if (Input::GetKeyDown(KeyCode::Alpha1) && xpDrop) DropItem(*xpDrop.Get());
+        if (Input::GetKeyDown(KeyCode::Alpha2) && goldDrop) DropItem(*goldDrop.Get());
+    }
     nextDropTime -= Time::DeltaTime();
     if (nextDropTime <= 0) Drop();
 }

@@ -114,19 +114,32 @@ TEST_F(PauseMenu, DecliningTheMainMenuReturnsToThePausedMenu) {
 }
 
 TEST_F(PauseMenu, ConfirmingTheMainMenuLeavesTheMatch) {
-    // Without a menu scene the match starts again; with one the controller resigns to it.
+    // A short match: the controller goes straight to the menu scene.
     SceneManager scenes(*world);
     std::vector<std::string> loaded;
     SceneManager::ClearRegisteredScenes();
     SceneManager::RegisterScene(GameManager::kGameWorldScene, [&](World&) { loaded.push_back("match"); });
+    SceneManager::RegisterScene(GameManager::kMainMenuScene, [&](World&) { loaded.push_back("menu"); });
     pauseButton->PresentPauseMenu();
     Step();
     pauseMenu->OnMainMenuButtonPressed();
     pauseMenu->confirmDialogVC->OnConfirmButtonPressed();
     Step(4);
-    EXPECT_EQ(loaded, std::vector<std::string>{"match"});
+    EXPECT_EQ(loaded, std::vector<std::string>{"menu"});
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     SceneManager::ClearRegisteredScenes();
+}
+
+TEST_F(PauseMenu, ResigningALongMatchGoesThroughTheDefeatDialog) {
+    // 2,000 base damage counts 100 seconds: past the 90 of the rule. The advert step of the publisher layer
+    // is not there yet, so the dialog's main-menu choice follows at once.
+    hud->gameOverDialogVC = gameOver;
+    player->spawnBase->currentHealthDeficit = 2000;
+    gameOverHolder->SetActive(false);
+    gm->ResignGameToMainMenu();
+    EXPECT_TRUE(gameOverHolder->activeSelf());
+    EXPECT_TRUE(gameOver->defeatImage->gameObject().activeSelf());
+    EXPECT_EQ(mainMenuCount, 1);
 }
 
 TEST_F(PauseMenu, ConfirmationRaisesItsAnswer) {

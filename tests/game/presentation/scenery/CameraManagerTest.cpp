@@ -2,11 +2,13 @@
 #include <vector>
 
 #include "SceneryFixture.h"
+#include "engine/core/Gamepad.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game::testing {
 namespace {
@@ -121,6 +123,7 @@ TEST_F(CameraManagerTest, DeveloperKeyShakesAndScrollsBackEvenWhilePaused) {
     cameras->ScrollToEnemyBase(5);
     StepSeconds(0.5);
     GlobalVariables::ToggleGamePause(true);
+    GameSettings::Instance()->isDevMode = true; // a developer key
     Input::KeyDown(KeyCode::Z);
     Step();
     Input::KeyUp(KeyCode::Z);
@@ -149,6 +152,29 @@ TEST_F(CameraManagerTest, LockedCameraIgnoresDragsButFollowsAnAutomaticScroll) {
     cameras->UnlockCamera();
     cameras->didScroll({0.5f, 0});
     EXPECT_NEAR(CameraX(), cameras->CameraXAt(0.5f), 1e-4);
+}
+
+// The gamepad pans at padScrollSpeed on the real clock (the world speed does not hurry it), stops at the
+// field's ends, and leaves a locked camera alone.
+TEST_F(CameraManagerTest, GamepadPansTheFieldUnlessLocked) {
+    StartCamera(1920, 1080);
+    cameras->didScroll({0.2f, 0});
+    cameras->padScrollSpeed = 0.5f;
+    Time::SetTimeScale(2);
+    Gamepad::SetAxis(PadAxis::RightX, 1.f);
+    StepSeconds(0.5);
+    EXPECT_NEAR(Position(), 0.45f, 0.02f);
+    EXPECT_NEAR(CameraX(), cameras->CameraXAt(Position()), 1e-4);
+    StepSeconds(3);
+    EXPECT_FLOAT_EQ(Position(), 1); // held at the enemy's end
+    Gamepad::SetAxis(PadAxis::RightX, 0.f);
+    Gamepad::ButtonDown(PadButton::LeftShoulder); // the shoulder buttons pan at full speed
+    StepSeconds(1);
+    EXPECT_NEAR(Position(), 0.5f, 0.02f);
+    cameras->LockCamera();
+    StepSeconds(0.5);
+    EXPECT_NEAR(Position(), 0.5f, 0.02f);
+    Gamepad::Reset();
 }
 
 TEST_F(CameraManagerTest, TouchingTheBackgroundStopsAnAutomaticScrollWhereItIs) {

@@ -215,6 +215,7 @@ TEST_F(DefaultAITest, TheJKeyEndsTheEventAfterTheRemainingDelay) {
     GlobalVariables::SetDifficulty(Difficulty::Easy);
     Build(SameEveryAge({Event(100, 50, 50), Event(100, 50, 50)}));
     Step();
+    GameSettings::Instance()->isDevMode = true; // a developer key
     Input::KeyDown(KeyCode::J);
     Step();
     Input::KeyUp(KeyCode::J);

@@ -138,6 +138,12 @@ TEST_F(Economy, TheKnockBackKeyWorksWhilePaused) {
     Unit* far = Field(*ai, *UnitTemplate("Clubman2", UnitType::Infantry, 10));
     Step();
     GlobalVariables::ToggleGamePause(true); // the flag only: the clock runs on
+    // Outside developer mode the key does nothing.
+    Input::KeyDown(KeyCode::X);
+    Step();
+    Input::KeyUp(KeyCode::X);
+    EXPECT_NE(u->status, Unit::Status::BeingKnockedBack);
+    GameSettings::Instance()->isDevMode = true;
     Input::KeyDown(KeyCode::X);
     Step();
     Input::KeyUp(KeyCode::X);

@@ -3,6 +3,7 @@
 #include "TurretFixture.h"
 #include "game/rules/core/DataHandler.h"
 #include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game::testing {
 namespace {
@@ -40,6 +41,12 @@ TEST_F(DevTurretBuyerKeys, BuyBlocksAndTurretsAndSellThroughTheTeamsActions) {
     std::vector<BuyTurretResult> buys;
     player->didAttemptBuyTurretDelegate.Add(
         [&](BuyTurretResult r, Team*, TurretUnit*, TowerBlock*) { buys.push_back(r); });
+    // Outside developer mode a player's keys buy nothing.
+    Press(KeyCode::B);
+    Press(KeyCode::Alpha1);
+    EXPECT_TRUE(buys.empty());
+    EXPECT_EQ(player->currentGold, 1000);
+    GameSettings::Instance()->isDevMode = true;
     Press(KeyCode::Alpha1); // no bought block yet: the team answers the question form
     EXPECT_EQ(buys, std::vector<BuyTurretResult>{BuyTurretResult::NoFreeTowerBlocks});
     Press(KeyCode::B);

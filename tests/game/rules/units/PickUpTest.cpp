@@ -3,6 +3,7 @@
 #include "ProjectileFixture.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "game/rules/core/GameSettings.h"
 #include "game/rules/units/WorldDropItem.h"
 #include "game/rules/units/WorldItemDropper.h"
 #include "game/rules/units/XPDrop.h"
@@ -180,6 +181,13 @@ TEST_F(PickUp, DeveloperKeysDropAtOnceWithoutTouchingTheTimer) {
     WorldItemDropper* d = Dropper(ItemTemplate("XP", WorldDropItem::DropType::XP, 1),
                                   ItemTemplate("Gold", WorldDropItem::DropType::Gold, 1));
     d->nextDropTime = 100;
+    // Outside developer mode the keys drop nothing.
+    Input::KeyDown(KeyCode::Alpha1);
+    Step();
+    Input::KeyUp(KeyCode::Alpha1);
+    EXPECT_TRUE(Items().empty());
+    d->nextDropTime = 100;
+    GameSettings::Instance()->isDevMode = true;
     Input::KeyDown(KeyCode::Alpha1);
     Step();
     Input::KeyUp(KeyCode::Alpha1);

@@ -1,0 +1,97 @@
+// The baked music's round trip: musicbake's Ogg Vorbis writer, the engine's decoder (AudioClip::FromOgg) and
+// the header-only length (AudioClip::OggInfo). What comes back has the length to the frame and the level of
+// what went in; a file that is not Ogg is an error naming it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include "engine/audio/AudioClip.h"
+#include "musicbake/OggWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double OggMusicRms(const std::vector<float>& s) {
+    double sum = 0;
+    for (float v : s)
+        sum += double(v) * v;
+    return std::sqrt(sum / double(s.size()));
+}
+
+TEST(OggMusic, RoundTripKeepsLengthAndLevel) {
+    const fs::path file = fs::temp_directory_path() / ("tf_ogg_" + std::to_string(::getpid()) + ".ogg");
+    constexpr int kRate = 48000;
+    constexpr int kFrames = kRate * 3 / 2 + 17; // not a whole number of encoder blocks
+    std::vector<float> in(size_t(kFrames) * 2);
+    for (int i = 0; i < kFrames; ++i) {
+        const double t = double(i) / kRate;
+        in[size_t(i) * 2] = float(0.4 * std::sin(2 * std::numbers::pi * 440 * t));
+        in[size_t(i) * 2 + 1] = float(0.2 * std::sin(2 * std::numbers::pi * 660 * t));
+    }
+    size_t clipped = 99;
+    tf::OggWriter::Write(file.string(), in, 2, kRate, 0.4f, &clipped);
+    EXPECT_EQ(clipped, 0u);
+    EXPECT_LT(fs::file_size(file), in.size() * sizeof(int16_t) / 4); // well under the 16-bit WAV
+
+    const tf::AudioClip::OggHeader header = tf::AudioClip::OggInfo(file.string());
+    EXPECT_EQ(header.channels, 2);
+    EXPECT_EQ(header.sampleRate, kRate);
+    EXPECT_EQ(header.frames, kFrames);
+
+    const tf::AudioClip clip = tf::AudioClip::FromOgg(file.string());
+    EXPECT_EQ(clip.Name(), file.stem().string());
+    EXPECT_EQ(clip.Storage(), tf::SampleStorage::Pcm16);
+    ASSERT_EQ(clip.Frames(), kFrames);
+    const double before = OggMusicRms(in), after = OggMusicRms(clip.Samples());
+    EXPECT_NEAR(20 * std::log10(after / before), 0.0, 0.2); // dB
+    fs::remove(file);
+}
+
+// A loop encoded with wrap-around context decodes to exactly the loop, and its seam is as smooth as its
+// inside.
+TEST(OggMusic, LoopWithContextComesBackSeamless) {
+    const fs::path file = fs::temp_directory_path() / ("tf_oggloop_" + std::to_string(::getpid()) + ".ogg");
+    constexpr int kRate = 48000;
+    constexpr int kFrames = 48000; // one second: 480 Hz repeats every 100 frames, so the loop is seamless
+    std::vector<float> in(size_t(kFrames) * 2);
+    for (int i = 0; i < kFrames; ++i)
+        in[size_t(i) * 2] = in[size_t(i) * 2 + 1] =
+            float(0.5 * std::sin(2 * std::numbers::pi * 480 * i / kRate));
+    tf::OggWriter::Write(file.string(), in, 2, kRate, 0.4f, nullptr, 4096);
+    EXPECT_EQ(tf::AudioClip::OggInfo(file.string()).frames, kFrames);
+    const tf::AudioClip clip = tf::AudioClip::FromOgg(file.string());
+    ASSERT_EQ(clip.Frames(), kFrames);
+    // The coding error at the loop's two ends is no larger than inside it: the seam is coded like any point.
+    auto error = [&](int f) { return std::fabs(clip.Sample(f, 0) - in[size_t(f) * 2]); };
+    float inside = 0, edges = 0;
+    for (int f = kFrames / 2; f < kFrames / 2 + 4800; ++f)
+        inside = std::max(inside, error(f));
+    for (int f = 0; f < 256; ++f)
+        edges = std::max({edges, error(f), error(kFrames - 1 - f)});
+    EXPECT_LT(inside, 0.02f);
+    EXPECT_LE(edges, 1.5f * inside) << "inside " << inside;
+    fs::remove(file);
+}
+
+TEST(OggMusic, NotOggIsAnErrorNamingTheFile) {
+    const fs::path file = fs::temp_directory_path() / ("tf_notogg_" + std::to_string(::getpid()) + ".ogg");
+    std::ofstream(file) << "RIFF....WAVEfmt ";
+    for (auto read : {+[](const std::string& f) { (void)tf::AudioClip::FromOgg(f); },
+                      +[](const std::string& f) { (void)tf::AudioClip::OggInfo(f); }}) {
+        try {
+            read(file.string());
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+    }
+    fs::remove(file);
+}
+
+} // namespace
