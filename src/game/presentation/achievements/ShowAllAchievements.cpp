@@ -1,5 +1,7 @@
 #include "game/presentation/achievements/ShowAllAchievements.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Screen.h"
@@ -18,6 +20,8 @@ void ShowAllAchievements::VisitFields(FieldVisitor& v) {
     v("achievements", achievements);
     v("divisor", divisor);
     v("rowHeight", rowHeight);
+    v("rowsPerColumn", rowsPerColumn);
+    v("columnWidth", columnWidth);
 }
 
 void ShowAllAchievements::DeclareOperations(OpTable<ShowAllAchievements>& t) {
@@ -42,18 +46,27 @@ void ShowAllAchievements::BuildRows() {
     if (!row || !list || divisor <= 0) return;
     // Rows stack down from the list's top; without a fixed height each takes the screen height / divisor.
     const float step = rowHeight > 0 ? rowHeight : 640.f / divisor;
-    float offset = 0;
+    int index = 0;
+    int columns = 1;
     for (const auto& a : list->GetAllAchievements()) {
+        const int column = rowsPerColumn > 0 ? index / rowsPerColumn : 0;
+        const int rowInColumn = rowsPerColumn > 0 ? index % rowsPerColumn : index;
+        columns = column + 1;
         GameObject* bar = world()->Instantiate(*row, std::nullopt, std::nullopt, &transform());
         bar->SetActive(true);
         if (auto* rect = bar->GetComponent<RectTransform>())
-            rect->SetAnchoredPosition(Vec2{rect->anchoredPosition.x, rect->anchoredPosition.y - offset});
+            rect->SetAnchoredPosition(Vec2{rect->anchoredPosition.x + column * columnWidth,
+                                           rect->anchoredPosition.y - rowInColumn * step});
         if (auto* b = bar->GetComponent<AchievementMainMenuBar>())
             b->SetUpBar(a.achievementName, a.description, a.achievementID, a.icon, a.isHidden);
         rows_.emplace_back(bar);
-        offset += step;
+        ++index;
     }
-    if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = offset;
+    if (auto* rect = GetComponent<RectTransform>()) {
+        const int rowsShown = rowsPerColumn > 0 ? std::min(index, rowsPerColumn) : index;
+        rect->sizeDelta.y = rowsShown * step;
+        if (rowsPerColumn > 0) rect->sizeDelta.x = columns * columnWidth;
+    }
 }
 
 void ShowAllAchievements::ShowAchievements() {

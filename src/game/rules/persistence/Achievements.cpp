@@ -8,6 +8,7 @@
 
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "game/rules/persistence/AchievementID.h"
 
 namespace tf::game {
@@ -16,7 +17,7 @@ TF_DEFINE_COMPONENT(Achievements)
 
 namespace {
 std::string& AchievementsDataFolder() {
-    static std::string folder = TF_DATA_DIR;
+    static std::string folder = Paths::DataDir();
     return folder;
 }
 } // namespace
