@@ -1,12 +1,12 @@
 # Install rules and the Debian package (cpack -G DEB in the build folder). The installed layout is the one
 # tf::Paths looks for next to the executable:
-#   <prefix>/bin/timefront, timefront-sim
+#   <prefix>/bin/timefront, timefront-sim, timefront-games (the local game service the game starts)
 #   <prefix>/share/timefront/{data, assets, baked}
 #   <prefix>/share/applications, icons/hicolor, metainfo, man/man6
 include(GNUInstallDirs)
 set(TF_SHARE ${CMAKE_INSTALL_DATADIR}/timefront)
 
-install(TARGETS timefront timefront-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS timefront timefront-sim timefront-games RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${TF_SHARE}/data)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/fonts.json DESTINATION ${TF_SHARE}/assets)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/sounds DESTINATION ${TF_SHARE}/assets)

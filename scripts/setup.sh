@@ -7,7 +7,7 @@ build="${1:-$here/build}"; shift || true
 
 packages=(build-essential cmake ninja-build ccache pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-wqy-microhei libcli11-dev libvorbis-dev dpkg-dev
-  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev
+  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcpp-httplib-dev
   librsvg2-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils clang libclang-rt-14-dev)

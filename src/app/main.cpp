@@ -11,7 +11,9 @@
 // exit 2, a failed start 1. Every log line also goes to timefront.log in the save folder (rotated).
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -29,6 +31,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/LocalGameServices.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/rules/persistence/SaveManager.h"
@@ -41,6 +44,9 @@ struct Settings {
     int height = 0;
     int maxStepsPerFrame = 0;
     std::string firstScene; // empty: the scene with build index 0
+    int gameServicePort = 47650;
+    bool gameServiceAutoStart = true; // start timefront-games when it does not answer
+    int gameServiceIdleExit = 600;    // seconds the started service waits for requests before it quits
 };
 
 int PositiveInt(const nlohmann::json& doc, const char* key, const std::string& file) {
@@ -71,7 +77,39 @@ Settings LoadSettings(const std::string& file) {
             throw tf::DataError(file, "firstScene", "a scene name", it->dump());
         s.firstScene = it->get<std::string>();
     }
+    if (auto it = doc.find("gameService"); it != doc.end()) {
+        if (!it->is_object()) throw tf::DataError(file, "gameService", "an object", it->dump());
+        auto port = it->find("port");
+        if (port == it->end() || !port->is_number_integer() || port->get<int>() < 1 || port->get<int>() > 65535)
+            throw tf::DataError(file, "gameService/port", "a port from 1 to 65535",
+                                port == it->end() ? "nothing" : port->dump());
+        s.gameServicePort = port->get<int>();
+        if (auto a = it->find("autoStart"); a != it->end()) {
+            if (!a->is_boolean()) throw tf::DataError(file, "gameService/autoStart", "true or false", a->dump());
+            s.gameServiceAutoStart = a->get<bool>();
+        }
+        s.gameServiceIdleExit = PositiveInt(*it, "idleExit", file + ": gameService");
+    }
     return s;
+}
+
+// The local game service's program: installed beside timefront, or in the build tree's tools/games/.
+std::string GameServiceProgram() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    for (const fs::path& p : {self.parent_path() / "timefront-games",
+                              self.parent_path().parent_path().parent_path() / "tools" / "games" / "timefront-games"})
+        if (fs::is_regular_file(p, ec)) return p.string();
+    return "";
+}
+
+// The local player's name at the game service: the login name, else a plain one.
+std::string LocalPlayerName() {
+    for (const char* var : {"USER", "LOGNAME"})
+        if (const char* v = std::getenv(var); v && *v) return v;
+    return "Player";
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -154,6 +192,16 @@ int main(int argc, char** argv) {
         options.audio = false; // the World's AudioSystem owns the sound card
         tf::Platform platform(options);
 
+        // The game service: a client of the local timefront-games, started on first use when it is not running.
+        {
+            tf::LocalGameServices::Config services;
+            services.port = settings.gameServicePort;
+            services.player = LocalPlayerName();
+            if (settings.gameServiceAutoStart) services.program = GameServiceProgram();
+            services.programArgs = {"--catalog", tf::Paths::DataDir() + "/persistence/achievements.json",
+                                    "--idle-exit", std::to_string(settings.gameServiceIdleExit)};
+            tf::GameServices::Install(std::make_unique<tf::LocalGameServices>(services));
+        }
         tf::World world;
         world.MakeCurrent();
         tf::SceneManager scenes(world);
@@ -169,6 +217,7 @@ int main(int argc, char** argv) {
         tf::Log::Info("timefront: ran " + tf::ToText(static_cast<int>(loop.StepsRun())) + " steps");
         // The scene's OnDestroy handlers still reach the engine's systems.
         world.UnloadScene();
+        tf::GameServices::Install(nullptr);
     } catch (const std::exception& e) {
         tf::Log::Error(std::string("timefront: ") + e.what());
         return 1;

@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kit import clip_defs, g  # noqa: E402
 import units  # noqa: E402
 import others  # noqa: E402
+import achievements  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "art", "icons")
@@ -24,6 +25,8 @@ SHEETS = {
     "ages": ("Evolution icons: the emblem of each age on the green evolve badge.", others.AGES),
     "research": ("Research icons: the unit kind and what the research improves.", others.RESEARCH),
     "towers": ("Tower block icons: the tower with one to four turret blocks.", others.TOWERS),
+    "achievements": ("Achievement icons: what was achieved on the gold medal; the generals' helmets in their colours.",
+                     achievements.ACHIEVEMENTS),
 }
 
 SCALE = 2.0  # px per SVG unit: a 100-unit icon bakes at 200 px, twice its size on a 1080p phone

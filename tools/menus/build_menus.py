@@ -270,9 +270,17 @@ def title_screen():
     for i, (name, text, onclick, color, icon) in enumerate(col):
         kids.append(button(name, rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 36 - i * 98), (420, 86)), text,
                            onclick, color=color, icon=icon))
-    # The icon buttons: sign-in and achievements (the game service comes later: "Coming Soon" meanwhile).
-    kids.append(button("SignIn", rt((1, 1), (1, 1), (1, 1), (-20, -20), (150, 72)), S("menu.title.sign_in", "登录", "Sign in"),
-                       click([bind(MENU + "#IconButtonHandler", "ConnectToSocial")]), color=GREY, size=28))
+    # The icon buttons: sign-in to the local game service (it hides itself once signed in and shows the
+    # leaderboard button in its place) and the achievements (the service's page when signed in, else the list).
+    sign_in = button("SignIn", rt((1, 1), (1, 1), (1, 1), (-20, -20), (150, 72)), S("menu.title.sign_in", "登录", "Sign in"),
+                     click([bind(MENU + "#IconButtonHandler", "ConnectToSocial")]), color=GREY, size=28)
+    sign_in["components"].append({"type": "SocialLogin", "leaderBoard": "Canvas/Title/Leaderboard",
+                                  "achievements": "Canvas/AchievementsList#Achievements",
+                                  "leaderboardId": "generals_beaten"})
+    kids.append(sign_in)
+    kids.append(button("Leaderboard", rt((1, 1), (1, 1), (1, 1), (-20, -20), (150, 72)), S("menu.title.leaderboard", "排行榜", "Ranks"),
+                       click([bind(MENU + "#IconButtonHandler", "ShowLeaderboard")]), color=BLUE, size=28)
+                | {"active": False})
     kids.append(button("Achievements", rt((1, 1), (1, 1), (1, 1), (-184, -20), (150, 72)), S("menu.title.achievements", "成就", "Awards"),
                        click([bind(MENU + "#IconButtonHandler", "ShowAchievements")]), color=GREY, size=28))
     # The developer options open over the title screen and go with it.
@@ -455,6 +463,47 @@ def version_label():
     ])
 
 
+def achievement_row():
+    """One row of the achievement list: icon, title and description on a card; a lock over it while not earned."""
+    return {"name": "MenuAchievementRow", "active": False,
+            "components": [rt((0, 1), (0, 1), (0, 1), (0, 0), (372, 92)), img(CARD, "hud/menus/panel", sliced=True),
+                           {"type": "AchievementMainMenuBar", "achievementName": "Name#Label",
+                            "description": "Desc#Label", "achievementIcon": "Icon#Image", "barImage": "#Image",
+                            "lockedImage": "Lock#Image", "lockedSprite": "hud/hud/icon_lock"}],
+            "children": [
+                node("Icon", [rt((0, 0.5), (0, 0.5), (0, 0.5), (10, 0), (72, 72)), img(WHITE, aspect=True)]),
+                text_node("Name", rt((0, 0.5), (1, 1), (0, 0.5), (92, -2), (-100, -6)), "", 26, color=GOLD,
+                          align="MiddleLeft"),
+                text_node("Desc", rt((0, 0), (1, 0.5), (0, 0.5), (92, 4), (-100, -4)), "", 18, align="MiddleLeft",
+                          wrap=True, outline=False),
+                node("Lock", [rt((1, 1), (1, 1), (1, 1), (-6, -6), (34, 34)), img(WHITE, "hud/hud/icon_lock",
+                                                                              aspect=True)]),
+            ]}
+
+
+def achievements_list():
+    """The in-game achievement list: every achievement in menu order, five rows to a column, the columns scrolled
+    sideways; it opens over the title screen and closes with its button or the back key."""
+    a = "Canvas/AchievementsList"
+    return node("AchievementsList", [full(), img("#0A0E14E6", raycast=True),
+                                     {"type": "DelayedOpenUp", "items": [a]}, {"type": "Achievements"}], [
+        text_node("Title", rt((0.5, 1), (0.5, 1), (0.5, 1), (0, -20), (760, 70)),
+                  S("menu.achievements.title", "成就", "Awards"), 52, color=GOLD),
+        button("Close", rt((0, 1), (0, 1), (0, 1), (24, -24), (200, 80)), S("menu.back", "返回", "Back"),
+               click([bind(a + "#DelayedOpenUp", "Close"), bind(MENU + "#MainMenuStartUp", "ChangeToDefaultMenu")]),
+               color=GREY, size=30, icon="hud/menus/chevron",
+               flip=True),
+        node("View", [rt((0, 0), (1, 1), (0.5, 0.5), (0, -40), (-80, -200)),
+                      img("#00000000", raycast=True), {"type": "RectMask"},
+                      {"type": "ScrollRect", "content": a + "/View/Content#RectTransform"}], [
+            node("Content", [rt((0, 1), (0, 1), (0, 1), (0, 0), (2280, 520)),
+                             {"type": "ShowAllAchievements", "baseAchievementBar": "@MenuAchievementRow",
+                              "achievements": a + "#Achievements", "rowHeight": 104, "rowsPerColumn": 5,
+                              "columnWidth": 384}]),
+        ]),
+    ], active=False)
+
+
 def loading_overlay():
     return node("Loading", [full(), img("#0A0E14D0", raycast=True)], [
         text_node("Text", rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (700, 90)), "", 52, color=GOLD),
@@ -483,14 +532,15 @@ def main_menu():
                              # The screens' animation; its clip events reach the two components after it.
                              {"type": "Animator", "controller": "menu/main_menu"}, buttons, sounds],
                   [title_screen(), mode_screen(), difficulty_screen(), generals_screen(), settings_screen(),
-                   credits_screen(), hacked_option(), version_label(), message_line(),
+                   credits_screen(), hacked_option(), version_label(), achievements_list(), message_line(),
                    loading_overlay()])
     controller = node(MENU, [
         {"type": "EventSystem"},
         {"type": "MainMenuStartUp", "menuAnimator": "Canvas#Animator",
          "difficultyBackButton": c + "Difficulty/Back#Button", "modeSelectionBackButton": c + "Mode/Back#Button",
          "generalsBackButton": c + "Generals/Back#Button", "creditsBackButton": c + "Credits/Back#Button",
-         "settingsBackButton": c + "Settings/Back#Button", "hackedMode": c + "HackedMode#HackedModeOption",
+         "settingsBackButton": c + "Settings/Back#Button",
+         "achievementsBackButton": c + "AchievementsList/Close#Button", "hackedMode": c + "HackedMode#HackedModeOption",
          "menuMusic": MENU + "/MenuMusic#AudioSource", "menuCamera": "Menu Camera#MenuCameraHandler"},
         {"type": "MainMenuHandler", "loadingText": c + "Loading/Text#Label", "loadingScreen": c + "Loading"},
         {"type": "GeneralsSelection", "mainMenu": MENU + "#MainMenuHandler", "clickedSound": "click",
@@ -500,7 +550,9 @@ def main_menu():
          "infoBox": c + "Generals/InfoBox#GeneralInfoBox", "hackedModeOption": c + "HackedMode#HackedModeOption",
          "onClick": [bind(c + "MessageLine#ErrorMessageText", "DisplayErrorMessage",
                              S("menu.generals.pick_unlocked", "请先选择一位已解锁的将军", "Pick an unlocked general first"))]},
-        {"type": "IconButtonHandler", "isReleaseMode": False, "errorText": c + "MessageLine#ErrorMessageText"},
+        {"type": "IconButtonHandler", "isReleaseMode": True, "errorText": c + "MessageLine#ErrorMessageText",
+         "socialButton": c + "Title/SignIn#SocialLogin", "internalAchievements": c + "AchievementsList#DelayedOpenUp",
+         "animationEvents": [bind(MENU + "#MainMenuStartUp", "ChangeToAchievementsMenu")]},
         {"type": "MatchSoundPlayers", "worldSoundEffect": "@MenuWorldSoundPlayer",
          "UISoundEffect": "@MenuUISoundPlayer"},
     ], [node("MenuMusic", [{"type": "AudioSource", "clip": "menu", "volume": 0.5, "loop": True, "playOnAwake": True}])])
@@ -512,7 +564,7 @@ def main_menu():
         node("Mark", [full(), lbl("<b>√</b>", 34)])]}
     sounds = [{"name": "MenuUISoundPlayer", "components": [{"type": "AudioSource", "volume": 0.8, "loop": False}]},
               {"name": "MenuWorldSoundPlayer", "components": [{"type": "AudioSource", "volume": 0.9, "loop": False}]}]
-    return {"templates": sounds + [lock, check, root]}
+    return {"templates": sounds + [lock, check, achievement_row(), root]}
 
 
 # --------------------------------------------------------------------------------------------------------------

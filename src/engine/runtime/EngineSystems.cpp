@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene2d/RenderSystem.h"
+#include "engine/services/GameServicesSystem.h"
 
 namespace tf {
 
@@ -23,9 +24,13 @@ EngineSystems::EngineSystems(World& world, const Options& options) : world_(worl
     animation_ = std::make_unique<AnimationSystem>(world);
     audio_ = std::make_unique<AudioSystem>(world, options.headlessAudio);
     if (options.renderDevice) render_ = std::make_unique<RenderSystem>(world, *options.renderDevice);
+    services_ = std::make_unique<GameServicesSystem>();
+    world.AddSystem(services_.get());
 }
 
 EngineSystems::~EngineSystems() {
+    world_.RemoveSystem(services_.get());
+    services_.reset();
     render_.reset();
     audio_.reset();
     animation_.reset();

@@ -18,6 +18,7 @@ class PhysicsWorld;
 class AnimationSystem;
 class AudioSystem;
 class RenderSystem;
+class GameServicesSystem;
 
 class EngineSystems {
 public:
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<RenderSystem> render_;
+    std::unique_ptr<GameServicesSystem> services_;
 };
 
 } // namespace tf

@@ -10,6 +10,7 @@
 #include "game/rules/turrets/TurretHarness.h"
 #include "game/rules/units/ProjectileHarness.h"
 #include "game/rules/units/UnitHarness.h"
+#include "game/scenes/AchievementsHarness.h"
 #include "game/scenes/FrameTimeHarness.h"
 #include "game/scenes/FrontDoorScenes.h"
 #include "game/scenes/GameWorldScene.h"
@@ -36,6 +37,7 @@ void RegisterAllScenes() {
     game::SpeechHarness::Register();
     game::PublisherHarness::Register();
     game::FrameTimeHarness::Register();
+    game::AchievementsHarness::Register();
     // The general's dump carries his speech as the bubble shows it.
     StateDump::RegisterProvider("general", [](World& w) -> nlohmann::json {
         nlohmann::json g = game::AIHarness::DumpGeneral(w);

@@ -1,6 +1,11 @@
 #include "game/scenes/GameTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/presentation/achievements/AchievementDisplay.h"
+#include "game/presentation/achievements/AchievementMainMenuBar.h"
+#include "game/presentation/achievements/GooglePlayLogin.h"
+#include "game/presentation/achievements/ShowAllAchievements.h"
+#include "game/presentation/achievements/SocialLogin.h"
 #include "game/presentation/audio/AudioTypes.h"
 #include "game/presentation/hud/BarTypes.h"
 #include "game/presentation/hud/HudTypes.h"
@@ -30,6 +35,8 @@
 #include "game/rules/core/GetPlayerResourceValue.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
+#include "game/rules/persistence/AchievementManager.h"
+#include "game/rules/persistence/Achievements.h"
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/persistence/StatsHandler.h"
 #include "game/rules/spells/ArrowSpellParticle.h"
@@ -75,6 +82,13 @@ void RegisterGameTypes() {
     // Persistence.
     r.Register<SaveManager>();
     r.Register<StatsHandler>();
+    r.Register<Achievements>();
+    r.Register<AchievementManager>();
+    r.Register<AchievementDisplay>();
+    r.Register<AchievementMainMenuBar>();
+    r.Register<ShowAllAchievements>();
+    r.Register<SocialLogin>();
+    r.Register<GooglePlayLogin>();
     // Audio.
     RegisterAudioTypes(); // sound effects and music
     // Units.

@@ -3,6 +3,8 @@
 #include "engine/text/StringTable.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/GameServices.h"
+#include "game/presentation/achievements/SocialLogin.h"
 #include "game/presentation/hud/ErrorMessageText.h"
 #include "game/presentation/menus/DelayedOpenUp.h"
 
@@ -36,20 +38,28 @@ void IconButtonHandler::ConnectToSocial() {
     if (ComingSoon()) return;
     if (ErrorMessageText* line = errorText.Get())
         line->DisplayErrorMessageGreen(StringTable::Get("menu.sign_in.attempting"));
-    // No game service in this build: nobody to sign in to.
-    Log::Info("IconButtonHandler: no game-service sign-in in this build");
+    if (SocialLogin* login = socialButton.Get()) login->Login();
 }
 
 void IconButtonHandler::ShowAchievements() {
     if (ComingSoon()) return;
-    // Never signed in to a game service (there is none yet): the in-game list.
+    GameServices* services = GameServices::Get();
+    if (services && services->IsSignedIn()) {
+        services->ShowAchievements();
+        return;
+    }
     UiBinding::InvokeAll(animationEvents);
     if (DelayedOpenUp* list = internalAchievements.Get()) list->OpenMenu(0.5f);
 }
 
 void IconButtonHandler::ShowLeaderboard() {
     if (ComingSoon()) return;
-    // Not signed in: nothing to show.
+    GameServices* services = GameServices::Get();
+    if (!services || !services->IsSignedIn()) return;
+    if (SocialLogin* login = socialButton.Get())
+        login->ShowLeaderboard();
+    else
+        services->ShowLeaderboard("generals_beaten");
 }
 
 } // namespace tf::game

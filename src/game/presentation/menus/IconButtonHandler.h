@@ -1,7 +1,8 @@
 #pragma once
 // IconButtonHandler: the title screen's small icon buttons: sign-in, achievements and leaderboard. Outside a
-// release build each answers "Coming Soon" on the message line. The game-service sign-in and its screens come
-// with the achievements; until then sign-in only logs and the achievements button opens the in-game list.
+// release build each answers "Coming Soon" on the message line. Sign-in goes to the game service through
+// SocialLogin; signed in, the achievements and leaderboard buttons open the service's own screens, otherwise
+// the achievements button opens the in-game list.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,13 +13,14 @@ namespace tf::game {
 
 class DelayedOpenUp;
 class ErrorMessageText;
+class SocialLogin;
 
 class IconButtonHandler : public Component {
     TF_COMPONENT(IconButtonHandler, Component)
 public:
     bool isReleaseMode = false;
     Ref<ErrorMessageText> errorText;
-    Ref<Component> socialButton; // SocialLogin, once the game-service sign-in exists
+    Ref<SocialLogin> socialButton;
     Ref<DelayedOpenUp> internalAchievements;
     std::vector<UiBinding> animationEvents;
 

@@ -17,6 +17,7 @@
 #include "game/presentation/scenery/CameraManager.h"
 #include "game/rules/core/DataHandler.h"
 #include "game/rules/core/GameOverManager.h"
+#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/Upgrade.h"

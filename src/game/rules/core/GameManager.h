@@ -19,6 +19,7 @@
 
 namespace tf::game {
 
+class AchievementManager;
 class AgeBackgroundManager;
 class AgeSkyHandler;
 class CameraManager;
@@ -38,7 +39,7 @@ public:
     bool gamePaused = false; // not read; the pause state is GlobalVariables::gamePaused
     Ref<DataHandler> dataHandler;
     Ref<GameOverManager> gameOverManager;
-    Ref<Component> achievementManager; // AchievementManager
+    Ref<AchievementManager> achievementManager;
     Ref<GameObject> hudPrefab;
     Ref<HUDVC> hudVC; // the created HUD
     Ref<ScrollRectOverlay> scrollRectOverlay;

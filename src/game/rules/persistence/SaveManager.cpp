@@ -91,6 +91,10 @@ int SaveManager::GetTotalDamageDealt() const {
     return TheStore().GetInt(DamageVariables::LifetimeDamageDealt, 0);
 }
 
+int SaveManager::GetTotalDamageTaken() const {
+    return TheStore().GetInt(DamageVariables::LifetimeDamageTaken, 0);
+}
+
 bool SaveManager::IsAchievementCompleted(const std::string& achievementName) const {
     return TheStore().GetInt(achievementName, 0) > 0;
 }

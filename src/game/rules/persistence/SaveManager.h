@@ -79,6 +79,7 @@ public:
     void SaveTotalDamageDealt(int damageDealt, bool isKeyMoment);
     void SaveTotalDamageTaken(int damage, bool isKeyMoment);
     int GetTotalDamageDealt() const;
+    int GetTotalDamageTaken() const;
 
     // --- Achievements ---------------------------------------------------------------------------------
     bool IsAchievementCompleted(const std::string& achievementName) const;

@@ -1,7 +1,12 @@
 #include "game/rules/persistence/StatsHandler.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/persistence/SaveManager.h"
@@ -30,6 +35,7 @@ void StatsHandler::VisitFields(FieldVisitor& v) {
     v("specialDamageDealt", specialDamageDealt);
     v("turretDamageDealt", turretDamageDealt);
     v("worldDamageDealt", worldDamageDealt);
+    v("saveInterval", saveInterval);
 }
 
 Team* StatsHandler::Player() const {
@@ -38,8 +44,7 @@ Team* StatsHandler::Player() const {
 }
 
 void StatsHandler::Awake() {
-    for (auto& c : gameObject().Components())
-        if (c.get() != this && c->Type().Name() == "AchievementManager") achievementManager = c.get();
+    if (!achievementManager) achievementManager = GetComponent<AchievementManager>();
     saveManager = SaveManager::Instance();
 
     GameManager* gm = gameManager.Get();
@@ -69,8 +74,37 @@ void StatsHandler::Awake() {
 void StatsHandler::Start() {
     spellsCast = 0;
     baseDamageTaken = 0;
-    if (SaveManager* save = saveManager.Get())
+    if (SaveManager* save = saveManager.Get()) {
         totalUnitDamageGiven = SaturatingAdd(totalUnitDamageGiven, save->GetTotalDamageDealt());
+        totalUnitDamageTaken = SaturatingAdd(totalUnitDamageTaken, save->GetTotalDamageTaken());
+    }
+}
+
+void StatsHandler::Update() {
+    if ((dealtChanged_ || takenChanged_) && Time::UnscaledTime() - lastSave_ >= saveInterval) Save(false);
+}
+
+void StatsHandler::Save(bool isKeyMoment) {
+    SaveManager* save = saveManager.Get();
+    if (!save) return;
+    // A write that the save type holds back stays pending for the next key moment.
+    const bool written = isKeyMoment || save->saveType == SaveManager::SaveType::Continuous;
+    if (dealtChanged_) save->SaveTotalDamageDealt(totalUnitDamageGiven, isKeyMoment);
+    if (takenChanged_) save->SaveTotalDamageTaken(totalUnitDamageTaken, isKeyMoment);
+    if (written) dealtChanged_ = takenChanged_ = false;
+    lastSave_ = Time::UnscaledTime();
+}
+
+void StatsHandler::SaveNow() { Save(true); }
+
+void StatsHandler::OnDestroy() { SaveNow(); }
+
+void StatsHandler::OnApplicationPause(bool paused) {
+    if (paused) SaveNow();
+}
+
+void StatsHandler::OnApplicationFocus(bool focused) {
+    if (!focused) SaveNow();
 }
 
 void StatsHandler::DidTakeBaseDamage(BaseUnit* unit, int damage) {
@@ -85,7 +119,6 @@ void StatsHandler::CastSpell(CastSpellResult result, Team* team, Spell* spell) {
 
 void StatsHandler::UnitTakeDamage(BaseUnit* reciever, BaseUnit* sender, int damageDealt) {
     if (!reciever) return;
-    SaveManager* save = saveManager.Get();
     if (reciever->isAI()) {
         totalUnitDamageGiven = SaturatingAdd(totalUnitDamageGiven, damageDealt);
         if (sender) {
@@ -112,12 +145,12 @@ void StatsHandler::UnitTakeDamage(BaseUnit* reciever, BaseUnit* sender, int dama
                 break; // Door and World senders count towards no unit type
             }
         }
-        if (Component* achievements = achievementManager.Get())
-            achievements->CallOperation("CheckDamageAchievements", OpArg(totalUnitDamageGiven));
-        if (save) save->SaveTotalDamageDealt(totalUnitDamageGiven, false);
+        if (AchievementManager* achievements = achievementManager.Get())
+            achievements->CheckDamageAchievements(totalUnitDamageGiven);
+        dealtChanged_ = true;
     } else {
         totalUnitDamageTaken = SaturatingAdd(totalUnitDamageTaken, damageDealt);
-        if (save) save->SaveTotalDamageTaken(totalUnitDamageTaken, false);
+        takenChanged_ = true;
     }
 }
 

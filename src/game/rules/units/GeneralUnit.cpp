@@ -10,6 +10,7 @@
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
+#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/PoisonDoT.h"
@@ -190,8 +191,13 @@ void GeneralUnit::RunDeathSequence() {
     }
     if (deathYell) self.PlaySound(deathYell);
     if (Team* enemy = side ? side->opposingTeam.Get() : nullptr) enemy->GeneralDeath();
-    // Until the achievements exist the defeat goes to the store directly (the achievement's own record).
-    if (SaveManager* save = SaveManager::Instance()) save->GeneralDefeated(GlobalVariables::opponent);
+    // The achievement manager records the defeat and posts the general's achievement; without one (a match
+    // scene without achievements) the defeat still reaches the store.
+    GameManager* gm = side ? side->gameManager.Get() : nullptr;
+    if (AchievementManager* achievements = gm ? gm->achievementManager.Get() : nullptr)
+        achievements->GeneralDefeated(GlobalVariables::opponent);
+    else if (SaveManager* save = SaveManager::Instance())
+        save->GeneralDefeated(GlobalVariables::opponent);
     self.Invoke("ForceGameOver", self.deathAnimationTime);
 }
 

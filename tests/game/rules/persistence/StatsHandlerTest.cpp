@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
+#include "game/rules/persistence/AchievementManager.h"
+#include "game/rules/persistence/Achievements.h"
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/persistence/StatsHandler.h"
 #include "game/rules/units/BaseUnit.h"
@@ -25,17 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using UnitType = GlobalVariables::UnitType;
 
-// Stands in for the achievement manager on the statistics object: records every damage total it is given.
-class AchievementManager : public Component {
-    TF_COMPONENT(AchievementManager, Component)
-public:
-    std::vector<int> totals;
-    void CheckDamageAchievements(int total) { totals.push_back(total); }
-    static void DeclareOperations(OpTable<AchievementManager>& t) {
-        t.Add("CheckDamageAchievements", &AchievementManager::CheckDamageAchievements);
-    }
-};
-TF_DEFINE_COMPONENT(AchievementManager)
 
 class StatsHandlerTest : public ::testing::Test {
 protected:
@@ -82,7 +74,9 @@ protected:
         gm->player = player_;
         gm->AI = ai_;
         GameObject* statsObject = world_->CreateObject("Stats");
+        statsObject->AddComponent<Achievements>();
         achievements_ = statsObject->AddComponent<AchievementManager>();
+        achievements_->gameManager = gm;
         stats_ = statsObject->AddComponent<StatsHandler>();
         stats_->gameManager = gm;
         playerUnit_ = MakeUnit(player_, UnitType::Infantry);
@@ -114,8 +108,10 @@ TEST_F(StatsHandlerTest, AHitOnAnAIUnitRaisesTheStoredLifetimeTotalAndChecksTheA
     EXPECT_EQ(stats_->totalUnitDamageGiven, 999960);
     ai_->didUnitTakeDamage.Raise(aiUnit_, playerUnit_, 50);
     EXPECT_EQ(stats_->totalUnitDamageGiven, 1000010);
+    // The damage achievement is checked at once; the total reaches the store in the next frame.
+    EXPECT_EQ(store().GetInt("Thats_gonna_leave_a_mark", 0), 1);
+    world_->Step();
     EXPECT_EQ(store().GetInt("lifetimeDamageDealt", -1), 1000010);
-    EXPECT_EQ(achievements_->totals, (std::vector<int>{1000010}));
     EXPECT_EQ(stats_->infantryDamageDealt, 50);
     EXPECT_EQ(stats_->totalUnitDamageTaken, 0);
     EXPECT_FALSE(store().HasKey("lifetimeDamageTaken"));
@@ -126,11 +122,12 @@ TEST_F(StatsHandlerTest, AHitOnAPlayerUnitRaisesOnlyTheDamageTaken) {
     StartMatch();
     player_->didUnitTakeDamage.Raise(playerUnit_, aiUnit_, 30);
     player_->didUnitTakeDamage.Raise(playerUnit_, aiUnit_, 12);
+    world_->Step();
     EXPECT_EQ(stats_->totalUnitDamageTaken, 42);
     EXPECT_EQ(store().GetInt("lifetimeDamageTaken", -1), 42);
     EXPECT_EQ(store().GetInt("lifetimeDamageDealt", -1), 700);
     EXPECT_EQ(stats_->totalUnitDamageGiven, 700);
-    EXPECT_TRUE(achievements_->totals.empty());
+    EXPECT_FALSE(store().HasKey("Thats_gonna_leave_a_mark"));
 }
 
 TEST_F(StatsHandlerTest, DamageToAIUnitsIsCountedByTheSendersType) {
@@ -198,9 +195,48 @@ TEST_F(StatsHandlerTest, KeyMomentSavingLeavesTheStoreAloneDuringTheMatch) {
     SaveManager::Instance()->saveType = SaveManager::SaveType::KeyMoments;
     ai_->didUnitTakeDamage.Raise(aiUnit_, playerUnit_, 25);
     player_->didUnitTakeDamage.Raise(playerUnit_, aiUnit_, 25);
+    for (int i = 0; i < 120; ++i) world_->Step();
     EXPECT_EQ(stats_->totalUnitDamageGiven, 25);
     EXPECT_FALSE(store().HasKey("lifetimeDamageDealt"));
     EXPECT_FALSE(store().HasKey("lifetimeDamageTaken"));
+    // A key moment (the match's end, focus lost) writes both.
+    stats_->OnApplicationFocus(false);
+    EXPECT_EQ(store().GetInt("lifetimeDamageDealt", -1), 25);
+    EXPECT_EQ(store().GetInt("lifetimeDamageTaken", -1), 25);
+}
+
+TEST_F(StatsHandlerTest, ABurstOfHitsIsWrittenAtMostOncePerIntervalAndAtTheEnd) {
+    StartMatch();
+    ai_->didUnitTakeDamage.Raise(aiUnit_, playerUnit_, 10);
+    world_->Step();
+    EXPECT_EQ(store().GetInt("lifetimeDamageDealt", -1), 10);
+    // Within the next second every hit stays in memory.
+    for (int i = 0; i < 30; ++i) {
+        ai_->didUnitTakeDamage.Raise(aiUnit_, playerUnit_, 1);
+        world_->Step();
+    }
+    EXPECT_EQ(store().GetInt("lifetimeDamageDealt", -1), 10);
+    for (int i = 0; i < 40; ++i) world_->Step();
+    EXPECT_EQ(store().GetInt("lifetimeDamageDealt", -1), 40);
+    // The base's fall writes what is pending at once.
+    ai_->didUnitTakeDamage.Raise(aiUnit_, playerUnit_, 5);
+    ai_->spawnBase->didDie.Raise(ai_->spawnBase.Get());
+    EXPECT_EQ(store().GetInt("lifetimeDamageDealt", -1), 45);
+}
+
+TEST_F(StatsHandlerTest, LifetimeTotalsAddUpAcrossMatchesAndStopAtTheLargestInt) {
+    const int top = std::numeric_limits<int>::max();
+    store().SetInt("lifetimeDamageDealt", top - 10);
+    store().SetInt("lifetimeDamageTaken", 100);
+    StartMatch();
+    EXPECT_EQ(stats_->totalUnitDamageTaken, 100);
+    ai_->didUnitTakeDamage.Raise(aiUnit_, playerUnit_, 50);
+    ai_->didUnitTakeDamage.Raise(aiUnit_, playerUnit_, top);
+    player_->didUnitTakeDamage.Raise(playerUnit_, aiUnit_, 30);
+    stats_->SaveNow();
+    EXPECT_EQ(stats_->totalUnitDamageGiven, top);
+    EXPECT_EQ(store().GetInt("lifetimeDamageDealt", -1), top);
+    EXPECT_EQ(store().GetInt("lifetimeDamageTaken", -1), 130);
 }
 
 } // namespace
