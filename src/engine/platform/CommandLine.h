@@ -45,10 +45,9 @@ public:
         return std::nullopt;
     }
 
-    // A bad command line found after parsing: the same message form and exit code.
+    // A bad command line found after parsing: the same message form and exit code, one line on stderr.
     static int Fail(const CLI::App& app, const std::string& reason) {
-        std::cerr << app.get_name() << ": " << reason << "\nRun '" << app.get_name()
-                  << " --help' for the options.\n";
+        std::cerr << app.get_name() << ": " << reason << " (see '" << app.get_name() << " --help')\n";
         return kBadArguments;
     }
 };

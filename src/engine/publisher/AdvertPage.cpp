@@ -1,5 +1,7 @@
 #include "engine/publisher/AdvertPage.h"
 
+#include "engine/text/StringTable.h"
+
 #include <cmath>
 
 #include "engine/core/Application.h"
@@ -74,11 +76,11 @@ void AdvertPage::RefreshCountdown() {
     Label* label = countdownLabel.Get();
     if (!label || !IsVideo()) return;
     if (completed_) {
-        label->SetText(rewardedText);
+        label->SetText(StringTable::Resolve(rewardedText));
         return;
     }
     const int left = static_cast<int>(std::ceil(videoSeconds - elapsed_));
-    std::string text = countdownText;
+    std::string text = StringTable::Resolve(countdownText);
     if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(left));
     label->SetText(text);
 }

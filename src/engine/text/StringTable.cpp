@@ -10,12 +10,14 @@
 #include <fstream>
 #include <set>
 
+#include "engine/core/Paths.h"
+
 namespace tf {
 
 namespace {
 
 struct StringTableState {
-    std::string directory = std::string(TF_DATA_DIR) + "/strings";
+    std::string directory = Paths::DataDir() + "/strings";
     std::string language = "zh";
     std::map<std::string, std::string, std::less<>> entries;
     bool loaded = false;

@@ -51,7 +51,7 @@ std::vector<std::string> GameWorldSceneJsonFiles(const std::string& folder, bool
     } else {
         for (auto it = std::filesystem::directory_iterator(folder, ec);
              !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-            if (it->is_regular_file() && it->path().extension() == ".json")
+            if (it->path().extension() == ".json") // a folder named like a file is reported by LoadFile
                 files.push_back(it->path().string());
     }
     if (ec) throw DataError(folder, "", "a readable folder", ec.message());

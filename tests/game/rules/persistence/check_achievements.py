@@ -7,6 +7,7 @@
 3. A generals win over BromTheBasher on a fresh store: his achievement and no difficulty one.
 Each run must exit 0 and write no error line."""
 import json
+import sqlite3
 import os
 import subprocess
 import sys
@@ -50,13 +51,22 @@ def banners(dumps):
     return shown
 
 
+def completed_in(store):
+    """The achievement identifiers completed in a store file (int values above 0 under their keys)."""
+    ids = ["Victory", "Aint_nothing_to_it", "Hardly_a_challenge", "You_call_that_insane_ill_show_you_insane",
+           "Brom_the_basher"]
+    with sqlite3.connect(store) as db:
+        rows = dict(db.execute("SELECT key, ival FROM kv").fetchall())
+    return [i for i in ids if (rows.get(i) or 0) > 0]
+
+
 def main():
     sim = sys.argv[1]
     work = tempfile.mkdtemp(prefix="tf_achievements_")
     store = os.path.join(work, "store.db")
-    hard = {"scene": "_Scenes/GameWorld", "seed": 5, "seconds": 2400, "difficulty": "Hard", "opponent": "Default",
-            "store": store, "player": {"bot": "balanced-expert"}, "aiScript": False, "until": "gameOver",
-            "dumps": {"every": 0.25}}
+    # Seed 5 wins at about 337 s; the run goes on for the banners, which run on real time after the end.
+    hard = {"scene": "_Scenes/GameWorld", "seed": 5, "seconds": 420, "difficulty": "Hard", "opponent": "Default",
+            "store": store, "player": {"bot": "balanced-expert"}, "aiScript": False, "dumps": {"every": 0.25}}
     first = run(sim, hard, work, "hard1")
     # The banner keeps going after the match ends on real time: let it run a little past the end.
     end = first[-1]["dump"]["achievements"]
@@ -78,11 +88,12 @@ def main():
     print(f"second win: newly completed {new}")
     if any(a in new for a in DIFFICULTY):
         fail("a difficulty achievement was completed twice")
-    generals = dict(hard, store=os.path.join(work, "generals.db"), opponent="BromTheBasher", difficulty="Easy")
+    generals = dict(hard, store=os.path.join(work, "generals.db"), opponent="BromTheBasher", difficulty="Easy",
+                    seconds=3600, until="gameOver")
     generals.pop("aiScript")
     generals["player"] = {"bot": "balanced-expert"}
     g = run(sim, generals, work, "brom")
-    done = g[-1]["dump"]["achievements"]["completed"]
+    done = completed_in(generals["store"])
     if "Brom_the_basher" not in done:
         fail(f"generals win: Brom_the_basher not completed ({done})")
     if any(a in done for a in DIFFICULTY):
