@@ -24,11 +24,11 @@
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
 #include "game/rules/persistence/SaveManager.h"
-#include "game/scenes/GameTypes.h"
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Projectile.h"
 #include "game/rules/units/Unit.h"
+#include "game/scenes/GameTypes.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ std::unique_ptr<Battle> Build(int perSide) {
         GameObject* o = w.Instantiate(*w.FindTemplate(turrets[i % 4]), Vec3{x, 6.0f + 3 * (i % 4), 0},
                                       Quat::Euler(0, team->isAI ? 0.0f : 180.0f, 0));
         auto* turret = o->GetComponent<TurretUnit>();
-        turret->Setup(team, team->upgradeManager.Get(), nullptr);
+        turret->Setup(team, team->upgradeManager.Get());
         auto* driver = w.CreateObject("TurretDriver")->AddComponent<BenchTurretDriver>();
         driver->turret = turret;
         driver->enemy = team->opposingTeam;

@@ -64,7 +64,7 @@ void GameWorldScene::LoadData(World& world, const std::string& dataDir) {
                                         std::to_string(base->maxHpPerAge[i]));
             }
     }
-    // The interface: the HUD and its menus (data/ui/*.json), which the match controller's hudPrefab names.
+    // The interface: the HUD and its menus (data/ui/*.json), which the match presentation's hudPrefab names.
     const std::vector<GameObject*> interface = loader.LoadFolder(dataDir + "/ui");
     loader.LoadFolder(dataDir + "/match");
     loader.Finish();

@@ -4,7 +4,7 @@
 // through it.
 #include <gtest/gtest.h>
 
-#include "../GameTestState.h"
+#include "../presentation/PresentationTestState.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
@@ -16,8 +16,8 @@
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/persistence/SaveManager.h"
-#include "game/scenes/GameWorldScene.h"
 #include "game/rules/spells/WorldSpellParticle.h"
+#include "game/scenes/GameWorldScene.h"
 
 namespace tf::game {
 namespace {

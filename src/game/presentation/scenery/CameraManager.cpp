@@ -10,12 +10,13 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/presentation/hud/MatchPresentation.h"
+#include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
-#include "game/presentation/hud/ScrollRectOverlay.h"
-#include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
 
@@ -93,7 +94,8 @@ ScrollRectOverlay* CameraManager::Overlay() const {
 void CameraManager::Start() {
     if (!gameManager) gameManager = world()->FindObjectOfType<GameManager>();
     if (!scrollRect)
-        if (GameManager* gm = gameManager.Get()) scrollRect = gm->scrollRectOverlay.Get();
+        if (MatchPresentation* match = MatchPresentation::Of(gameManager.Get()))
+            scrollRect = match->scrollRectOverlay.Get();
     if (!scrollRectOverlay) scrollRectOverlay = dynamic_cast<ScrollRectOverlay*>(scrollRect.Get());
     if (ScrollRectOverlay* overlay = Overlay())
         overlay->didTouchScrollRectOverlay.Add(this, [this] { DidTouchBackground(); });

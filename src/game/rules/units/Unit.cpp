@@ -15,8 +15,6 @@
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
-#include "game/presentation/hud/DamageTextManager.h"
-#include "game/presentation/hud/HealthBar.h"
 #include "game/rules/spells/BaseSpell.h"
 
 namespace tf::game {
@@ -54,7 +52,6 @@ void Unit::VisitFields(FieldVisitor& v) {
     v("upgradeManager", upgradeManager);
     v("friendlyStopDistance", friendlyStopDistance);
     v("isDead", isDead);
-    v("healthBar", healthBar);
     v("status", status);
     v("attackingState", attackingState);
     v("livingState", livingState);
@@ -139,7 +136,6 @@ void Unit::Start() {
     if (GameObject* prefab = healthPrefab.Get()) {
         GameObject* bar = World::Current()->Instantiate(*prefab, barPosition, Quat::Identity(), &transform());
         healthBarObject_ = bar;
-        healthBar = bar->GetComponent<HealthBar>();
     }
     healthBarLocation = barPosition;
 
@@ -194,8 +190,8 @@ void Unit::ApplyGhostLook() {
     particles->Play();
 }
 
-void Unit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager, DamageTextManager* newDamageTextManager) {
-    Super::Setup(newTeam, newUpgradeManager, newDamageTextManager);
+void Unit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager) {
+    Super::Setup(newTeam, newUpgradeManager);
     upgradeManager = newUpgradeManager;
     baseWalkSpeed = walkSpeed;
     baseWalkAnimationSpeed = walkAnimationSpeed;
@@ -235,8 +231,8 @@ void Unit::TakeWorldDamage(int damage, BaseSpell* senderSpell) {
 
 void Unit::ShowDamageNumber(int damage, bool isCritStrike, bool fromTurret) {
     // At the health bar, scattered by up to 0.8 units each way so that quick hits do not stack.
-    DamageTextManager* manager = damageTextManager.Get();
-    if (!manager || !healthBar) return;
+    Team* side = team.Get();
+    if (!side || !side->ShowsDamageText() || !healthBarObject_) return;
     GameSettings* settings = GameSettings::Instance();
     if (!settings || !settings->showDamageText) return;
     // Only the look, and drawn only while numbers are shown: off the match's generator, so the setting
@@ -245,16 +241,14 @@ void Unit::ShowDamageNumber(int damage, bool isCritStrike, bool fromTurret) {
     const float u = rng.Range(-0.8f, 0.8f);
     const float v = rng.Range(-0.8f, 0.8f);
     const Vec3 at = HealthBarPosition() + Vec3{u, v, 0};
-    if (fromTurret)
-        manager->SpawnTurretDamage(damage, at, isAI());
-    else
-        manager->SpawnDamage(damage, at, isCritStrike, isAI());
+    using Kind = DamageTextRequest::Kind;
+    side->AskDamageText(
+        {fromTurret ? Kind::TurretDamage : Kind::Damage, damage, at, !fromTurret && isCritStrike, isAI()});
 }
 
 void Unit::UpdateHealthBar() {
-    if (HealthBar* bar = healthBar.Get())
-        bar->DecreaseHealth(
-            startingHealth != 0 ? static_cast<float>(health) / static_cast<float>(startingHealth) : 0.0f);
+    didChangeHealth(startingHealth != 0 ? static_cast<float>(health) / static_cast<float>(startingHealth)
+                                        : 0.0f);
 }
 
 void Unit::Death(BaseUnit* killerUnit) {
@@ -268,7 +262,7 @@ void Unit::OnDeath() {
     walkAnimationSpeed = baseWalkAnimationSpeed;
     AnimSetTrigger("death");
     AnimSetFloat("speed", 0);
-    if (HealthBar* bar = healthBar.Get()) bar->UnitKilled();
+    didStartDying();
 }
 
 Vec3 Unit::HealthBarPosition() const {

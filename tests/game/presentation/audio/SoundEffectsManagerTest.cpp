@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "../../GameTestState.h"
+#include "../PresentationTestState.h"
 #include "engine/audiocomp/AudioListener.h"
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/audiocomp/AudioSystem.h"

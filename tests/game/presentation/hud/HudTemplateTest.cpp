@@ -40,7 +40,7 @@ TEST_F(HudTemplate, TheMatchControllerWiresTheShippedHud) {
     EXPECT_EQ(spawn->infoPanels.size(), 5u);
     ASSERT_NE(gold, nullptr);
     ASSERT_NE(xp, nullptr);
-    EXPECT_NE(gm->scrollRectOverlay.Get(), nullptr); // the battlefield overlay of the HUD
+    EXPECT_NE(match->scrollRectOverlay.Get(), nullptr); // the battlefield overlay of the HUD
     player->IncreaseGold(300);
     EXPECT_EQ(gold->goldLabel->Text(), "300");
     EXPECT_EQ(population->maxPopLabel->Text(), "/4");

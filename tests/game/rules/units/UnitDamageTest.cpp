@@ -124,7 +124,7 @@ TEST_F(UnitDamage, WorldDamageKillsWithoutTheTeamsNotifications) {
 TEST_F(UnitDamage, BaseUnitsLikeTurretsCannotBeHurt) {
     auto* turret = world->CreateObject("turret")->AddComponent<BaseUnit>();
     turret->ourUnitType = UnitType::Turret;
-    turret->Setup(player, nullptr, nullptr);
+    turret->Setup(player, nullptr);
     int hits = 0;
     player->didUnitTakeDamage.Add([&](BaseUnit*, BaseUnit*, int) { ++hits; });
     turret->TakeDamage(50, Attacker(UnitType::Armor));
