@@ -91,7 +91,7 @@ public:
     // The attack distance of the kinds and turrets; 0 here.
     virtual float DisplayMaxAttackRange() const { return 0; }
 
-    // --- Sounds: world sounds at the object's current position through SoundEffectsManager ---
+    // --- Sounds: world sounds at the object's current position, raised as sound cues (SoundCues) ---
     // One clip chosen uniformly at random; nothing for an empty list.
     void PlaySound(const std::vector<Clip>& clips);
     // Nothing when the clip is absent.

@@ -160,7 +160,7 @@ void Unit::ApplyGhostLook() {
     Team* t = team.Get();
     if (!isAI() || !t || !t->beGhosts) return;
     SkeletonRenderer* skeleton = gameObject().GetComponentInChildren<SkeletonRenderer>(true);
-    if (unitName == kGhostClubUnitName && Random::Current().Range(0, 100) == 99 && skeleton &&
+    if (unitName == kGhostClubUnitName && CosmeticRandom::Current().Range(0, 100) == 99 && skeleton &&
         !ghostClubAttachment.empty())
         skeleton->SetAttachment(kGhostClubSlot, ghostClubAttachment);
     if (skeleton) skeleton->SetColor(kGhostColor);
@@ -290,7 +290,7 @@ void Unit::StartWalking() {
 void Unit::StartIdling(bool isAttacking) {
     livingState = LivingState::Idle;
     if (!isAttacking) AnimSetFloat("speed", 0);
-    AnimSetFloat("idleSpeed", 1.0f + Random::Current().Range(-11.0f, 11.0f) / 100.0f);
+    AnimSetFloat("idleSpeed", 1.0f + CosmeticRandom::Current().Range(-11.0f, 11.0f) / 100.0f);
 }
 
 std::string Unit::GetDPS() {
@@ -414,7 +414,7 @@ std::string Unit::DamageRangeText(int baseDamage, int damageVariant) {
 void Unit::SpawnHitReaction(const std::vector<Ref<GameObject>>& effects, Vec3 position) {
     if (effects.empty()) return;
     const Ref<GameObject>& pick =
-        effects[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(effects.size())))];
+        effects[static_cast<size_t>(CosmeticRandom::Current().Range(0, static_cast<int>(effects.size())))];
     if (GameObject* effect = pick.Get())
         World::Current()->Instantiate(*effect, position, transform().rotation(), &transform());
 }
