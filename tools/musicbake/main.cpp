@@ -3,12 +3,16 @@
 #include "musicbake/LoopStitcher.h"
 #include "musicbake/MusicRenderer.h"
 #include "musicbake/Score.h"
-#include "musicbake/WavWriter.h"
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "engine/audio/WavWriter.h"
 
 namespace {
 
@@ -53,7 +57,11 @@ int main(int argc, char** argv) {
         // Full weight for the first half of the tail, a fade over the second half.
         tf::LoopStitcher::Fold(audio, kChannels, size_t(loop), size_t(tail / 2));
         size_t clipped = 0;
-        tf::WavWriter::Write(output, audio, kChannels, kSampleRate, &clipped);
+        const std::vector<uint8_t> wav =
+            tf::WavWriter::Encode(audio, kChannels, kSampleRate, tf::WavFormat::Pcm16, &clipped);
+        std::ofstream file(output, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
+        if (!file) throw std::runtime_error(output + ": cannot write the file");
         if (clipped > 0)
             std::fprintf(stderr, "musicbake: warning: %s: %zu samples clipped; lower \"gain\" in the score\n",
                          input.c_str(), clipped);
