@@ -1,7 +1,7 @@
 #include "artbake/ArtBaker.h"
 
-#include "artbake/ShelfPacker.h"
 #include "artbake/SvgOutline.h"
+#include "engine/core/ShelfPacker.h"
 
 #include <librsvg/rsvg.h>
 
@@ -192,13 +192,14 @@ BakedArt ArtBaker::Bake(const std::string& svgPath, const std::string& sourceNam
         art.sprites.push_back(std::move(sprite));
     }
 
-    std::vector<PixelRect> sizes;
+    std::vector<ShelfPacker::Rect> sizes;
     for (const BakedSprite& s : art.sprites)
         sizes.push_back({0, 0, s.image.Width(), s.image.Height()});
-    const PackedAtlas packed = ShelfPacker().Pack(sizes);
+    const ShelfPacker::Packing packed = ShelfPacker::PackAll(sizes);
     art.atlas = RgbaImage(packed.width, packed.height);
     for (size_t i = 0; i < art.sprites.size(); ++i) {
-        art.sprites[i].atlasRect = packed.rects[i];
+        const ShelfPacker::Rect& r = packed.rects[i];
+        art.sprites[i].atlasRect = {r.x, r.y, r.width, r.height};
         art.atlas.Paste(art.sprites[i].image, packed.rects[i].x, packed.rects[i].y);
     }
     return art;
