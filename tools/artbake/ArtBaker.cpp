@@ -141,11 +141,11 @@ BakedArt ArtBaker::Bake(const std::string& svgPath, const std::string& sourceNam
         // librsvg 2.54's layer geometry is not a usable bound (groups include the origin and ignore the
         // viewport scale), so render the part onto a canvas of the whole document and find its pixels.
         RgbaImage canvas = RenderLayer(render, part.id, viewport, where);
-        const PixelRect canvasRect{0, 0, canvas.Width(), canvas.Height()};
-        const PixelRect opaque = canvas.OpaqueBounds();
+        const IntRect canvasRect{0, 0, canvas.Width(), canvas.Height()};
+        const IntRect opaque = canvas.OpaqueBounds();
         if (opaque.Empty()) throw std::runtime_error(where + " draws nothing");
-        const PixelRect trim{opaque.x - options_.margin, opaque.y - options_.margin,
-                             opaque.width + 2 * options_.margin, opaque.height + 2 * options_.margin};
+        const IntRect trim{opaque.x - options_.margin, opaque.y - options_.margin,
+                           opaque.width + 2 * options_.margin, opaque.height + 2 * options_.margin};
         // The margin may reach past the document edge: grow the canvas there.
         if (trim.x < 0 || trim.y < 0 || trim.x + trim.width > canvas.Width() ||
             trim.y + trim.height > canvas.Height()) {
@@ -198,8 +198,7 @@ BakedArt ArtBaker::Bake(const std::string& svgPath, const std::string& sourceNam
     const ShelfPacker::Packing packed = ShelfPacker::PackAll(sizes);
     art.atlas = RgbaImage(packed.width, packed.height);
     for (size_t i = 0; i < art.sprites.size(); ++i) {
-        const ShelfPacker::Rect& r = packed.rects[i];
-        art.sprites[i].atlasRect = {r.x, r.y, r.width, r.height};
+        art.sprites[i].atlasRect = packed.rects[i];
         art.atlas.Paste(art.sprites[i].image, packed.rects[i].x, packed.rects[i].y);
     }
     return art;

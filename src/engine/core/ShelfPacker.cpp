@@ -42,7 +42,7 @@ ShelfPacker::Packing ShelfPacker::PackAll(const std::vector<Rect>& sizes, int pa
     double area = 0;
     int widest = 0;
     for (const Rect& s : sizes) {
-        if (s.width <= 0 || s.height <= 0) throw std::runtime_error("cannot pack an empty rectangle");
+        if (s.Empty()) throw std::runtime_error("cannot pack an empty rectangle");
         area += double(s.width + padding) * double(s.height + padding);
         widest = std::max(widest, s.width);
     }

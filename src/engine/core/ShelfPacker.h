@@ -7,16 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace tf {
 
 class ShelfPacker {
 public:
-    struct Rect {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-    };
+    using Rect = IntRect;
     struct Packing {
         int width = 0;
         int height = 0;

@@ -209,7 +209,7 @@ void Font::DrawGlyphs(SpriteBatch& batch, std::span<const PositionedGlyph> glyph
                           style.outlineColour.a * pg.colour.a};
             batch.DrawQuad(
                 g.page,
-                {Float2{x, y}, {x + g.source.w, y}, {x + g.source.w, y + g.source.h}, {x, y + g.source.h}},
+                {Vec2{x, y}, {x + g.source.w, y}, {x + g.source.w, y + g.source.h}, {x, y + g.source.h}},
                 uv, textToLocal, c);
         }
     };
@@ -217,7 +217,7 @@ void Font::DrawGlyphs(SpriteBatch& batch, std::span<const PositionedGlyph> glyph
     pass(0, false);
 }
 
-void Font::DrawText(SpriteBatch& batch, std::string_view utf8, Float2 pen, int px, const Color& colour,
+void Font::DrawText(SpriteBatch& batch, std::string_view utf8, Vec2 pen, int px, const Color& colour,
                     const Affine2D& textToLocal, const TextStyle& style, bool bold) {
     std::vector<PositionedGlyph> glyphs = LayoutLine(utf8, px, colour, bold);
     for (PositionedGlyph& g : glyphs) {
