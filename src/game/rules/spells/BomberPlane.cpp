@@ -5,7 +5,6 @@
 #include "engine/physics/Collider2D.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
-#include "game/presentation/scenery/AgeBackgroundManager.h"
 #include "game/rules/spells/WorldSpellParticle.h"
 
 namespace tf::game {
@@ -66,9 +65,8 @@ void BomberPlane::CheckBombs() {
 
 void BomberPlane::EndOfFlight() {
     const Team* team = ourTeam.Get();
-    const GameManager* game = team ? team->gameManager.Get() : nullptr;
-    if (AgeBackgroundManager* scenery = game ? game->ageBackgroundManager.Get() : nullptr)
-        scenery->StartAge6SpellEffect(CasterIsAI());
+    if (GameManager* game = team ? team->gameManager.Get() : nullptr)
+        game->StartAge6SpellEffect(CasterIsAI());
     world()->Destroy(&gameObject());
 }
 
