@@ -209,8 +209,8 @@ void Font::DrawGlyphs(SpriteBatch& batch, std::span<const PositionedGlyph> glyph
                           style.outlineColour.a * pg.colour.a};
             batch.DrawQuad(
                 g.page,
-                {Vec2{x, y}, {x + g.source.w, y}, {x + g.source.w, y + g.source.h}, {x, y + g.source.h}},
-                uv, textToLocal, c);
+                {Vec2{x, y}, {x + g.source.w, y}, {x + g.source.w, y + g.source.h}, {x, y + g.source.h}}, uv,
+                textToLocal, c);
         }
     };
     if (outline > 0) pass(outline, true);

@@ -79,7 +79,7 @@ private:
     struct Glyph {
         Texture* page = nullptr; // nullptr for glyphs without ink (spaces)
         FloatRect source;        // pixels in the page
-        Vec2 offset;           // top-left of the image from the pen on the baseline (y down)
+        Vec2 offset;             // top-left of the image from the pen on the baseline (y down)
     };
 
     Font(RenderDevice& device, std::string path);

@@ -100,8 +100,8 @@ void SpriteBatch::DrawSprite(const SpriteFrame& frame, const Affine2D& world, co
     const float th = static_cast<float>(frame.texture->Height());
     const FloatRect uv{frame.source.x / tw, frame.source.y / th, frame.source.w / tw, frame.source.h / th};
     // World y is up: the texture's top row goes to the frame's top edge.
-    DrawQuad(frame.texture.get(), {Vec2{left, top}, {right, top}, {right, bottom}, {left, bottom}}, uv,
-             world, tint);
+    DrawQuad(frame.texture.get(), {Vec2{left, top}, {right, top}, {right, bottom}, {left, bottom}}, uv, world,
+             tint);
 }
 
 void SpriteBatch::DrawRect(const FloatRect& r, const Affine2D& local, const Color& colour) {
@@ -109,8 +109,7 @@ void SpriteBatch::DrawRect(const FloatRect& r, const Affine2D& local, const Colo
              {0.0f, 0.0f, 1.0f, 1.0f}, local, colour);
 }
 
-void SpriteBatch::DrawLine(Vec2 a, Vec2 b, float widthPixels, const Color& colour,
-                           const Affine2D& local) {
+void SpriteBatch::DrawLine(Vec2 a, Vec2 b, float widthPixels, const Color& colour, const Affine2D& local) {
     Switch(nullptr);
     const Affine2D m = view_ * local;
     const Vec2 sa = m.Apply(a);

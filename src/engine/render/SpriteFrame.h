@@ -10,9 +10,8 @@ namespace tf {
 // A picture to draw as a sprite: a rectangle of a texture, its pivot and its scale in the world.
 struct SpriteFrame {
     std::shared_ptr<Texture> texture;
-    FloatRect source; // in texture pixels, from the texture's top-left
-    Vec2 pivot{0.5f,
-                 0.5f}; // 0-1 of the frame from its bottom-left corner (world y up); the sprite's origin
+    FloatRect source;       // in texture pixels, from the texture's top-left
+    Vec2 pivot{0.5f, 0.5f}; // 0-1 of the frame from its bottom-left corner (world y up); the sprite's origin
     float pixelsPerUnit = 100.0f; // texture pixels per world unit
 
     Vec2 SizeInUnits() const { return {source.w / pixelsPerUnit, source.h / pixelsPerUnit}; }

@@ -34,7 +34,7 @@ void WhirlEffect::Draw(SpriteBatch& batch) {
             // Whole-pixel grid lines: SDL's software path draws an unturned cell as a rectangle copy, and
             // fractional edges there round into one-pixel seams.
             Vec2 p{std::round(static_cast<float>(x) * w / static_cast<float>(columns_)),
-                     std::round(static_cast<float>(y) * h / static_cast<float>(rows_))};
+                   std::round(static_cast<float>(y) * h / static_cast<float>(rows_))};
             const Vec2 uv{p.x / w, p.y / h};
             const Vec2 d = p - c;
             const float r = std::sqrt(d.x * d.x + d.y * d.y);

@@ -65,9 +65,9 @@ Bounds SpriteRenderer::GetBounds() const {
     const Affine2D m = WorldAffine();
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (Vec2 c : {Vec2{left, bottom},
-                     {left + size.x, bottom},
-                     {left, bottom + size.y},
-                     {left + size.x, bottom + size.y}}) {
+                   {left + size.x, bottom},
+                   {left, bottom + size.y},
+                   {left + size.x, bottom + size.y}}) {
         const Vec2 w = m.Apply(c);
         lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
         hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
