@@ -147,7 +147,7 @@ std::unique_ptr<Battle> Build(int perSide) {
         GameObject* o = w.Instantiate(*w.FindTemplate(turrets[i % 4]), Vec3{x, 6.0f + 3 * (i % 4), 0},
                                       Quat::Euler(0, team->isAI ? 0.0f : 180.0f, 0));
         auto* turret = o->GetComponent<TurretUnit>();
-        turret->Setup(team, team->upgradeManager.Get(), nullptr);
+        turret->Setup(team, team->upgradeManager.Get());
         auto* driver = w.CreateObject("TurretDriver")->AddComponent<BenchTurretDriver>();
         driver->turret = turret;
         driver->enemy = team->opposingTeam;

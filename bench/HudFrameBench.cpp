@@ -24,20 +24,21 @@
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/scene2d/Screen.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/presentation/hud/HUDVC.h"
+#include "game/presentation/hud/MatchPresentation.h"
+#include "game/presentation/hud/PauseButtonVC.h"
+#include "game/presentation/hud/TurretBarVC.h"
+#include "game/presentation/hud/UpgradesButtonVC.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
-#include "game/presentation/hud/HUDVC.h"
-#include "game/presentation/hud/PauseButtonVC.h"
-#include "game/presentation/hud/TurretBarVC.h"
-#include "game/presentation/hud/UpgradesButtonVC.h"
 #include "game/rules/persistence/SaveManager.h"
-#include "game/scenes/GameWorldScene.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/Unit.h"
+#include "game/scenes/GameWorldScene.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ std::unique_ptr<Match> Build(int menu) {
                 u->startingHealth = 1 << 29;
         }
     }
-    if (HUDVC* hud = m->gm->hudVC.Get()) {
+    MatchPresentation* match = MatchPresentation::Of(m->gm);
+    if (HUDVC* hud = match ? match->hudVC.Get() : nullptr) {
         if (menu == 1)
             if (UpgradesButtonVC* b = hud->upgradeButtonVC.Get()) b->PresentUpgradeMenu();
         if (menu == 2)

@@ -61,7 +61,7 @@ struct Scene {
     };
     struct Label {
         std::string text;
-        Float2 pen;
+        Vec2 pen;
     };
     std::vector<Sprite> sprites;
     std::vector<Label> labels;
@@ -74,7 +74,7 @@ Scene MakeScene(const SpriteAtlas& atlas, const FloatRect& view) {
     Scene s;
     for (int i = 0; i < 1500; ++i) {
         const SpriteFrame* f = &atlas.Get("unit" + std::to_string(i % 64));
-        const Float2 pos{view.x + u(rng) * view.w, view.y + u(rng) * view.h};
+        const Vec2 pos{view.x + u(rng) * view.w, view.y + u(rng) * view.h};
         const float scale = 0.5f + u(rng);
         s.sprites.push_back({f, Affine2D::TRS(pos, u(rng) * 40.0f - 20.0f, {i % 2 ? scale : -scale, scale}),
                              Color{1, 1, 1, 0.6f + 0.4f * u(rng)}});

@@ -1,7 +1,7 @@
 #include "artbake/ArtBaker.h"
 
-#include "artbake/ShelfPacker.h"
 #include "artbake/SvgOutline.h"
+#include "engine/core/ShelfPacker.h"
 
 #include <librsvg/rsvg.h>
 
@@ -141,11 +141,11 @@ BakedArt ArtBaker::Bake(const std::string& svgPath, const std::string& sourceNam
         // librsvg 2.54's layer geometry is not a usable bound (groups include the origin and ignore the
         // viewport scale), so render the part onto a canvas of the whole document and find its pixels.
         RgbaImage canvas = RenderLayer(render, part.id, viewport, where);
-        const PixelRect canvasRect{0, 0, canvas.Width(), canvas.Height()};
-        const PixelRect opaque = canvas.OpaqueBounds();
+        const IntRect canvasRect{0, 0, canvas.Width(), canvas.Height()};
+        const IntRect opaque = canvas.OpaqueBounds();
         if (opaque.Empty()) throw std::runtime_error(where + " draws nothing");
-        const PixelRect trim{opaque.x - options_.margin, opaque.y - options_.margin,
-                             opaque.width + 2 * options_.margin, opaque.height + 2 * options_.margin};
+        const IntRect trim{opaque.x - options_.margin, opaque.y - options_.margin,
+                           opaque.width + 2 * options_.margin, opaque.height + 2 * options_.margin};
         // The margin may reach past the document edge: grow the canvas there.
         if (trim.x < 0 || trim.y < 0 || trim.x + trim.width > canvas.Width() ||
             trim.y + trim.height > canvas.Height()) {
@@ -192,10 +192,10 @@ BakedArt ArtBaker::Bake(const std::string& svgPath, const std::string& sourceNam
         art.sprites.push_back(std::move(sprite));
     }
 
-    std::vector<PixelRect> sizes;
+    std::vector<ShelfPacker::Rect> sizes;
     for (const BakedSprite& s : art.sprites)
         sizes.push_back({0, 0, s.image.Width(), s.image.Height()});
-    const PackedAtlas packed = ShelfPacker().Pack(sizes);
+    const ShelfPacker::Packing packed = ShelfPacker::PackAll(sizes);
     art.atlas = RgbaImage(packed.width, packed.height);
     for (size_t i = 0; i < art.sprites.size(); ++i) {
         art.sprites[i].atlasRect = packed.rects[i];

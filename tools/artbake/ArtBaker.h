@@ -21,7 +21,7 @@ struct BakedSprite {
     std::array<double, 2> pivotSvg{}; // the pivot in SVG user units
     std::array<double, 2> position{}; // the image's top-left corner in SVG user units
     std::string pivotSource;          // "data-pivot", "marker", "sidecar" or "centre"
-    PixelRect atlasRect;              // where the sprite sits in the atlas
+    IntRect atlasRect;                // where the sprite sits in the atlas
 };
 
 struct BakedArt {

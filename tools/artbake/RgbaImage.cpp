@@ -41,7 +41,7 @@ uint32_t RgbaImage::Pixel(int x, int y) const {
     return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
 }
 
-PixelRect RgbaImage::OpaqueBounds() const {
+IntRect RgbaImage::OpaqueBounds() const {
     if (!surface_) return {};
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
@@ -61,7 +61,7 @@ PixelRect RgbaImage::OpaqueBounds() const {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-RgbaImage RgbaImage::Crop(const PixelRect& rect) const {
+RgbaImage RgbaImage::Crop(const IntRect& rect) const {
     if (rect.x < 0 || rect.y < 0 || rect.x + rect.width > width_ || rect.y + rect.height > height_)
         throw std::runtime_error("crop rectangle outside the image");
     RgbaImage out(rect.width, rect.height);

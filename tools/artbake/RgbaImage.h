@@ -6,16 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace tf {
 
-// A pixel rectangle: x, y of the top-left corner, width and height.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool Empty() const { return width <= 0 || height <= 0; }
-};
+// Pixel rectangles (IntRect, engine/core/Math.h): x, y of the top-left corner, width and height.
 
 class RgbaImage {
 public:
@@ -34,9 +29,9 @@ public:
     // Premultiplied 0xAARRGGBB at (x, y); flushes pending cairo drawing first.
     uint32_t Pixel(int x, int y) const;
     // Smallest rectangle holding every pixel with alpha > 0 (empty when the image is clear).
-    PixelRect OpaqueBounds() const;
+    IntRect OpaqueBounds() const;
     // A copy of `rect` (which must lie inside the image).
-    RgbaImage Crop(const PixelRect& rect) const;
+    RgbaImage Crop(const IntRect& rect) const;
     // Copies `src` unblended so that its top-left lands at (x, y).
     void Paste(const RgbaImage& src, int x, int y);
     // Writes a PNG; throws std::runtime_error naming the file on failure.

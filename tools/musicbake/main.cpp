@@ -1,17 +1,20 @@
 // musicbake: renders a JSON score to a seamless 48 kHz stereo loop (see docs/assets.md): Ogg Vorbis for
 // OUT.ogg (what the build bakes), a 16-bit WAV otherwise.
 //   musicbake SCORE.json OUT.ogg|OUT.wav --soundfont FILE.sf2 [--help] [--version]
+#include "engine/audio/WavWriter.h"
 #include "engine/platform/CommandLine.h"
 #include "musicbake/LoopStitcher.h"
 #include "musicbake/MusicRenderer.h"
 #include "musicbake/OggWriter.h"
 #include "musicbake/Score.h"
-#include "musicbake/WavWriter.h"
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,11 +48,16 @@ int main(int argc, char** argv) {
         tf::LoopStitcher::Fold(audio, kChannels, size_t(loop), size_t(tail / 2));
         size_t clipped = 0;
         const bool ogg = output.size() > 4 && output.compare(output.size() - 4, 4, ".ogg") == 0;
-        if (ogg)
+        if (ogg) {
             tf::OggWriter::Write(output, audio, kChannels, kSampleRate, kOggQuality, &clipped,
                                  kOggLoopContext);
-        else
-            tf::WavWriter::Write(output, audio, kChannels, kSampleRate, &clipped);
+        } else {
+            const std::vector<uint8_t> wav =
+                tf::WavWriter::Encode(audio, kChannels, kSampleRate, tf::WavFormat::Pcm16, &clipped);
+            std::ofstream file(output, std::ios::binary);
+            file.write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
+            if (!file) throw std::runtime_error(output + ": cannot write the file");
+        }
         if (clipped > 0)
             std::fprintf(stderr, "musicbake: warning: %s: %zu samples clipped; lower \"gain\" in the score\n",
                          input.c_str(), clipped);

@@ -28,18 +28,6 @@ uint32_t ReadU32(const uint8_t* p) {
            (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-void PutU16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v & 0xFF));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
-}
-void PutTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
-}
-
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
     throw std::runtime_error("WAV file '" + path + "': " + what);
 }
@@ -261,43 +249,15 @@ AudioClip AudioClip::FromWav(const std::string& path, int sampleRate, SampleStor
 }
 
 void AudioClip::SaveWav(const std::string& path, WavFormat format) const {
-    const uint16_t bits = format == WavFormat::Pcm8 ? 8 : format == WavFormat::Pcm16 ? 16 : 32;
-    const uint16_t code = format == WavFormat::Float32 ? kFormatFloat : kFormatPcm;
-    const uint16_t blockAlign = static_cast<uint16_t>(channels_ * bits / 8);
-    const uint32_t dataSize = static_cast<uint32_t>(SampleCount() * (bits / 8));
-
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataSize + 1);
-    PutTag(out, "RIFF");
-    PutU32(out, 36 + dataSize + (dataSize & 1));
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    PutU32(out, 16);
-    PutU16(out, code);
-    PutU16(out, static_cast<uint16_t>(channels_));
-    PutU32(out, static_cast<uint32_t>(sampleRate_));
-    PutU32(out, static_cast<uint32_t>(sampleRate_) * blockAlign);
-    PutU16(out, blockAlign);
-    PutU16(out, bits);
-    PutTag(out, "data");
-    PutU32(out, dataSize);
-    for (size_t i = 0; i < SampleCount(); ++i) {
-        const float s = storage_ == SampleStorage::Float32 ? samples_[i] : pcm16_[i] * kPcm16Scale;
-        if (format == WavFormat::Float32) {
-            uint32_t u;
-            std::memcpy(&u, &s, sizeof u);
-            PutU32(out, u);
-            continue;
-        }
-        const float c = std::clamp(s, -1.0f, 1.0f);
-        if (format == WavFormat::Pcm8) {
-            out.push_back(static_cast<uint8_t>(std::clamp(std::lround(c * 128.0f) + 128, 0L, 255L)));
-        } else {
-            const long v = std::clamp(std::lround(c * 32768.0f), -32768L, 32767L);
-            PutU16(out, static_cast<uint16_t>(static_cast<int16_t>(v)));
-        }
+    std::vector<float> samples;
+    if (storage_ == SampleStorage::Float32) {
+        samples = samples_;
+    } else {
+        samples.reserve(pcm16_.size());
+        for (int16_t v : pcm16_)
+            samples.push_back(static_cast<float>(v) * kPcm16Scale);
     }
-    if (dataSize & 1) out.push_back(0);
+    const std::vector<uint8_t> out = WavWriter::Encode(samples, channels_, sampleRate_, format);
 
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) Fail(path, "cannot open the file for writing");

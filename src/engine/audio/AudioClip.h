@@ -4,6 +4,7 @@
 // two-minute stereo piece is about 22 MB as 16-bit against 44 MB as float); a 16-bit sample s reads as
 // s / 32768, exactly what loading the same 16-bit WAV as float gives, so the mixer plays both alike.
 // Clips are immutable once built and shared between voices as shared_ptr<const AudioClip>.
+#include "engine/audio/WavWriter.h"
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace tf {
-
-enum class WavFormat {
-    Pcm8,   // unsigned 8-bit PCM
-    Pcm16,  // signed 16-bit PCM (the usual choice)
-    Float32 // IEEE float, lossless for our samples
-};
 
 // How a clip keeps its samples.
 enum class SampleStorage {
@@ -86,7 +81,7 @@ public:
     // An Ogg Vorbis file's shape and length, read from its headers and last page without decoding (headless
     // runs time music by it). Throws std::runtime_error naming the file.
     static OggHeader OggInfo(const std::string& path);
-    // Writes a WAV file; samples beyond [-1, 1] are clamped for the integer formats. Throws
+    // Writes a WAV file (WavWriter); samples beyond [-1, 1] are clamped for the integer formats. Throws
     // std::runtime_error naming the file if it cannot be written.
     void SaveWav(const std::string& path, WavFormat format = WavFormat::Pcm16) const;
 

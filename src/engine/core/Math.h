@@ -11,6 +11,16 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
 
+// A rectangle of whole pixels: corner (x, y) and size (atlas places, image bounds).
+struct IntRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    constexpr bool Empty() const { return width <= 0 || height <= 0; }
+    constexpr bool operator==(const IntRect&) const = default;
+};
+
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;

@@ -161,7 +161,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
         Vec2 at = base + p.position;
         if (frame) {
             // Sprites are scaled so their larger side is `s` world units.
-            Float2 wh = frame->SizeInUnits();
+            Vec2 wh = frame->SizeInUnits();
             float k = s / std::max(0.001f, std::max(wh.x, wh.y));
             ctx.batch.DrawSprite(*frame, Affine2D::TRS({at.x, at.y}, p.rotation, {k, k}), c);
         } else {

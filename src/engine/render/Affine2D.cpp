@@ -5,7 +5,7 @@
 
 namespace tf {
 
-Affine2D Affine2D::Translation(Float2 t) {
+Affine2D Affine2D::Translation(Vec2 t) {
     Affine2D m;
     m.tx = t.x;
     m.ty = t.y;
@@ -24,14 +24,14 @@ Affine2D Affine2D::Rotation(float degrees) {
     return m;
 }
 
-Affine2D Affine2D::Scale(Float2 s) {
+Affine2D Affine2D::Scale(Vec2 s) {
     Affine2D m;
     m.a = s.x;
     m.d = s.y;
     return m;
 }
 
-Affine2D Affine2D::TRS(Float2 position, float degrees, Float2 scale) {
+Affine2D Affine2D::TRS(Vec2 position, float degrees, Vec2 scale) {
     Affine2D m = Rotation(degrees);
     m.a *= scale.x;
     m.b *= scale.x;

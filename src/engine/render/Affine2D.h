@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Float2.h"
+#include "engine/core/Math.h"
 
 namespace tf {
 
@@ -10,16 +10,16 @@ public:
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
 
     static Affine2D Identity() { return {}; }
-    static Affine2D Translation(Float2 t);
+    static Affine2D Translation(Vec2 t);
     // Counter-clockwise by `degrees` in a y-up space (clockwise on a y-down screen).
     static Affine2D Rotation(float degrees);
-    static Affine2D Scale(Float2 s);
+    static Affine2D Scale(Vec2 s);
     // Scale, then rotate, then translate: the usual object transform.
-    static Affine2D TRS(Float2 position, float degrees, Float2 scale);
+    static Affine2D TRS(Vec2 position, float degrees, Vec2 scale);
 
     Affine2D operator*(const Affine2D& rhs) const;
-    Float2 Apply(Float2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Float2 ApplyVector(Float2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     float Determinant() const { return a * d - b * c; }
     // Inverse; a singular matrix (zero scale) gives the identity.
     Affine2D Inverse() const;

@@ -22,11 +22,11 @@ Affine2D Camera2D::ViewMatrix() const {
     return m;
 }
 
-Float2 Camera2D::WorldToScreen(Float2 world) const {
+Vec2 Camera2D::WorldToScreen(Vec2 world) const {
     return ViewMatrix().Apply(world);
 }
 
-Float2 Camera2D::ScreenToWorld(Float2 screen) const {
+Vec2 Camera2D::ScreenToWorld(Vec2 screen) const {
     return ViewMatrix().Inverse().Apply(screen);
 }
 

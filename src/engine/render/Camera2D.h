@@ -13,8 +13,8 @@ public:
 
     float OrthographicSize() const { return size_; }
     void SetOrthographicSize(float halfHeight) { size_ = halfHeight; }
-    Float2 Position() const { return position_; }
-    void SetPosition(Float2 p) { position_ = p; }
+    Vec2 Position() const { return position_; }
+    void SetPosition(Vec2 p) { position_ = p; }
     IntSize Viewport() const { return viewport_; }
     void SetViewport(IntSize pixels) { viewport_ = pixels; }
 
@@ -23,8 +23,8 @@ public:
     // Screen pixels per world unit.
     float PixelsPerUnit() const;
 
-    Float2 WorldToScreen(Float2 world) const;
-    Float2 ScreenToWorld(Float2 screen) const;
+    Vec2 WorldToScreen(Vec2 world) const;
+    Vec2 ScreenToWorld(Vec2 screen) const;
     // World to screen as a matrix, for SpriteBatch::Begin.
     Affine2D ViewMatrix() const;
     // What the camera sees: x, y = bottom-left corner in world units, w, h = size.
@@ -33,7 +33,7 @@ public:
 private:
     float size_;
     IntSize viewport_;
-    Float2 position_;
+    Vec2 position_;
 };
 
 } // namespace tf

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Float2.h"
+#include "engine/core/Math.h"
 
 namespace tf {
 
@@ -13,7 +13,7 @@ struct FloatRect {
 
     constexpr float Right() const { return x + w; }
     constexpr float Bottom() const { return y + h; } // the far edge along y, whichever way y points
-    constexpr bool Contains(Float2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     constexpr bool operator==(const FloatRect&) const = default;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -170,7 +170,7 @@ const Font::Glyph& Font::GetGlyph(char32_t cp, int px, int outline, bool bold) {
 }
 
 std::vector<PositionedGlyph> Font::LayoutLine(std::string_view utf8, int px, const Color& colour, bool bold) {
-    const std::u32string cps = DecodeUtf8(utf8);
+    const std::u32string cps = Utf8::ToCodePoints(utf8);
     std::vector<PositionedGlyph> out;
     out.reserve(cps.size());
     float pen = 0.0f;
@@ -183,7 +183,7 @@ std::vector<PositionedGlyph> Font::LayoutLine(std::string_view utf8, int px, con
 }
 
 float Font::MeasureLine(std::string_view utf8, int px, bool bold) {
-    const std::u32string cps = DecodeUtf8(utf8);
+    const std::u32string cps = Utf8::ToCodePoints(utf8);
     float pen = 0.0f;
     for (size_t i = 0; i < cps.size(); ++i) {
         if (i > 0) pen += Kerning(cps[i - 1], cps[i], px, bold);
@@ -209,15 +209,15 @@ void Font::DrawGlyphs(SpriteBatch& batch, std::span<const PositionedGlyph> glyph
                           style.outlineColour.a * pg.colour.a};
             batch.DrawQuad(
                 g.page,
-                {Float2{x, y}, {x + g.source.w, y}, {x + g.source.w, y + g.source.h}, {x, y + g.source.h}},
-                uv, textToLocal, c);
+                {Vec2{x, y}, {x + g.source.w, y}, {x + g.source.w, y + g.source.h}, {x, y + g.source.h}}, uv,
+                textToLocal, c);
         }
     };
     if (outline > 0) pass(outline, true);
     pass(0, false);
 }
 
-void Font::DrawText(SpriteBatch& batch, std::string_view utf8, Float2 pen, int px, const Color& colour,
+void Font::DrawText(SpriteBatch& batch, std::string_view utf8, Vec2 pen, int px, const Color& colour,
                     const Affine2D& textToLocal, const TextStyle& style, bool bold) {
     std::vector<PositionedGlyph> glyphs = LayoutLine(utf8, px, colour, bold);
     for (PositionedGlyph& g : glyphs) {

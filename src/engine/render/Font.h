@@ -67,7 +67,7 @@ public:
     void DrawGlyphs(SpriteBatch& batch, std::span<const PositionedGlyph> glyphs, int px,
                     const Affine2D& textToLocal = Affine2D::Identity(), const TextStyle& style = {});
     // LayoutLine + DrawGlyphs with the pen at `pen` (text space).
-    void DrawText(SpriteBatch& batch, std::string_view utf8, Float2 pen, int px, const Color& colour,
+    void DrawText(SpriteBatch& batch, std::string_view utf8, Vec2 pen, int px, const Color& colour,
                   const Affine2D& textToLocal = Affine2D::Identity(), const TextStyle& style = {},
                   bool bold = false);
 
@@ -79,7 +79,7 @@ private:
     struct Glyph {
         Texture* page = nullptr; // nullptr for glyphs without ink (spaces)
         FloatRect source;        // pixels in the page
-        Float2 offset;           // top-left of the image from the pen on the baseline (y down)
+        Vec2 offset;             // top-left of the image from the pen on the baseline (y down)
     };
 
     Font(RenderDevice& device, std::string path);

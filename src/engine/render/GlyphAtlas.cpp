@@ -10,7 +10,8 @@ namespace {
 constexpr int kPadding = 1; // empty pixels between images, so linear filtering never bleeds a neighbour in
 }
 
-GlyphAtlas::GlyphAtlas(RenderDevice& device, int pageSize) : device_(device), pageSize_(pageSize) {}
+GlyphAtlas::GlyphAtlas(RenderDevice& device, int pageSize)
+    : device_(device), pageSize_(pageSize), shelves_(pageSize, pageSize, kPadding, kPadding) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -27,32 +28,27 @@ void GlyphAtlas::AddPage() {
     page->MarkDirty();
     page->SetApplyBeforeDraw(true);
     pages_.push_back(std::move(page));
-    shelfX_ = kPadding;
-    shelfY_ = kPadding;
-    shelfH_ = 0;
+    shelves_.Reset();
 }
 
 std::optional<AtlasSlot> GlyphAtlas::Insert(int w, int h, const std::uint8_t* alpha, int stride) {
     if (w <= 0 || h <= 0 || w + 2 * kPadding > pageSize_ || h + 2 * kPadding > pageSize_) return std::nullopt;
     if (pages_.empty()) AddPage();
-    if (shelfX_ + w + kPadding > pageSize_) { // next shelf
-        shelfX_ = kPadding;
-        shelfY_ += shelfH_ + kPadding;
-        shelfH_ = 0;
+    std::optional<ShelfPacker::Rect> at = shelves_.Place(w, h);
+    if (!at) { // this page is full
+        AddPage();
+        at = shelves_.Place(w, h);
     }
-    if (shelfY_ + h + kPadding > pageSize_) AddPage();
     Texture& page = *pages_.back();
     std::uint8_t* dst = page.EditablePixels();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            dst[(static_cast<size_t>(shelfY_ + y) * pageSize_ + shelfX_ + x) * 4 + 3] =
+            dst[(static_cast<size_t>(at->y + y) * pageSize_ + at->x + x) * 4 + 3] =
                 alpha[static_cast<size_t>(y) * stride + x];
     page.MarkDirty();
-    AtlasSlot slot{&page,
-                   {static_cast<float>(shelfX_), static_cast<float>(shelfY_), static_cast<float>(w),
-                    static_cast<float>(h)}};
-    shelfX_ += w + kPadding;
-    shelfH_ = std::max(shelfH_, h);
+    AtlasSlot slot{
+        &page,
+        {static_cast<float>(at->x), static_cast<float>(at->y), static_cast<float>(w), static_cast<float>(h)}};
     return slot;
 }
 

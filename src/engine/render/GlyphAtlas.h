@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ShelfPacker.h"
 #include "engine/render/FloatRect.h"
 
 #include <cstdint>
@@ -17,9 +18,9 @@ struct AtlasSlot {
     FloatRect rect;
 };
 
-// Packs small alpha images (glyphs) into square RGBA pages, shelf by shelf; a new page starts when one is
-// full. Pages are white with the image in alpha, so a vertex colour tints them, and they upload themselves
-// before SpriteBatch draws them.
+// Packs small alpha images (glyphs) into square RGBA pages, shelf by shelf (ShelfPacker); a new page starts
+// when one is full. Pages are white with the image in alpha, so a vertex colour tints them, and they upload
+// themselves before SpriteBatch draws them.
 class GlyphAtlas {
 public:
     GlyphAtlas(RenderDevice& device, int pageSize);
@@ -37,9 +38,7 @@ private:
     RenderDevice& device_;
     int pageSize_;
     std::vector<std::shared_ptr<Texture>> pages_;
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfH_ = 0;
+    ShelfPacker shelves_;
 };
 
 } // namespace tf

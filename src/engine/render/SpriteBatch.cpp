@@ -78,7 +78,7 @@ void SpriteBatch::Switch(const Texture* texture) {
     }
 }
 
-void SpriteBatch::PushVertex(Float2 screen, Float2 uv, const Color& colour) {
+void SpriteBatch::PushVertex(Vec2 screen, Vec2 uv, const Color& colour) {
     SDL_Vertex v;
     v.position = {screen.x, screen.y};
     v.tex_coord = {uv.x, uv.y};
@@ -87,7 +87,7 @@ void SpriteBatch::PushVertex(Float2 screen, Float2 uv, const Color& colour) {
     vertices_.push_back(v);
 }
 
-void SpriteBatch::DrawQuad(const Texture* texture, const std::array<Float2, 4>& corners, const FloatRect& uv,
+void SpriteBatch::DrawQuad(const Texture* texture, const std::array<Vec2, 4>& corners, const FloatRect& uv,
                            const Affine2D& local, const Color& tint) {
     Switch(texture);
     const Affine2D m = view_ * local;
@@ -143,7 +143,7 @@ void SpriteBatch::DrawQuad(const Texture* texture, const std::array<Float2, 4>& 
 
 void SpriteBatch::DrawSprite(const SpriteFrame& frame, const Affine2D& world, const Color& tint) {
     if (!frame.texture) return;
-    const Float2 size = frame.SizeInUnits();
+    const Vec2 size = frame.SizeInUnits();
     const float left = -frame.pivot.x * size.x;
     const float bottom = -frame.pivot.y * size.y;
     const float right = left + size.x;
@@ -152,25 +152,24 @@ void SpriteBatch::DrawSprite(const SpriteFrame& frame, const Affine2D& world, co
     const float th = static_cast<float>(frame.texture->Height());
     const FloatRect uv{frame.source.x / tw, frame.source.y / th, frame.source.w / tw, frame.source.h / th};
     // World y is up: the texture's top row goes to the frame's top edge.
-    DrawQuad(frame.texture.get(), {Float2{left, top}, {right, top}, {right, bottom}, {left, bottom}}, uv,
-             world, tint);
+    DrawQuad(frame.texture.get(), {Vec2{left, top}, {right, top}, {right, bottom}, {left, bottom}}, uv, world,
+             tint);
 }
 
 void SpriteBatch::DrawRect(const FloatRect& r, const Affine2D& local, const Color& colour) {
-    DrawQuad(nullptr, {Float2{r.x, r.y}, {r.Right(), r.y}, {r.Right(), r.Bottom()}, {r.x, r.Bottom()}},
+    DrawQuad(nullptr, {Vec2{r.x, r.y}, {r.Right(), r.y}, {r.Right(), r.Bottom()}, {r.x, r.Bottom()}},
              {0.0f, 0.0f, 1.0f, 1.0f}, local, colour);
 }
 
-void SpriteBatch::DrawLine(Float2 a, Float2 b, float widthPixels, const Color& colour,
-                           const Affine2D& local) {
+void SpriteBatch::DrawLine(Vec2 a, Vec2 b, float widthPixels, const Color& colour, const Affine2D& local) {
     Switch(nullptr);
     const Affine2D m = view_ * local;
-    const Float2 sa = m.Apply(a);
-    const Float2 sb = m.Apply(b);
-    const Float2 d = sb - sa;
+    const Vec2 sa = m.Apply(a);
+    const Vec2 sb = m.Apply(b);
+    const Vec2 d = sb - sa;
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
     if (len <= 0.0f) return;
-    const Float2 n = Float2{-d.y / len, d.x / len} * (widthPixels * 0.5f);
+    const Vec2 n = Vec2{-d.y / len, d.x / len} * (widthPixels * 0.5f);
     const int base = static_cast<int>(vertices_.size());
     PushVertex(sa + n, {}, colour);
     PushVertex(sb + n, {}, colour);

@@ -17,8 +17,8 @@ struct SpriteFrame;
 // One vertex of a textured triangle mesh: position in the mesh's local space, texture coordinate (0-1 of
 // the whole texture, v down) and a colour multiplied with the tint.
 struct MeshVertex {
-    Float2 position;
-    Float2 uv;
+    Vec2 position;
+    Vec2 uv;
     Color colour = Color::White();
 };
 
@@ -58,12 +58,12 @@ public:
     void DrawSprite(const SpriteFrame& frame, const Affine2D& world, const Color& tint);
     // A textured quad; `corners` in local space in the order the texture's top-left, top-right,
     // bottom-right, bottom-left land; `uv` is a 0-1 rectangle of the texture (v down).
-    void DrawQuad(const Texture* texture, const std::array<Float2, 4>& corners, const FloatRect& uv,
+    void DrawQuad(const Texture* texture, const std::array<Vec2, 4>& corners, const FloatRect& uv,
                   const Affine2D& local, const Color& tint);
     // A solid rectangle; `rect` in local space.
     void DrawRect(const FloatRect& rect, const Affine2D& local, const Color& colour);
     // A line from a to b (local space) `widthPixels` wide on screen.
-    void DrawLine(Float2 a, Float2 b, float widthPixels, const Color& colour,
+    void DrawLine(Vec2 a, Vec2 b, float widthPixels, const Color& colour,
                   const Affine2D& local = Affine2D::Identity());
     // A triangle list; each index triple is one triangle. Invalid indices drop the mesh with a log line.
     void DrawMesh(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
@@ -76,7 +76,7 @@ private:
     std::vector<float> splitsAcross_, splitsDown_; // where a large quad is cut (software drawing)
     bool cutLargeQuads_ = false;                   // a large software picture: big quads go in pieces
     void Switch(const Texture* texture);
-    void PushVertex(Float2 screen, Float2 uv, const Color& colour);
+    void PushVertex(Vec2 screen, Vec2 uv, const Color& colour);
 
     RenderDevice& device_;
     Affine2D view_;

@@ -24,7 +24,7 @@ void WhirlEffect::Draw(SpriteBatch& batch) {
     if (!target_) return;
     const float w = static_cast<float>(target_->Width());
     const float h = static_cast<float>(target_->Height());
-    const Float2 c{centre_.x * w, centre_.y * h};
+    const Vec2 c{centre_.x * w, centre_.y * h};
     const float radius = radius_ * h;
     const float maxTurn = angle_ * std::numbers::pi_v<float> / 180.0f;
 
@@ -33,10 +33,10 @@ void WhirlEffect::Draw(SpriteBatch& batch) {
         for (int x = 0; x <= columns_; ++x) {
             // Whole-pixel grid lines: SDL's software path draws an unturned cell as a rectangle copy, and
             // fractional edges there round into one-pixel seams.
-            Float2 p{std::round(static_cast<float>(x) * w / static_cast<float>(columns_)),
-                     std::round(static_cast<float>(y) * h / static_cast<float>(rows_))};
-            const Float2 uv{p.x / w, p.y / h};
-            const Float2 d = p - c;
+            Vec2 p{std::round(static_cast<float>(x) * w / static_cast<float>(columns_)),
+                   std::round(static_cast<float>(y) * h / static_cast<float>(rows_))};
+            const Vec2 uv{p.x / w, p.y / h};
+            const Vec2 d = p - c;
             const float r = std::sqrt(d.x * d.x + d.y * d.y);
             if (radius > 0.0f && r < radius) {
                 const float falloff = 1.0f - r / radius;

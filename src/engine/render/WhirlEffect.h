@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Float2.h"
+#include "engine/core/Math.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/SpriteBatch.h"
 
@@ -18,7 +18,7 @@ public:
     void SetAngle(float degrees) { angle_ = degrees; }
     float Angle() const { return angle_; }
     // Centre as 0-1 of the screen from its top-left.
-    void SetCentre(Float2 normalised) { centre_ = normalised; }
+    void SetCentre(Vec2 normalised) { centre_ = normalised; }
     // Radius as a fraction of the screen height.
     void SetRadius(float fractionOfHeight) { radius_ = fractionOfHeight; }
 
@@ -28,7 +28,7 @@ private:
     int columns_;
     int rows_;
     float angle_ = 0.0f;
-    Float2 centre_{0.5f, 0.5f};
+    Vec2 centre_{0.5f, 0.5f};
     float radius_ = 0.5f;
     std::vector<MeshVertex> vertices_;
     std::vector<int> indices_;

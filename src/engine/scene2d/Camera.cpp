@@ -43,7 +43,7 @@ float Camera::PixelsPerUnit() const {
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Camera2D cam = Maths();
     const float h = static_cast<float>(cam.Viewport().h);
-    const Float2 w = cam.ScreenToWorld({screen.x, h - screen.y});
+    const Vec2 w = cam.ScreenToWorld({screen.x, h - screen.y});
     const float z = HasGameObject() ? transform().position().z : 0.0f;
     return {w.x, w.y, z + screen.z};
 }
@@ -51,7 +51,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Camera2D cam = Maths();
     const float h = static_cast<float>(cam.Viewport().h);
-    const Float2 s = cam.WorldToScreen({world.x, world.y});
+    const Vec2 s = cam.WorldToScreen({world.x, world.y});
     const float z = HasGameObject() ? transform().position().z : 0.0f;
     return {s.x, h - s.y, world.z - z};
 }

@@ -110,12 +110,12 @@ void RuntimeTexture::Apply() {
     texture_->Apply();
 }
 
-SpritePtr RuntimeTexture::CreateSprite(Float2 pivot, float pixelsPerUnit) {
+SpritePtr RuntimeTexture::CreateSprite(Vec2 pivot, float pixelsPerUnit) {
     return CreateSprite({0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)}, pivot,
                         pixelsPerUnit);
 }
 
-SpritePtr RuntimeTexture::CreateSprite(const FloatRect& rect, Float2 pivot, float pixelsPerUnit) {
+SpritePtr RuntimeTexture::CreateSprite(const FloatRect& rect, Vec2 pivot, float pixelsPerUnit) {
     auto f = std::make_shared<SpriteFrame>();
     f->texture = texture_;
     // SpriteFrame rectangles are measured from the texture's top-left.

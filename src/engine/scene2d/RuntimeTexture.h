@@ -42,8 +42,8 @@ public:
     // A sprite showing `rect` of the texture (pixels from the bottom-left; the whole texture by default),
     // its pivot as 0-1 of the rect from its bottom-left, `pixelsPerUnit` texture pixels per world unit.
     // The sprite keeps the texture's GPU copy alive and shows later Apply()s.
-    SpritePtr CreateSprite(Float2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
-    SpritePtr CreateSprite(const FloatRect& rect, Float2 pivot, float pixelsPerUnit);
+    SpritePtr CreateSprite(Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+    SpritePtr CreateSprite(const FloatRect& rect, Vec2 pivot, float pixelsPerUnit);
 
     // The GPU copy (null until a device was available).
     const std::shared_ptr<Texture>& GpuTexture() const { return texture_; }

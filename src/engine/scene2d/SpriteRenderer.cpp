@@ -52,7 +52,7 @@ SpritePtr SpriteRenderer::Frame() const {
 Vec2 SpriteRenderer::SpriteSize() const {
     const SpritePtr f = Frame();
     if (!f) return {};
-    const Float2 s = f->SizeInUnits();
+    const Vec2 s = f->SizeInUnits();
     return {s.x, s.y};
 }
 
@@ -60,15 +60,15 @@ Bounds SpriteRenderer::GetBounds() const {
     const Vec3 origin = HasGameObject() ? transform().position() : Vec3{};
     const SpritePtr f = Frame();
     if (!f) return {origin, {}};
-    const Float2 size = f->SizeInUnits();
+    const Vec2 size = f->SizeInUnits();
     const float left = -f->pivot.x * size.x, bottom = -f->pivot.y * size.y;
     const Affine2D m = WorldAffine();
-    Float2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (Float2 c : {Float2{left, bottom},
-                     {left + size.x, bottom},
-                     {left, bottom + size.y},
-                     {left + size.x, bottom + size.y}}) {
-        const Float2 w = m.Apply(c);
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (Vec2 c : {Vec2{left, bottom},
+                   {left + size.x, bottom},
+                   {left, bottom + size.y},
+                   {left + size.x, bottom + size.y}}) {
+        const Vec2 w = m.Apply(c);
         lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
         hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
     }

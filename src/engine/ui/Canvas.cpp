@@ -30,7 +30,7 @@ float PixelsPerUnit(const Affine2D& m) {
 FloatRect BoxOf(const std::array<Vec3, 4>& corners, const Affine2D& m) {
     float left = 0, right = 0, low = 0, high = 0;
     for (size_t i = 0; i < corners.size(); ++i) {
-        const Float2 p = m.Apply(Float2{corners[i].x, corners[i].y});
+        const Vec2 p = m.Apply(Vec2{corners[i].x, corners[i].y});
         if (i == 0 || p.x < left) left = p.x;
         if (i == 0 || p.x > right) right = p.x;
         if (i == 0 || p.y < low) low = p.y;

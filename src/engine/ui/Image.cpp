@@ -78,7 +78,7 @@ struct MeshBuilder {
     FloatRect rect; // the image's full rect, for the gradient
     const Gradient* gradient = nullptr;
 
-    int Add(Float2 p, Float2 uv) {
+    int Add(Vec2 p, Vec2 uv) {
         MeshVertex v;
         v.position = p;
         v.uv = uv;
@@ -138,7 +138,7 @@ void Image::DrawGraphic(const UiDrawContext& ctx) {
     mb.rect = r;
     mb.gradient = GetComponent<Gradient>();
     if (mb.gradient && !mb.gradient->enabled()) mb.gradient = nullptr;
-    auto uvAt = [&](Float2 p) -> Float2 {
+    auto uvAt = [&](Vec2 p) -> Vec2 {
         const float fx = r.w != 0 ? (p.x - r.x) / r.w : 0.f;
         const float fy = r.h != 0 ? (p.y - r.y) / r.h : 0.f;
         return {Lerp(uv.u0, uv.u1, fx), Lerp(uv.v1, uv.v0, fy)};
@@ -162,9 +162,9 @@ void Image::DrawGraphic(const UiDrawContext& ctx) {
             quad(x0, y0, x1, y0 + r.h * f);
         } else {
             // A fan around the centre from 12 o'clock, clockwise, through the rect's corners.
-            const Float2 c{x0 + r.w * 0.5f, y0 + r.h * 0.5f};
+            const Vec2 c{x0 + r.w * 0.5f, y0 + r.h * 0.5f};
             const float hw = r.w * 0.5f, hh = r.h * 0.5f;
-            auto edgePoint = [&](float degrees) -> Float2 {
+            auto edgePoint = [&](float degrees) -> Vec2 {
                 const float rad = degrees * kDeg2Rad;
                 const float dx = std::sin(rad), dy = std::cos(rad);
                 float t = 1e30f;
@@ -181,7 +181,7 @@ void Image::DrawGraphic(const UiDrawContext& ctx) {
             const int centre = mb.Add(c, uvAt(c));
             int prev = mb.Add(edgePoint(angles[0]), uvAt(edgePoint(angles[0])));
             for (size_t i = 1; i < angles.size(); ++i) {
-                const Float2 p = edgePoint(angles[i]);
+                const Vec2 p = edgePoint(angles[i]);
                 const int cur = mb.Add(p, uvAt(p));
                 mb.Triangle(centre, prev, cur);
                 prev = cur;

@@ -167,7 +167,7 @@ struct GameWorldSceneLoad {
             auto& into = i < uiFiles ? interface : speech;
             into.insert(into.end(), roots.begin(), roots.end());
         } else if (next == t + 1 + u) {
-            // The interface: the HUD and its menus, which the match controller's hudPrefab names.
+            // The interface: the HUD and its menus, which the match presentation's hudPrefab names.
             loader.Finish();
             ValidateBarTemplates(interface, dataDir + "/ui");
             ValidateSpeechTemplates(speech, dataDir + "/speech");

@@ -1,7 +1,6 @@
 // The art baker on small SVGs written by the tests: parts rendered alone and trimmed, pivots from each
 // source, the atlas holding the same pixels, and errors that name the file.
 #include "artbake/ArtBaker.h"
-#include "artbake/ShelfPacker.h"
 
 #include <gtest/gtest.h>
 
@@ -230,33 +229,6 @@ TEST_F(ArtBakerTest, SidecarFieldsAreCheckedByName) {
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
-        }
-    }
-}
-
-TEST(ShelfPacker, RectsFitWithoutOverlapAndKeepInputOrder) {
-    std::vector<PixelRect> sizes;
-    for (int i = 0; i < 40; ++i)
-        sizes.push_back({0, 0, 5 + (i * 37) % 60, 3 + (i * 53) % 45});
-    sizes.push_back({0, 0, 200, 4}); // wider than the square estimate
-    for (int padding : {0, 2}) {
-        const PackedAtlas atlas = ShelfPacker(padding).Pack(sizes);
-        ASSERT_EQ(atlas.rects.size(), sizes.size());
-        EXPECT_GE(atlas.width, 200);
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            const PixelRect& a = atlas.rects[i];
-            EXPECT_EQ(a.width, sizes[i].width);
-            EXPECT_EQ(a.height, sizes[i].height);
-            EXPECT_GE(a.x, 0);
-            EXPECT_GE(a.y, 0);
-            EXPECT_LE(a.x + a.width, atlas.width);
-            EXPECT_LE(a.y + a.height, atlas.height);
-            for (size_t j = i + 1; j < sizes.size(); ++j) {
-                const PixelRect& b = atlas.rects[j];
-                const bool apart = a.x + a.width + padding <= b.x || b.x + b.width + padding <= a.x ||
-                                   a.y + a.height + padding <= b.y || b.y + b.height + padding <= a.y;
-                EXPECT_TRUE(apart) << i << " and " << j << " overlap (padding " << padding << ")";
-            }
         }
     }
 }

@@ -1,10 +1,10 @@
 // The music baker: score loading and its errors, the text pattern, loop folding, the WAV encoding and real
 // FluidSynth renders of tiny scores.
+#include "engine/audio/WavWriter.h"
 #include "musicbake/LoopStitcher.h"
 #include "musicbake/MusicRenderer.h"
 #include "musicbake/NotePattern.h"
 #include "musicbake/Score.h"
-#include "musicbake/WavWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +155,7 @@ TEST(LoopStitcher, TailContinuesAtTheLoopStartAndFadesOut) {
 TEST(WavWriter, HeaderAndSamples) {
     size_t clipped = 0;
     const std::vector<uint8_t> b =
-        WavWriter::Encode({0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.0f}, 2, 48000, &clipped);
+        WavWriter::Encode({0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.0f}, 2, 48000, WavFormat::Pcm16, &clipped);
     ASSERT_EQ(b.size(), 44u + 12u);
     EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0);
     EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0);
@@ -170,7 +170,8 @@ TEST(WavWriter, HeaderAndSamples) {
     EXPECT_EQ(u16(32), 4u);      // block align
     EXPECT_EQ(u16(34), 16u);     // bits
     EXPECT_EQ(u32(40), 12u);
-    const int16_t expected[] = {0, 32767, -32767, 16384, 32767, -32767};
+    // s x 32768, rounded and clamped: what AudioClip reads back as s.
+    const int16_t expected[] = {0, 32767, -32768, 16384, 32767, -32768};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(int16_t(u16(44 + 2 * size_t(i))), expected[i]) << i;
     EXPECT_EQ(clipped, 2u);

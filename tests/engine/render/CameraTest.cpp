@@ -6,7 +6,7 @@
 namespace tf {
 namespace {
 
-void ExpectNear(Float2 got, Float2 want, float tol = 1e-3f) {
+void ExpectNear(Vec2 got, Vec2 want, float tol = 1e-3f) {
     EXPECT_NEAR(got.x, want.x, tol);
     EXPECT_NEAR(got.y, want.y, tol);
 }
@@ -19,7 +19,7 @@ TEST(Affine2DTest, ComposesRightToLeftAndInverts) {
     ExpectNear((r * t).Apply({1, 0}), {0, 11});
 
     const Affine2D m = Affine2D::TRS({3, -2}, 30, {2, -0.5f});
-    for (Float2 p : {Float2{0, 0}, Float2{1, 2}, Float2{-7, 4.5f}})
+    for (Vec2 p : {Vec2{0, 0}, Vec2{1, 2}, Vec2{-7, 4.5f}})
         ExpectNear(m.Inverse().Apply(m.Apply(p)), p);
     // TRS scales first, then turns, then moves.
     const Affine2D manual =
@@ -31,7 +31,7 @@ TEST(Affine2DTest, ComposesRightToLeftAndInverts) {
 struct CameraCase {
     float size;
     IntSize viewport;
-    Float2 position;
+    Vec2 position;
 };
 
 class CameraConversions : public ::testing::TestWithParam<CameraCase> {};
@@ -55,11 +55,11 @@ TEST_P(CameraConversions, MapTheViewEdgesAndRoundTrip) {
     ExpectNear(cam.WorldToScreen({visible.x, visible.y}), {0, h}, tol);
     ExpectNear(cam.ScreenToWorld({w, 0}), {visible.Right(), visible.Bottom()}, 1e-3f * c.size);
 
-    for (Float2 world : {Float2{0, 0}, Float2{12.5f, -3}, Float2{-80, 40}}) {
+    for (Vec2 world : {Vec2{0, 0}, Vec2{12.5f, -3}, Vec2{-80, 40}}) {
         ExpectNear(cam.ScreenToWorld(cam.WorldToScreen(world)), world, 1e-3f * std::max(1.0f, c.size));
         ExpectNear(cam.ViewMatrix().Apply(world), cam.WorldToScreen(world), tol);
     }
-    for (Float2 screen : {Float2{0, 0}, Float2{w, h}, Float2{w * 0.3f, h * 0.9f}})
+    for (Vec2 screen : {Vec2{0, 0}, Vec2{w, h}, Vec2{w * 0.3f, h * 0.9f}})
         ExpectNear(cam.WorldToScreen(cam.ScreenToWorld(screen)), screen, tol);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/FontList.h"
 #include "engine/render/RenderTestUtil.h"
-#include "engine/render/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <SDL.h>
 #include <fstream>
@@ -52,7 +52,7 @@ TEST_F(FontTest, DrawsChineseAndSymbolsInOneBatch) {
         const Ink ink = FindInk(Draw(text, 32));
         EXPECT_GT(ink.count, 20) << text;
         EXPECT_EQ(batch.Stats().drawCalls, 1) << text;
-        EXPECT_TRUE(font->HasGlyph(DecodeUtf8(text)[0])) << text;
+        EXPECT_TRUE(font->HasGlyph(Utf8::ToCodePoints(text)[0])) << text;
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(FontTest, OutlineSurroundsTheFillEvenly) {
 // The CJK font has no bold face: bold glyphs must still come out heavier and wider, not as the regular face.
 TEST_F(FontTest, BoldGlyphsAreHeavierAndWiderThanRegular) {
     for (const char* text : {"Attack", "升级"}) {
-        const std::u32string cps = DecodeUtf8(text);
+        const std::u32string cps = Utf8::ToCodePoints(text);
         EXPECT_GT(font->MeasureLine(text, 28, true), font->MeasureLine(text, 28)) << text;
         EXPECT_GE(font->Advance(cps[0], 28, true), font->Advance(cps[0], 28)) << text;
         EXPECT_FLOAT_EQ(font->Advance(cps[0], 28, false), font->Advance(cps[0], 28)) << text;

@@ -31,9 +31,9 @@ struct Probe {
 
 struct TransformCase {
     const char* name;
-    Float2 position; // world units; the camera shows 1 unit per pixel with (0, 0) at the screen centre
+    Vec2 position; // world units; the camera shows 1 unit per pixel with (0, 0) at the screen centre
     float degrees;
-    Float2 scale;
+    Vec2 scale;
     std::vector<Probe> probes;
 };
 

@@ -15,7 +15,7 @@ PixelBuffer DrawOneToOne(RenderDevice& device, SpriteBatch& batch, const Texture
     device.BeginFrame(Color::Black());
     batch.Begin();
     const float w = float(t.Width()), h = float(t.Height());
-    batch.DrawQuad(&t, {Float2{8, 8}, {8 + w, 8}, {8 + w, 8 + h}, {8, 8 + h}}, {0, 0, 1, 1},
+    batch.DrawQuad(&t, {Vec2{8, 8}, {8 + w, 8}, {8 + w, 8 + h}, {8, 8 + h}}, {0, 0, 1, 1},
                    Affine2D::Identity(), Color::White());
     batch.End();
     return device.ReadPixels();
@@ -109,7 +109,7 @@ TEST_F(OffscreenTest, AtlasLoadsNamedFramesAndDrawsThem) {
     ASSERT_EQ(atlas.Frames().size(), 2u);
     const SpriteFrame& right = atlas.Get("right");
     EXPECT_EQ(right.source, (FloatRect{8, 0, 8, 8}));
-    EXPECT_EQ(right.pivot, (Float2{0.25f, 0.75f}));
+    EXPECT_EQ(right.pivot, (Vec2{0.25f, 0.75f}));
     EXPECT_EQ(right.pixelsPerUnit, 4.0f);
     EXPECT_EQ(atlas.Get("left").pixelsPerUnit, 8.0f);
     EXPECT_EQ(atlas.Get("left").texture.get(), right.texture.get());

@@ -124,7 +124,7 @@ TEST(RuntimeTextureTest, SpriteSizeIsPixelsOverOneHundredAndPixelsAreBottomUp) {
         const SpritePtr s = tex.CreateSprite();
         EXPECT_NEAR(s->SizeInUnits().x, w / 100.0f, 1e-6f);
         EXPECT_NEAR(s->SizeInUnits().y, h / 100.0f, 1e-6f);
-        EXPECT_EQ(s->pivot, (Float2{0.5f, 0.5f}));
+        EXPECT_EQ(s->pivot, (Vec2{0.5f, 0.5f}));
     }
     // Row 0 is the bottom row: it lands at the bottom of the GPU copy's last row.
     RuntimeTexture tex(4, 2);

@@ -4,7 +4,7 @@
 // through it.
 #include <gtest/gtest.h>
 
-#include "../GameTestState.h"
+#include "../presentation/PresentationTestState.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
@@ -13,8 +13,16 @@
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/presentation/hud/HUDVC.h"
+#include "game/presentation/hud/MatchPresentation.h"
+#include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/presentation/scenery/AgeBackgroundManager.h"
+#include "game/presentation/scenery/AgeSkyHandler.h"
+#include "game/presentation/scenery/CameraManager.h"
+#include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
+#include "game/rules/core/Team.h"
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/spells/WorldSpellParticle.h"
 #include "game/scenes/GameWorldScene.h"
@@ -64,6 +72,25 @@ TEST_F(MatchScene, TheGroundAndTheTeamsAreRootsOfTheWorld) {
         GameObject* o = world->Find(team);
         ASSERT_NE(o, nullptr) << team;
         EXPECT_EQ(o->transform().parent(), nullptr) << team;
+    }
+}
+
+// The shipped scene wires the presentation to the rules: the match presentation made the HUD and holds the
+// camera and the scenery, and each side's damage numbers listen to that side.
+TEST_F(MatchScene, ThePresentationListensToTheRules) {
+    GameManager* gm = world->FindObjectOfType<GameManager>();
+    ASSERT_NE(gm, nullptr);
+    MatchPresentation* match = MatchPresentation::Of(gm);
+    ASSERT_NE(match, nullptr);
+    EXPECT_NE(match->hudVC.Get(), nullptr);
+    EXPECT_NE(match->scrollRectOverlay.Get(), nullptr);
+    EXPECT_NE(match->cameraManager.Get(), nullptr);
+    EXPECT_NE(match->ageBackgroundManager.Get(), nullptr);
+    EXPECT_NE(match->ageSkyHandler.Get(), nullptr);
+    for (Team* side : {gm->player.Get(), gm->AI.Get()}) {
+        ASSERT_NE(side, nullptr);
+        EXPECT_TRUE(side->ShowsDamageText()) << side->gameObject().name;
+        EXPECT_EQ(side->didAskScreenShake.ListenerCount(), 1) << side->gameObject().name;
     }
 }
 

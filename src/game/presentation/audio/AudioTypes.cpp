@@ -14,6 +14,7 @@ void RegisterAudioTypes() {
     r.Register<MainCameraSetup>();
     r.Register<AgeMusic>();
     r.Register<MatchSoundPlayers>();
+    SoundEffectsManager::ListenToSoundCues(); // the rules' sound cues are heard from here on
 }
 
 } // namespace tf::game

@@ -134,6 +134,42 @@ GameObject* SoundEffectsManager::Play(const Clip& clip, const Request& request) 
     return player;
 }
 
+void SoundEffectsManager::PlayCue(SoundCues::Cue& cue) {
+    if (!cue.clip) return;
+    const Clip& clip = *cue.clip;
+    switch (cue.placement) {
+    case SoundCues::Placement::Interface:
+        if (cue.isConstant)
+            PlayUISound(clip, cue.volume, true);
+        else if (cue.hasVolume)
+            PlayUISound(clip, cue.volume);
+        else
+            PlayUISound(clip);
+        break;
+    case SoundCues::Placement::Battlefield:
+        if (cue.hasVolume)
+            PlayWorldSound(clip, cue.position, cue.volume);
+        else
+            cue.player = PlayAndReturnWorldSound(clip, cue.position);
+        break;
+    case SoundCues::Placement::EndGame:
+        PlayEndGameSound(clip);
+        break;
+    }
+}
+
+void SoundEffectsManager::ListenToSoundCues() {
+    static bool listening = false;
+    if (listening) return;
+    listening = true;
+    SoundCues::DidAskPlaySound().Add([](SoundCues::Cue& cue) {
+        if (SoundEffectsManager* sounds = Instance()) sounds->PlayCue(cue);
+    });
+    SoundCues::DidHandOverSoundTemplates().Add([](GameObject* world, GameObject* ui) {
+        if (SoundEffectsManager* sounds = Instance()) sounds->SetSoundTemplates(world, ui);
+    });
+}
+
 float SoundEffectsManager::MasterVolumeFor(bool playBackgroundMusic) {
     const float base = playBackgroundMusic ? GlobalVariables::AudioListenerVolume
                                            : GlobalVariables::AudioListenerVolumeNoMusic;

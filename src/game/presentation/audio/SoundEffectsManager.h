@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
+#include "game/rules/core/SoundCues.h"
 
 namespace tf {
 class GameObject;
@@ -45,6 +46,12 @@ public:
     GameObject* PlayAndReturnWorldSound(const Clip& clip, Vec3 position);
     // At normal pitch whatever the world speed.
     void PlayEndGameSound(const Clip& clip);
+
+    // Plays a cue the rules raised (SoundCues), through the matching call above; fills `cue.player`.
+    void PlayCue(SoundCues::Cue& cue);
+    // Subscribes the sound effects to the rules' cues, once per process: each cue reaches Instance() (made on
+    // first use, as a direct call would), and handed-over templates reach SetSoundTemplates.
+    static void ListenToSoundCues();
 
     // Master output volume for the music setting: GlobalVariables::AudioListenerVolume while music is on,
     // AudioListenerVolumeNoMusic while it is off.

@@ -7,13 +7,41 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/TextRenderer.h"
+#include "game/rules/core/Team.h"
 
 namespace tf::game {
 
 TF_DEFINE_COMPONENT(DamageTextManager)
 
+void DamageTextManager::Awake() {
+    ShowFor(team.Get());
+}
+
+void DamageTextManager::ShowFor(Team* side) {
+    if (!side) return;
+    if (Team* before = team.Get(); before && before != side) before->didAskDamageText.RemoveOwner(this);
+    team = side;
+    side->didAskDamageText.RemoveOwner(this); // once per side
+    side->didAskDamageText.Add(this, [this](const DamageTextRequest& request) { Show(request); });
+}
+
+DamageText* DamageTextManager::Show(const DamageTextRequest& r) {
+    switch (r.kind) {
+    case DamageTextRequest::Kind::Damage:
+        return SpawnDamage(r.amount, r.position, r.hasBonusDamage, r.isAI);
+    case DamageTextRequest::Kind::TurretDamage:
+        return SpawnTurretDamage(r.amount, r.position, r.isAI);
+    case DamageTextRequest::Kind::GoldIncrease:
+        return SpawnGoldIncrease(r.amount, r.position);
+    case DamageTextRequest::Kind::XPIncrease:
+        return SpawnXPIncrease(r.amount, r.position);
+    }
+    return nullptr;
+}
+
 void DamageTextManager::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
+    v("team", team);
     v("damageText", damageText);
     v("effectType", effectType);
     v("spin", spin);

@@ -1,9 +1,10 @@
 #pragma once
-// DamageTextManager: one per side in the world. Units, bases and pick-ups ask it for a floating number at a
-// world position (the callers check the damage-numbers setting); it writes the text into its number
-// template, places a copy above the position, under itself, and sets its motion and outline up. A number
-// whose starting point lies left or right of the main camera's view is not made: fights beyond the screen's
-// edge would otherwise pile their numbers up at the edge (numbers keep inside the view, see DamageText).
+// DamageTextManager: one per side in the world. Units, bases and pick-ups ask their side for a floating
+// number at a world position (Team::didAskDamageText, after checking the damage-numbers setting); the side's
+// manager listens (`team`) and writes the text into its number template, places a copy above the position,
+// under itself, and sets its motion and outline up. A number whose starting point lies left or right of the
+// main camera's view is not made: fights beyond the screen's edge would otherwise pile their numbers up at
+// the edge (numbers keep inside the view, see DamageText).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,9 @@ class TextRenderer;
 
 namespace tf::game {
 
+struct DamageTextRequest;
+class Team;
+
 class DamageTextManager : public Component {
     TF_COMPONENT(DamageTextManager, Component)
 public:
@@ -29,12 +33,18 @@ public:
     static constexpr Vec3 kFromUnitDrop{0, 1.3f, 0}; // taken off first when spawnFromUnit
     static constexpr Vec3 kPickUpOffset{0, 1, 0};
 
+    Ref<Team> team;               // the side whose numbers these are
     Ref<TextRenderer> damageText; // the number template's label (its object carries DamageText)
     DamageText::EffectType effectType = DamageText::EffectType::BounceUp; // the style of damage numbers
     bool spin = false;
     bool spawnFromUnit = false; // numbers start 1.3 units lower
 
     void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
+    // Shows `side`'s floating numbers from now on (Awake does it for `team`).
+    void ShowFor(Team* side);
+    // Shows what the side asked for, through the matching Spawn call below.
+    DamageText* Show(const DamageTextRequest& request);
 
     // Each answers the number, or null when none was made (no template, or its start outside the view).
     // Unit and base damage; `hasBonusDamage` (a critical strike) gives the number a white outline.

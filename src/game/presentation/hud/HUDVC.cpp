@@ -5,18 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/rules/core/Army.h"
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/GameOverManager.h"
-#include "game/rules/core/GameSettings.h"
-#include "game/rules/core/Upgrade.h"
-#include "game/rules/core/UpgradeManager.h"
 #include "game/presentation/hud/DebugPanelVC.h"
 #include "game/presentation/hud/ExpandConfirmationPanelVC.h"
 #include "game/presentation/hud/ExperienceVC.h"
 #include "game/presentation/hud/GameOverDialogVC.h"
 #include "game/presentation/hud/GoldDisplayVC.h"
 #include "game/presentation/hud/HealthBarVC.h"
+#include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/PauseMenuVC.h"
 #include "game/presentation/hud/PopulationDisplayVC.h"
@@ -31,6 +26,12 @@
 #include "game/presentation/hud/TutorialOverlayVC.h"
 #include "game/presentation/hud/UpgradesButtonVC.h"
 #include "game/presentation/hud/UpgradesVC.h"
+#include "game/rules/core/Army.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameOverManager.h"
+#include "game/rules/core/GameSettings.h"
+#include "game/rules/core/Upgrade.h"
+#include "game/rules/core/UpgradeManager.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Unit.h"
@@ -145,7 +146,8 @@ void HUDVC::Subscribe() {
     Team* ai = AITeam();
     Army* army = player ? player->army.Get() : nullptr;
 
-    if (ScrollRectOverlay* overlay = gm ? gm->scrollRectOverlay.Get() : nullptr)
+    MatchPresentation* match = MatchPresentation::Of(gm);
+    if (ScrollRectOverlay* overlay = match ? match->scrollRectOverlay.Get() : nullptr)
         overlay->didTouchScrollRectOverlay.Add(this, [this] { DidTouchBackground(); });
     if (army) {
         army->didStartSpawnDelegate.Add(this, [this](Unit* u) { DidStartSpawnUnit(u); });

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/rules/units/BaseUnit.h"
+#include "game/rules/units/Unit.h"
 
 namespace tf::game {
 
@@ -44,6 +45,15 @@ void HealthBar::Validate(const std::string& file, const std::string& path) const
 void HealthBar::AddToSprites(Color c) {
     if (SpriteRenderer* s = healthSprite.Get()) s->color = s->color + c;
     if (SpriteRenderer* s = deathSprite.Get()) s->color = s->color + c;
+}
+
+void HealthBar::Awake() {
+    Transform* parent = transform().parent();
+    Unit* unit = parent ? parent->gameObject().GetComponent<Unit>() : nullptr;
+    if (!unit) return;
+    unit->didChangeHealth.Add(this,
+                              [this](float percentOfHealthLeft) { DecreaseHealth(percentOfHealthLeft); });
+    unit->didStartDying.Add(this, [this] { UnitKilled(); });
 }
 
 void HealthBar::Start() {

@@ -2,7 +2,8 @@
 // HealthBar: the small bar above every unit: a fill sprite over a background sprite. Both start invisible;
 // a hit shrinks the fill towards its left end and adds `alphaColor` to both sprites (several quick hits keep
 // the bar up longer), the bar stays `displayTimer` seconds, then fades by `alphaColor` per second. At the
-// unit's death it vanishes, falls or bursts (`healthBarEffect`) and is gone within half a second.
+// unit's death it vanishes, falls or bursts (`healthBarEffect`) and is gone within half a second. A bar made
+// under a unit listens to that unit's health changes and death (Unit::didChangeHealth, didStartDying).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -40,6 +41,7 @@ public:
     HealthBarEffect healthBarEffect = HealthBarEffect::Static;
 
     void VisitFields(FieldVisitor& v) override;
+    void Awake() override;
     void Start() override;
     void Update() override;
 

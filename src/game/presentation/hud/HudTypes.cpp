@@ -7,6 +7,7 @@
 #include "game/presentation/hud/ExperienceVC.h"
 #include "game/presentation/hud/GoldDisplayVC.h"
 #include "game/presentation/hud/HUDVC.h"
+#include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/hud/PopulationDisplayVC.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
 #include "game/presentation/hud/SpawnButtonVC.h"
@@ -21,6 +22,7 @@ namespace tf::game {
 void RegisterHudTypes() {
     TypeRegistry& r = TypeRegistry::Instance();
     r.Register<HUDVC>();
+    r.Register<MatchPresentation>();
     r.Register<ScrollRectOverlay>();
     r.Register<SpeedToggleButtonVC>();
     r.Register<TutorialOverlayVC>();

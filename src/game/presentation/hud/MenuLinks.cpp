@@ -4,14 +4,15 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
-#include "game/rules/core/GameManager.h"
 #include "game/presentation/hud/HUDVC.h"
+#include "game/presentation/hud/MatchPresentation.h"
+#include "game/rules/core/GameManager.h"
 
 namespace tf::game {
 
 HUDVC* MenuLinks::Hud(const GameManager* gameManager) {
-    if (gameManager)
-        if (HUDVC* hud = gameManager->hudVC.Get()) return hud;
+    if (MatchPresentation* match = MatchPresentation::Of(gameManager))
+        if (HUDVC* hud = match->hudVC.Get()) return hud;
     World* w = World::Current();
     return w ? w->FindObjectOfType<HUDVC>() : nullptr;
 }

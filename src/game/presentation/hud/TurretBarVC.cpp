@@ -2,13 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/Camera.h"
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/Team.h"
 #include "game/presentation/hud/BetterToggleButton.h"
 #include "game/presentation/hud/HUDVC.h"
+#include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/hud/TurretMenuVC.h"
 #include "game/presentation/scenery/CameraManager.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/Team.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
 
@@ -57,7 +58,8 @@ void TurretBarVC::PresentTurretMenu() {
     if (gm) MenuLinks::Show(gm->turretMenuWorldButton.Get(), false);
     menu->gameObject().SetActive(true);
     // The battle camera scrolls back to the player's tower.
-    if (CameraManager* camera = gm ? gm->cameraManager.Get() : nullptr) camera->ResetToPlayerBase();
+    MatchPresentation* match = MatchPresentation::Of(gm);
+    if (CameraManager* camera = match ? match->cameraManager.Get() : nullptr) camera->ResetToPlayerBase();
     MenuLinks::PlayUISound(openSound);
 }
 

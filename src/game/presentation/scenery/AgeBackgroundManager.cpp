@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/rules/core/GlobalVariables.h"
+#include "game/rules/core/Team.h"
 
 namespace tf::game {
 
@@ -16,6 +17,7 @@ constexpr const char* kStartEffectOperation = "StartSpellEffect";
 
 void AgeBackgroundManager::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
+    v("team", team);
     v("Age1", Age1);
     v("Age2", Age2);
     v("Age3", Age3);
@@ -42,6 +44,13 @@ void AgeBackgroundManager::NewAge(int age) {
     for (int a = 1; a <= 7; ++a)
         if (GameObject* scenery = AgeObject(a)) scenery->SetActive(a == age);
     currentAge = age;
+}
+
+void AgeBackgroundManager::Awake() {
+    if (Team* side = team.Get())
+        side->didAttemptUpgradeAgeDelegate.Add(this, [this](UpgradeAgeResult result, Team* t) {
+            if (result == UpgradeAgeResult::SuccessfullyUpgraded && t) NewAge(t->CurrentAge());
+        });
 }
 
 void AgeBackgroundManager::StartSpellBackgroundEffect(bool isAI) {

@@ -13,6 +13,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
 #include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/core/CosmeticRandom.h"
@@ -98,7 +99,8 @@ ScrollRectOverlay* CameraManager::Overlay() const {
 void CameraManager::Start() {
     if (!gameManager) gameManager = world()->FindObjectOfType<GameManager>();
     if (!scrollRect)
-        if (GameManager* gm = gameManager.Get()) scrollRect = gm->scrollRectOverlay.Get();
+        if (MatchPresentation* match = MatchPresentation::Of(gameManager.Get()))
+            scrollRect = match->scrollRectOverlay.Get();
     if (!scrollRectOverlay) scrollRectOverlay = dynamic_cast<ScrollRectOverlay*>(scrollRect.Get());
     if (ScrollRectOverlay* overlay = Overlay())
         overlay->didTouchScrollRectOverlay.Add(this, [this] { DidTouchBackground(); });

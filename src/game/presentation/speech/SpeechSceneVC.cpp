@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/presentation/hud/HUDVC.h"
+#include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/scenery/CameraManager.h"
 #include "game/presentation/speech/SpeechBubble.h"
 #include "game/rules/core/GameManager.h"
@@ -57,14 +58,15 @@ SpeechBubble* SpeechSceneVC::Bubble() {
 
 CameraManager* SpeechSceneVC::Camera() {
     if (!cameraManager)
-        if (GameManager* gm = gameManager.Get()) cameraManager = gm->cameraManager.Get();
+        if (MatchPresentation* match = MatchPresentation::Of(gameManager.Get()))
+            cameraManager = match->cameraManager.Get();
     return cameraManager.Get();
 }
 
 GameObject* SpeechSceneVC::Hud() {
     if (!hud) {
-        GameManager* gm = gameManager.Get();
-        if (gm && gm->hudVC) hud = &gm->hudVC->gameObject();
+        MatchPresentation* match = MatchPresentation::Of(gameManager.Get());
+        if (match && match->hudVC) hud = &match->hudVC->gameObject();
         if (!hud) hud = world()->FindWithTag(kHudTag);
     }
     return hud.Get();

@@ -21,7 +21,7 @@ public:
 
     Ref<GameManager> gameManager;     // the match's when unset
     Ref<SpeechBubble> speechBubble;   // its own object's when unset
-    Ref<CameraManager> cameraManager; // the match controller's when unset
+    Ref<CameraManager> cameraManager; // the match presentation's (on the controller's object) when unset
     Ref<GameObject> hud;              // the object tagged "HUD" when unset (the HUD is created at run time)
 
     void VisitFields(FieldVisitor& v) override;

@@ -1,9 +1,9 @@
 #include "game/rules/core/DevGameSettings.h"
 
 #include "engine/core/GameObject.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
+#include "game/rules/core/SoundCues.h"
 
 namespace tf::game {
 
@@ -40,8 +40,7 @@ void DevGameSettings::Awake() {
         settings->isDevMode = developerKeys;
         GlobalVariables::SetDifficulty(difficulty);
     }
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-        sounds->SetSoundTemplates(worldSoundEffect.Get(), UISoundEffect.Get());
+    SoundCues::DidHandOverSoundTemplates().Raise(worldSoundEffect.Get(), UISoundEffect.Get());
 }
 
 } // namespace tf::game

@@ -1,7 +1,8 @@
 #pragma once
 // DevGameSettings: match rules for a match scene started on its own (without the main menu). When created,
 // it copies its rules and difficulty into GameSettings unless the menu has set them in this run; in every
-// case it hands its two sound-player templates to the SoundEffectsManager.
+// case it hands its two sound-player templates over (SoundCues::DidHandOverSoundTemplates; the sound
+// effects listen).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/rules/core/GlobalVariables.h"

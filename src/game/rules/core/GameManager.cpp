@@ -7,14 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "game/presentation/hud/GameOverDialogVC.h"
-#include "game/presentation/hud/HUDVC.h"
-#include "game/presentation/hud/PauseButtonVC.h"
-#include "game/presentation/hud/ScrollRectOverlay.h"
-#include "game/presentation/hud/TurretBarVC.h"
-#include "game/presentation/scenery/AgeBackgroundManager.h"
-#include "game/presentation/scenery/AgeSkyHandler.h"
-#include "game/presentation/scenery/CameraManager.h"
 #include "game/rules/core/DataHandler.h"
 #include "game/rules/core/GameOverManager.h"
 #include "game/rules/persistence/AchievementManager.h"
@@ -40,16 +32,10 @@ void GameManager::VisitFields(FieldVisitor& v) {
     v("dataHandler", dataHandler);
     v("gameOverManager", gameOverManager);
     v("achievementManager", achievementManager);
-    v("hudPrefab", hudPrefab);
-    v("hudVC", hudVC);
-    v("scrollRectOverlay", scrollRectOverlay);
     v("turretMenuWorldButton", turretMenuWorldButton);
-    v("cameraManager", cameraManager);
     v("speechBubble", speechBubble);
     v("player", player);
     v("AI", AI);
-    v("ageBackgroundManager", ageBackgroundManager);
-    v("ageSkyHandler", ageSkyHandler);
     v("ourAudioSource", ourAudioSource);
     v("speechDisplayType", speechDisplayType);
     v("speechTime", speechTime);
@@ -79,13 +65,6 @@ void GameManager::FastForwardSpeech() {
 
 void GameManager::Awake() {
     Application::SetKeepScreenAwake(true);
-    if (GameObject* prefab = hudPrefab.Get()) {
-        GameObject* hud = world()->Instantiate(*prefab, Vec3{}, Quat::Identity());
-        hudVC = hud->GetComponent<HUDVC>();
-        if (HUDVC* h = hudVC.Get()) h->gameManager = this;
-        // The battlefield scroll overlay lies in the HUD's screen layer unless the scene names another.
-        if (!scrollRectOverlay.Get()) scrollRectOverlay = hud->GetComponentInChildren<ScrollRectOverlay>();
-    }
     dataHandler = GetComponent<DataHandler>();
     // The frame rate stays at the platform's default (the Application starts with it).
     if (!ourAudioSource) ourAudioSource = GetComponent<AudioSource>();
@@ -112,21 +91,15 @@ void GameManager::Start() {
 }
 
 void GameManager::LateUpdate() {
-    if (!Input::GetKeyDown(KeyCode::Escape)) return;
-    if (HUDVC* hud = hudVC.Get())
-        if (PauseButtonVC* pause = hud->pauseButtonVC.Get()) pause->TogglePauseMenu();
+    if (Input::GetKeyDown(KeyCode::Escape)) DidAskTogglePauseMenu.Raise();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (!paused) return;
-    if (HUDVC* hud = hudVC.Get())
-        if (PauseButtonVC* pause = hud->pauseButtonVC.Get()) pause->TogglePauseMenu(true);
+    if (paused) DidAskOpenPauseMenu.Raise();
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
-    if (focused) return;
-    if (HUDVC* hud = hudVC.Get())
-        if (PauseButtonVC* pause = hud->pauseButtonVC.Get()) pause->TogglePauseMenu(true);
+    if (!focused) DidAskOpenPauseMenu.Raise();
 }
 
 void GameManager::OnDestroy() {
@@ -176,12 +149,7 @@ void GameManager::IncreaseStartingAge(int startingAge) {
 }
 
 void GameManager::ShowWorldAge(int age) {
-    if (AgeBackgroundManager* scenery = ageBackgroundManager.Get()) scenery->NewAge(age);
-    if (AgeSkyHandler* sky = ageSkyHandler.Get()) sky->NewAge(age);
-}
-
-void GameManager::TryCastSpellBackgroundEffect(bool isAI) {
-    if (AgeBackgroundManager* scenery = ageBackgroundManager.Get()) scenery->StartSpellBackgroundEffect(isAI);
+    DidChangeWorldAge.Raise(age);
 }
 
 std::string GameManager::ChangeWorldSpeed() {
@@ -202,25 +170,19 @@ void GameManager::GoToMainMenu() {
     scenes->LoadScene(kMainMenuScene);
 }
 
-void GameManager::OnWorldTurretsPressed() {
-    if (HUDVC* hud = hudVC.Get())
-        if (TurretBarVC* bar = hud->turretBarVC.Get()) bar->PresentTurretMenu();
-}
-
 void GameManager::PlayAgain() {
     Time::SetTimeScale(1.0f);
     if (SceneManager* scenes = SceneManager::Current()) scenes->LoadScene(kGameWorldScene);
 }
 
 void GameManager::ResignGameToMainMenu() {
-    if (ResignDeservesAnAd())
-        if (HUDVC* hud = hudVC.Get())
-            if (GameOverDialogVC* dialog = hud->gameOverDialogVC.Get()) {
-                // The dialog's advert; its main-menu choice then lands in GoToMainMenu.
-                dialog->PresentGameOverMenu(false);
-                dialog->ShowAdToMainMenu();
-                return;
-            }
+    // A long match ends through the defeat dialog (the interface shows it when it exists), whose main-menu
+    // choice (ShowAdToMainMenu) leads to GoToMainMenu; without one, straight to the menu.
+    if (ResignDeservesAnAd()) {
+        bool shown = false;
+        DidAskResignDefeatDialog.Raise(shown);
+        if (shown) return;
+    }
     GoToMainMenu();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // GameManager: the match controller. Prepares the scene when the match starts, turns a unit type and an age
-// into the templates to create, lets the player's requests reach the player's Team, keeps the world scenery
-// in step with the player's age, handles the back key and focus loss, and leaves the match.
+// into the templates to create, lets the player's requests reach the player's Team, keeps the world age in
+// step with the player's age, handles the back key and focus loss, and leaves the match. What the player
+// sees of these (the HUD, the pause menu, the scenery and sky of the world age, the camera) listens to the
+// notifications below (MatchPresentation wires the interface to them).
 //
 // Held as plain components until their classes exist (calls skipped when unset): the speech bubble, the
 // achievements and the music player.
@@ -20,13 +22,8 @@
 namespace tf::game {
 
 class AchievementManager;
-class AgeBackgroundManager;
-class AgeSkyHandler;
-class CameraManager;
 class DataHandler;
 class GameOverManager;
-class HUDVC;
-class ScrollRectOverlay;
 class Upgrade;
 
 class GameManager : public Component {
@@ -40,16 +37,10 @@ public:
     Ref<DataHandler> dataHandler;
     Ref<GameOverManager> gameOverManager;
     Ref<AchievementManager> achievementManager;
-    Ref<GameObject> hudPrefab;
-    Ref<HUDVC> hudVC; // the created HUD
-    Ref<ScrollRectOverlay> scrollRectOverlay;
     Ref<GameObject> turretMenuWorldButton;
-    Ref<CameraManager> cameraManager;
     Ref<Component> speechBubble; // SpeechBubble
     Ref<Team> player;
     Ref<Team> AI;
-    Ref<AgeBackgroundManager> ageBackgroundManager; // the world scenery
-    Ref<AgeSkyHandler> ageSkyHandler;
     Ref<AudioSource> ourAudioSource; // the match music player (the controller's own source when unset)
     // How the next speech appears: the speaking general sets it just before ShowSpeech; the bubble reads it
     // when it is asked to show.
@@ -77,15 +68,17 @@ public:
     void PerformResearch(Upgrade& upgrade);
     void DidAttemptUpgradeAge(UpgradeAgeResult result, Team* team);
     void IncreaseStartingAge(int startingAge);
-    void TryCastSpellBackgroundEffect(bool isAI);
+    // The sky effect of a side's special spell, and the sixth age's after its planes have flown.
+    void TryCastSpellBackgroundEffect(bool isAI) { DidAskSpellBackgroundEffect.Raise(isAI); }
+    void StartAge6SpellEffect(bool isAI) { DidAskAge6SpellEffect.Raise(isAI); }
     // Advances and applies the world speed; answers the new time scale as text ("1", "1.5", "2").
     std::string ChangeWorldSpeed();
     void ChangeBackgroundMusicPlayingState(bool isPlaying);
     // Time scale 1, then loads "_Scenes/MainMenu".
     void GoToMainMenu();
     void PlayAgain();
-    // The turret button drawn on the player's base: opens the turret menu.
-    void OnWorldTurretsPressed();
+    // The turret button drawn on the player's base: asks for the turret menu.
+    void OnWorldTurretsPressed() { DidAskTurretMenu.Raise(); }
     void ResignGameToMainMenu();
     bool ResignDeservesAnAd() const;
 
@@ -113,6 +106,14 @@ public:
     Event<> DidAskFastForwardSpeech;
     Event<const CameraRequest&> DidAskCamera;
     Event<bool> DidAskHudVisible;
+    Event<int> DidChangeWorldAge;            // the age (from 1) the world's scenery and sky show now
+    Event<bool> DidAskSpellBackgroundEffect; // isAI: the caster's side
+    Event<bool> DidAskAge6SpellEffect;       // isAI
+    Event<> DidAskTurretMenu;
+    Event<> DidAskTogglePauseMenu; // the back key
+    Event<> DidAskOpenPauseMenu;   // the application paused or lost focus
+    // A resign that deserves an advert asks for the defeat dialog; the listener that shows it sets `shown`.
+    Event<bool&> DidAskResignDefeatDialog;
     // The rule itself: seconds since the match was loaded plus base damage / 20 (integer) exceed 90.
     static bool ResignDeservesAnAd(double secondsSinceLoad, int playerBaseDamage);
 

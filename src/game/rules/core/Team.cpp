@@ -8,9 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Renderer.h"
-#include "game/presentation/hud/DamageTextManager.h"
-#include "game/presentation/scenery/AgeBackgroundManager.h"
-#include "game/presentation/scenery/CameraManager.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/DataRanges.h"
@@ -48,10 +45,7 @@ void Team::VisitFields(FieldVisitor& v) {
     v("spawnBase", spawnBase);
     v("upgradeManager", upgradeManager);
     v("spellManager", spellManager);
-    v("ageBackgroundManager", ageBackgroundManager);
     v("ageManager", ageManager);
-    v("cameraManager", cameraManager);
-    v("damageTextManager", damageTextManager);
     v("turretManager", turretManager);
     v("army", army);
     v("isAI", isAI);
@@ -241,7 +235,7 @@ Unit* Team::SpawnUnit(const GameObject& unitToSpawn, Vec3 positionalDifference) 
     }
     // The unit takes its scale in Start (next frame); give it now so the frame it appears in draws it right.
     copy->transform().SetLocalScale(Vec3{unit->scaleSize, unit->scaleSize, unit->scaleSize});
-    unit->Setup(this, upgradeManager.Get(), damageTextManager.Get());
+    unit->Setup(this, upgradeManager.Get());
     copy->SetLayer(isAI ? kAIUnitLayer : kPlayerUnitLayer);
     copy->transform().Rotate(Vec3{0, isAI ? 0.0f : 180.0f, 0});
     return unit;
@@ -269,13 +263,6 @@ void Team::GeneralDeath() {
     isFighting = false;
 }
 
-void Team::ShakeScreen(float duration, float magnitude) {
-    CameraManager* camera = cameraManager.Get();
-    if (!camera)
-        if (GameManager* gm = gameManager.Get()) camera = gm->cameraManager.Get();
-    if (camera) StartRoutine(camera->Shake(duration, magnitude));
-}
-
 QueueUnitResult Team::QueueUnit(const GameObject* unitToQueue) {
     Unit* unit = unitToQueue ? unitToQueue->GetComponent<Unit>() : nullptr;
     if (!unit) {
@@ -294,7 +281,7 @@ QueueUnitResult Team::QueueUnit(const GameObject* unitToQueue) {
         result = QueueUnitResult::InsufficientGold;
     } else {
         DecreaseGold(unit->cost);
-        unit->Setup(this, research, damageTextManager.Get());
+        unit->Setup(this, research);
         a->QueueUnit(unit);
         result = QueueUnitResult::SuccessfullyQueued;
     }
@@ -315,8 +302,7 @@ void Team::UpgradeAge() {
     } else {
         DecreaseXP(ages->NextEvolution().ExpCost());
         ages->Evolve();
-        // The side's own age look and its tower follow the new age.
-        if (AgeBackgroundManager* look = ageBackgroundManager.Get()) look->NewAge(CurrentAge());
+        // The side's tower follows the new age (its own scenery, if any, listens to the outcome).
         if (TurretManager* towers = turretManager.Get()) towers->UpgradeAge(CurrentAge());
         result = UpgradeAgeResult::SuccessfullyUpgraded;
     }
@@ -341,9 +327,7 @@ void Team::CastSpell(Spell* spell) {
         DecreaseXP(spell->ExpCost());
         spell->Cast();
         // The sky effect of the cast, on the world scenery.
-        if (GameManager* gm = gameManager.Get())
-            if (AgeBackgroundManager* scenery = gm->ageBackgroundManager.Get())
-                scenery->StartSpellBackgroundEffect(isAI);
+        if (GameManager* gm = gameManager.Get()) gm->TryCastSpellBackgroundEffect(isAI);
         result = CastSpellResult::SuccessfullyCastSpell;
     }
     Log::Info(EnumName(result));

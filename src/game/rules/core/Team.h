@@ -10,16 +10,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/rules/core/DamageTextRequest.h"
 #include "game/rules/core/GlobalVariables.h"
 
 namespace tf::game {
 
-class AgeBackgroundManager;
 class AgeManager;
 class Army;
 class BaseUnit;
-class CameraManager;
-class DamageTextManager;
 class DoorUnit;
 class GameManager;
 class Spell;
@@ -99,13 +97,10 @@ public:
     Ref<Team> opposingTeam;
     // The side's base, where units appear; the front line when no unit lives.
     Ref<DoorUnit> spawnBase;
-    Ref<UpgradeManager> upgradeManager;             // taken from the team's own scene object
-    Ref<SpellManager> spellManager;                 // the side's special spells
-    Ref<AgeBackgroundManager> ageBackgroundManager; // the side's own scenery (optional)
+    Ref<UpgradeManager> upgradeManager; // taken from the team's own scene object
+    Ref<SpellManager> spellManager;     // the side's special spells
     Ref<AgeManager> ageManager;
-    Ref<CameraManager> cameraManager;         // the battle camera; the match controller's when unset
-    Ref<DamageTextManager> damageTextManager; // the side's floating damage and reward numbers
-    Ref<TurretManager> turretManager;         // tower blocks and turrets
+    Ref<TurretManager> turretManager; // tower blocks and turrets
     Ref<Army> army;
     DidUnitTakeDamage didUnitTakeDamage;
     DidUnitDie didUnitDie;
@@ -119,6 +114,12 @@ public:
     DidAttemptSellTurretDelegate didAttemptSellTurretDelegate;
     DidChangeGoldAmount didChangeGoldAmount;
     DidChangeExpAmount didChangeExpAmount;
+    // What the side asks its presentation for: a floating number (the side's damage numbers listen) and a
+    // shake of the battle camera (seconds, magnitude in world units).
+    using DidAskDamageText = Event<const DamageTextRequest&>;
+    using DidAskScreenShake = Event<float /*duration*/, float /*magnitude*/>;
+    DidAskDamageText didAskDamageText;
+    DidAskScreenShake didAskScreenShake;
     bool isAI = false;
     Ref<Component> aiController; // AIController: wired when the AI exists
     Ref<GameManager> gameManager;
@@ -164,7 +165,10 @@ public:
     Unit* SpawnUnitInstantly(const GameObject& unitToSpawn);
     Unit* SpawnUnitInstantly(const GameObject& unitToSpawn, Vec3 positionalDifference);
     void GeneralDeath();
-    void ShakeScreen(float duration, float magnitude);
+    void ShakeScreen(float duration, float magnitude) { didAskScreenShake(duration, magnitude); }
+    // Whether anything shows this side's floating numbers (callers skip working out a number otherwise).
+    bool ShowsDamageText() const { return didAskDamageText.HasListeners(); }
+    void AskDamageText(const DamageTextRequest& request) { didAskDamageText(request); }
 
     // --- Actions ---
     QueueUnitResult QueueUnit(const GameObject* unitToQueue);

@@ -1,7 +1,7 @@
 #include "game/rules/spells/BaseSpell.h"
 
 #include "engine/core/World.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/spells/WorldSpellHandler.h"
@@ -23,9 +23,7 @@ void BaseSpell::VisitFields(FieldVisitor& v) {
 }
 
 void BaseSpell::Start() {
-    if (bonusSoundEffect)
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-            sounds->PlayUISound(bonusSoundEffect, 1.0f);
+    if (bonusSoundEffect) SoundCues::PlayUISound(bonusSoundEffect, 1.0f);
     world()->Destroy(&gameObject(), spellLifetime);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/presentation/scenery/AgeBackgroundManager.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/WorldSpellParticle.h"
@@ -67,9 +66,8 @@ void BomberPlane::CheckBombs() {
 
 void BomberPlane::EndOfFlight() {
     const Team* team = ourTeam.Get();
-    const GameManager* game = team ? team->gameManager.Get() : nullptr;
-    if (AgeBackgroundManager* scenery = game ? game->ageBackgroundManager.Get() : nullptr)
-        scenery->StartAge6SpellEffect(CasterIsAI());
+    if (GameManager* game = team ? team->gameManager.Get() : nullptr)
+        game->StartAge6SpellEffect(CasterIsAI());
     world()->Destroy(&gameObject());
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/spells/WorldSpellParticle.h"
 #include "game/rules/units/BaseUnit.h"
 
@@ -128,8 +128,7 @@ void DeathBeam::HitObject(GameObject& objectHit) {
 
 void DeathBeam::PlayAtBeam(const AudioClipRef& clip) {
     if (!clip) return;
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-        sounds->PlayWorldSound(clip, transform().position());
+    SoundCues::PlayWorldSound(clip, transform().position());
 }
 
 void DeathBeam::ShowSprite(const std::string& sprite) {

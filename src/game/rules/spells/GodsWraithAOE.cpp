@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/core/GlobalVariables.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/units/BaseUnit.h"
 
 namespace tf::game {
@@ -34,9 +34,7 @@ void GodsWraithAOE::LateUpdate() {
     if (done_) return;
     done_ = true;
     Vec3 at = transform().position();
-    if (explosionSound)
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-            sounds->PlayWorldSound(explosionSound, at);
+    if (explosionSound) SoundCues::PlayWorldSound(explosionSound, at);
     PhysicsWorld* physics = PhysicsWorld::Of(*world());
     if (!physics) {
         Log::Error("GodsWraithAOE: no physics world; the blow hits nothing");

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/spells/WorldSpellHandler.h"
@@ -59,9 +59,7 @@ void Spell::Cast() {
         return;
     }
     manager->lastCastTime = static_cast<float>(Time::GameTime());
-    if (spellBeginSound)
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-            sounds->PlayUISound(spellBeginSound, 1.0f);
+    if (spellBeginSound) SoundCues::PlayUISound(spellBeginSound, 1.0f);
     if (WorldSpellHandler* handler = worldSpellHandler.Get())
         handler->CastSpell(spell.Get(), manager->team.Get());
     else

@@ -9,8 +9,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene2d/Renderer.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/units/BaseUnit.h"
 
@@ -76,26 +76,22 @@ const AudioClipRef* WorldSpellParticle::PickSound(const std::vector<AudioClipRef
 
 void WorldSpellParticle::PlayImpactSound() {
     if (const AudioClipRef* clip = PickSound(hitSounds))
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-            sounds->PlayWorldSound(*clip, transform().position());
+        SoundCues::PlayWorldSound(*clip, transform().position());
 }
 
 void WorldSpellParticle::PlayImpactSound(float volume) {
     if (const AudioClipRef* clip = PickSound(hitSounds))
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-            sounds->PlayWorldSound(*clip, transform().position(), volume);
+        SoundCues::PlayWorldSound(*clip, transform().position(), volume);
 }
 
 void WorldSpellParticle::PlaySpawnSound() {
     if (const AudioClipRef* clip = PickSound(spawnSounds))
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-            sounds->PlayWorldSound(*clip, transform().position());
+        SoundCues::PlayWorldSound(*clip, transform().position());
 }
 
 void WorldSpellParticle::PlaySpawnSound(float volume) {
     if (const AudioClipRef* clip = PickSound(spawnSounds))
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-            sounds->PlayWorldSound(*clip, transform().position(), volume);
+        SoundCues::PlayWorldSound(*clip, transform().position(), volume);
 }
 
 void WorldSpellParticle::AddRandomness() {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/units/AnimationAutoDestroy.h"
 
 namespace tf::game {
@@ -17,7 +18,7 @@ void AnimationRandomizerAndAutoDestroy::VisitFields(FieldVisitor& v) {
 }
 
 void AnimationRandomizerAndAutoDestroy::Start() {
-    Random& rng = Random::Current();
+    Random& rng = CosmeticRandom::Current(); // size and turn are only seen
     const float s = rng.Range(0.0f, sizeVariation);
     transform().SetLocalScale(transform().localScale() + Vec3{s, s, s});
     if (randomizeRotation) transform().SetEulerAngles({0, 0, rng.Range(0.0f, 360.0f)});

@@ -1,7 +1,7 @@
 #include "game/rules/units/AnimationSound.h"
 
 #include "engine/anim/Animator.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/SoundCues.h"
 
 namespace tf::game {
 
@@ -11,8 +11,7 @@ void AnimationSound::VisitFields(FieldVisitor& v) {
 
 void AnimationSound::OnStateEnter(Animator& animator, const StateInfo&) {
     if (!clip) return;
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-        sounds->PlayWorldSound(clip, animator.transform().position());
+    SoundCues::PlayWorldSound(clip, animator.transform().position());
 }
 
 } // namespace tf::game

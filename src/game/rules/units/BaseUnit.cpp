@@ -1,10 +1,9 @@
 #include "game/rules/units/BaseUnit.h"
 
 #include "engine/core/GameObject.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
-#include "game/presentation/hud/DamageTextManager.h"
 #include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 
 namespace tf::game {
@@ -30,16 +29,11 @@ void BaseUnit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("ourExtraFrontSpace", ourExtraFrontSpace);
     v("ourExtraFollowSpace", ourExtraFollowSpace);
-    v("damageTextManager", damageTextManager);
     v("team", team);
     v("biologyType", biologyType);
     v("ourUnitType", ourUnitType);
     v("averageAttackSpeed", averageAttackSpeed, ranges::kFactor);
     v("healthBarLocation", healthBarLocation);
-}
-
-void BaseUnit::SetDamageTextManager(DamageTextManager* newManager) {
-    damageTextManager = newManager;
 }
 
 bool BaseUnit::isAI() const {
@@ -52,11 +46,9 @@ void BaseUnit::ProcessDamage(int damage, bool isCritStrike, BaseUnit* sender) {
     if (Team* t = team.Get()) t->didUnitTakeDamage(this, sender, damage);
 }
 
-void BaseUnit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager,
-                     DamageTextManager* newDamageTextManager) {
+void BaseUnit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager) {
     (void)newUpgradeManager;
     team = newTeam;
-    damageTextManager = newDamageTextManager;
 }
 
 void BaseUnit::Death(BaseUnit* killerUnit) {
@@ -70,28 +62,24 @@ Vec3 BaseUnit::HealthBarPosition() const {
 void BaseUnit::PlaySound(const std::vector<Clip>& clips) {
     if (clips.empty()) return;
     const Clip& clip = CosmeticRandom::Current().Pick(clips); // only heard: off the match's numbers
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-        sounds->PlayWorldSound(clip, transform().position());
+    SoundCues::PlayWorldSound(clip, transform().position());
 }
 
 void BaseUnit::PlaySound(const Clip& clip) {
     if (!clip) return;
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-        sounds->PlayWorldSound(clip, transform().position());
+    SoundCues::PlayWorldSound(clip, transform().position());
 }
 
 void BaseUnit::PlaySound(const std::vector<Clip>& clips, float volume) {
     if (clips.empty()) return;
     const Clip& clip = CosmeticRandom::Current().Pick(clips); // only heard: off the match's numbers
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-        sounds->PlayWorldSound(clip, transform().position(), volume);
+    SoundCues::PlayWorldSound(clip, transform().position(), volume);
 }
 
 GameObject* BaseUnit::PlayAndReturnSound(const std::vector<Clip>& clips) {
     if (clips.empty()) return nullptr;
     const Clip& clip = CosmeticRandom::Current().Pick(clips); // only heard: off the match's numbers
-    SoundEffectsManager* sounds = SoundEffectsManager::Instance();
-    return sounds ? sounds->PlayAndReturnWorldSound(clip, transform().position()) : nullptr;
+    return SoundCues::PlayAndReturnWorldSound(clip, transform().position());
 }
 
 } // namespace tf::game

@@ -22,7 +22,6 @@ namespace tf::game {
 class Team;
 class UpgradeManager;
 class BaseSpell;
-class DamageTextManager;
 
 class BaseUnit : public Component {
     TF_COMPONENT(BaseUnit, Component)
@@ -51,9 +50,7 @@ public:
 
     float ourExtraFrontSpace = 0;  // world units an attacker subtracts from its distance to this object
     float ourExtraFollowSpace = 0; // extra gap a friendly unit following this one keeps behind it
-    // Spawns the floating damage numbers for this object (the side's DamageTextManager).
-    Ref<DamageTextManager> damageTextManager;
-    Ref<Team> team;                                     // owning side
+    Ref<Team> team;                // owning side
     BiologicalType biologyType = BiologicalType::Human; // read only by the achievements
     UnitType ourUnitType = UnitType::Support;
     float averageAttackSpeed = 1; // seconds between two attacks; only the displayed rate uses it
@@ -64,7 +61,6 @@ public:
     // The owning team's isAI flag (false without a team).
     bool isAI() const;
     Vec3 HealthBarLocation() const { return healthBarLocation; }
-    void SetDamageTextManager(DamageTextManager* newManager);
 
     // --- Virtual contract, in slot order ---
     // Authoring: the kinds fill their summary record. Nothing in the base.
@@ -78,8 +74,7 @@ public:
     // Tells the owning team's didUnitTakeDamage (receiver, sender, damage before armour).
     virtual void ProcessDamage(int damage, bool isCritStrike, BaseUnit* sender);
     // Called by the team on every unit it queues or spawns.
-    virtual void Setup(Team* newTeam, UpgradeManager* newUpgradeManager,
-                       DamageTextManager* newDamageTextManager);
+    virtual void Setup(Team* newTeam, UpgradeManager* newUpgradeManager);
     virtual float ExtraFollowSpace() const { return ourExtraFollowSpace; }
     virtual float ExtraFrontSpace() const { return ourExtraFrontSpace; }
     virtual float EnemyStopDistance() const { return 0; }
@@ -96,7 +91,7 @@ public:
     // The attack distance of the kinds and turrets; 0 here.
     virtual float DisplayMaxAttackRange() const { return 0; }
 
-    // --- Sounds: world sounds at the object's current position through SoundEffectsManager ---
+    // --- Sounds: world sounds at the object's current position, raised as sound cues (SoundCues) ---
     // One clip chosen uniformly at random; nothing for an empty list.
     void PlaySound(const std::vector<Clip>& clips);
     // Nothing when the clip is absent.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/CosmeticRandom.h"
 
 namespace tf::game {
 
@@ -38,7 +39,7 @@ void CannonBall::HitObject(Transform& objectHit) {
     HideSprite();
     if (const GameObject* e = explosion.Get())
         world()->Instantiate(*e, transform().position(),
-                             Quat::Euler(0, 0, Random::Current().Range(0.0f, 360.0f)));
+                             Quat::Euler(0, 0, CosmeticRandom::Current().Range(0.0f, 360.0f)));
     world()->Destroy(&gameObject(), kRemainsLifetime);
 }
 

@@ -4,11 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
-#include "game/presentation/hud/DamageTextManager.h"
 #include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 
 namespace tf::game {
@@ -17,16 +16,11 @@ TF_DEFINE_COMPONENT(DoorUnit)
 
 void DoorUnit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("ourDamageTextManager", ourDamageTextManager);
     v("isDead", isDead);
     v("deathMusic", deathMusic);
     v("generalEnteringBattle", generalEnteringBattle);
     v("maxHpPerAge", maxHpPerAge, ranges::kHealth);
     v("currentHealthDeficit", currentHealthDeficit);
-}
-
-void DoorUnit::Awake() {
-    damageTextManager = ourDamageTextManager;
 }
 
 int DoorUnit::MaxHealth() const {
@@ -41,9 +35,9 @@ int DoorUnit::MaxHealth() const {
 void DoorUnit::TakeDamage(float damageDealt, BaseUnit* sender) {
     int d = static_cast<int>(damageDealt);
     currentHealthDeficit += d;
-    if (DamageTextManager* numbers = damageTextManager.Get())
+    if (Team* side = team.Get(); side && side->ShowsDamageText())
         if (GameSettings* settings = GameSettings::Instance(); settings && settings->showDamageText)
-            numbers->SpawnDamage(d, transform().position(), false, isAI());
+            side->AskDamageText({DamageTextRequest::Kind::Damage, d, transform().position(), false, isAI()});
     int max = MaxHealth();
     if (currentHealthDeficit >= max) {
         currentHealthDeficit = max;
@@ -69,9 +63,7 @@ void DoorUnit::Death(BaseUnit* killerUnit) {
             ai->CallOperation("ReleaseTheGeneral");
         else
             Log::Warning("DoorUnit: the AI's base fell in generals mode but the AI side has no aiController");
-        if (generalEnteringBattle)
-            if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-                sounds->PlayUISound(generalEnteringBattle);
+        if (generalEnteringBattle) SoundCues::PlayUISound(generalEnteringBattle);
         return;
     }
     EndGame();
@@ -82,9 +74,7 @@ void DoorUnit::ForceEndGame() {
 }
 
 void DoorUnit::EndGame() {
-    if (deathMusic)
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-            sounds->PlayEndGameSound(deathMusic);
+    if (deathMusic) SoundCues::PlayEndGameSound(deathMusic);
     didDie(this);
 }
 

@@ -17,8 +17,6 @@ public:
     using DidTakeDamage = Event<DoorUnit* /*unit*/, int /*damage*/>;
     using DidDie = Event<DoorUnit* /*unit*/>;
 
-    // Designer link to the damage numbers; copied into damageTextManager when the object is created.
-    Ref<DamageTextManager> ourDamageTextManager;
     DidTakeDamage didTakeDamage;        // after every damage to the base
     DidDie didDie;                      // the base fell and the match is over
     bool isDead = false;                // set once, at the first fall
@@ -28,8 +26,6 @@ public:
     int currentHealthDeficit = 0;       // damage taken so far, 0 to MaxHealth
 
     void VisitFields(FieldVisitor& v) override;
-
-    void Awake() override;
 
     // Full health in the owning side's current age (the first age without a side).
     int MaxHealth() const;

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Renderer.h"
+#include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/units/AnimationAutoDestroy.h"
 
 namespace tf::game {
@@ -36,7 +37,7 @@ float ExplosionAutoDestroy::DynamicGrowth(GameObject& object, float s, bool dyna
 
 void ExplosionAutoDestroy::Start() {
     if (dynamicDivisor <= 0) dynamicDivisor = 1;
-    Random& rng = Random::Current();
+    Random& rng = CosmeticRandom::Current(); // size and flip are only seen
     float s = rng.Range(0.0f, sizeVariation);
     s = DynamicGrowth(gameObject(), s, dynamicSize, dynamicDivisor, sortingOrderChange,
                       kExplosionReferenceHeight);

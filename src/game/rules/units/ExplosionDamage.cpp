@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/units/BaseUnit.h"
 
@@ -44,9 +44,7 @@ void ExplosionDamage::LateUpdate() {
 void ExplosionDamage::Explode() {
     exploded = true;
     Vec3 at = transform().position();
-    if (explosionSound)
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-            sounds->PlayWorldSound(explosionSound, at);
+    if (explosionSound) SoundCues::PlayWorldSound(explosionSound, at);
     if (PhysicsWorld* physics = PhysicsWorld::Of(*world())) {
         Transform* lastHit = nullptr;
         for (Collider2D* col : physics->OverlapCircleAll(at.xy(), radius)) {

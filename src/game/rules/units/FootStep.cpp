@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/SoundCues.h"
 
 namespace tf::game {
 
@@ -16,8 +16,7 @@ void FootStep::Foot::Play() {
     if (ParticleSystem* dust = particles.Get()) dust->Play();
     if (!footStepSound) return;
     const GameObject* at = foot.Get();
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-        sounds->PlayWorldSound(footStepSound, at ? at->transform().position() : Vec3{});
+    SoundCues::PlayWorldSound(footStepSound, at ? at->transform().position() : Vec3{});
 }
 
 void FootStep::VisitFields(FieldVisitor& v) {

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/DataRanges.h"
 #include "game/rules/core/UpgradeManager.h"
 
@@ -105,7 +106,7 @@ void GunUnit::StartIdling(bool isAttacking) {
     (void)isAttacking;
     livingState = LivingState::Idle;
     AnimSetFloat("speed", 0);
-    AnimSetFloat("idleSpeed", 1.0f + Random::Current().Range(-11.0f, 11.0f) / 100.0f);
+    AnimSetFloat("idleSpeed", 1.0f + CosmeticRandom::Current().Range(-11.0f, 11.0f) / 100.0f);
 }
 
 std::string GunUnit::GetDPS() {

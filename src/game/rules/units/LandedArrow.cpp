@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/units/ExplosionAutoDestroy.h"
 
 namespace tf::game {
@@ -24,7 +25,7 @@ void LandedArrow::VisitFields(FieldVisitor& v) {
 
 void LandedArrow::Start() {
     if (dynamicDivisor <= 0) dynamicDivisor = 1;
-    float s = Random::Current().Range(0.0f, sizeVariation);
+    float s = CosmeticRandom::Current().Range(0.0f, sizeVariation); // only its look
     s = ExplosionAutoDestroy::DynamicGrowth(gameObject(), s, dynamicSize, dynamicDivisor, sortingOrderChange,
                                             kArrowReferenceHeight);
     transform().SetLocalScale(transform().localScale() + Vec3{s, s, s});

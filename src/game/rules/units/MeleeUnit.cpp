@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
@@ -76,7 +77,7 @@ void MeleeUnit::Attack() {
 void MeleeUnit::TakeDamage(float damageDealt, BaseUnit* sender) {
     Unit::TakeDamage(damageDealt, sender);
     if (damageEffects.empty()) return;
-    Random& rng = Random::Current();
+    Random& rng = CosmeticRandom::Current(); // where the blood shows
     const Vec3 at = bloodSpawnPoint ? bloodSpawnPoint->transform().position() : transform().position();
     const float dx = rng.Range(-bloodVariation, bloodVariation);
     const float dy = rng.Range(-bloodVariation, bloodVariation);

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/units/Unit.h"
 
@@ -49,8 +49,7 @@ void PoisonDoT::SetUp(BaseUnit* attackingUnit, BaseUnit* sender, GameObject* poi
 
 void PoisonDoT::PlaySoundDelay() {
     if (!soundEffect) return;
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-        sounds->PlayWorldSound(soundEffect, transform().position());
+    SoundCues::PlayWorldSound(soundEffect, transform().position());
 }
 
 void PoisonDoT::Update() {

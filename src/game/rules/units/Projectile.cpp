@@ -8,10 +8,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/DataRanges.h"
 #include "game/rules/core/MathFunctions.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/units/BaseUnit.h"
 #include "game/rules/units/DoorUnit.h"
@@ -117,8 +117,7 @@ void Projectile::PlayHitSound() {
     // Only heard: off the match's numbers.
     const AudioClipRef& clip = CosmeticRandom::Current().Pick(hitSounds);
     if (!clip) return;
-    if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-        sounds->PlayWorldSound(clip, transform().position());
+    SoundCues::PlayWorldSound(clip, transform().position());
 }
 
 void Projectile::StopFlight() {

@@ -1,7 +1,7 @@
 #include "game/rules/units/PyramidLaserLogic.h"
 
 #include "engine/core/World.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/SoundCues.h"
 
 namespace tf::game {
 
@@ -34,9 +34,7 @@ void PyramidLaserLogic::Start() {
 
 void PyramidLaserLogic::StartUpLasers() {
     if (!playedSound) {
-        if (laserSound)
-            if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-                sounds->PlayUISound(laserSound, kLaserSoundVolume);
+        if (laserSound) SoundCues::PlayUISound(laserSound, kLaserSoundVolume);
         playedSound = true;
     }
     status = Status::Charging;

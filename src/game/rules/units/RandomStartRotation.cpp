@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/rules/core/CosmeticRandom.h"
 
 namespace tf::game {
 
@@ -9,7 +10,7 @@ TF_DEFINE_COMPONENT(RandomStartRotation)
 
 void RandomStartRotation::Start() {
     Vec3 e = transform().eulerAngles();
-    e.z = static_cast<float>(Random::Current().Range(0, 360));
+    e.z = static_cast<float>(CosmeticRandom::Current().Range(0, 360)); // only seen
     transform().SetEulerAngles(e);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/DataRanges.h"
 #include "game/rules/units/Projectile.h"
 
@@ -120,7 +121,7 @@ void RangedMeleeUnit::StartRangedAttacking() {
 void RangedMeleeUnit::TakeDamage(float damageDealt, BaseUnit* sender) {
     Unit::TakeDamage(damageDealt, sender);
     if (damageEffects.empty()) return;
-    Random& rng = Random::Current();
+    Random& rng = CosmeticRandom::Current(); // where the blood shows
     const Vec3 at = bloodSpawnPoint ? bloodSpawnPoint->transform().position() : transform().position();
     const float dx = rng.Range(0.0f, bloodVariation);
     const float dy = rng.Range(0.0f, bloodVariation);
@@ -136,7 +137,7 @@ void RangedMeleeUnit::StartIdling(bool isAttacking) {
     (void)isAttacking;
     livingState = LivingState::Idle;
     AnimSetFloat("speed", 0);
-    AnimSetFloat("idleSpeed", 1.0f + Random::Current().Range(-11.0f, 11.0f) / 100.0f);
+    AnimSetFloat("idleSpeed", 1.0f + CosmeticRandom::Current().Range(-11.0f, 11.0f) / 100.0f);
 }
 
 std::string RangedMeleeUnit::GetDPS() {

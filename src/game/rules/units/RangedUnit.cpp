@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/DataRanges.h"
 #include "game/rules/core/UpgradeManager.h"
 #include "game/rules/units/Projectile.h"
@@ -110,7 +111,7 @@ void RangedUnit::StartIdling(bool isAttacking) {
     (void)isAttacking;
     livingState = LivingState::Idle;
     AnimSetFloat("speed", 0);
-    AnimSetFloat("idleSpeed", 1.0f + Random::Current().Range(-11.0f, 11.0f) / 100.0f);
+    AnimSetFloat("idleSpeed", 1.0f + CosmeticRandom::Current().Range(-11.0f, 11.0f) / 100.0f);
 }
 
 std::string RangedUnit::GetDPS() {

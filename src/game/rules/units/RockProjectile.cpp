@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/rules/core/CosmeticRandom.h"
 
 namespace tf::game {
 
@@ -47,7 +48,7 @@ void RockProjectile::Burst() {
     HideSprite();
     ParticleSystem* systems[] = {hitParticlesBack.Get(), hitParticlesFront.Get()};
     for (ParticleSystem* p : systems)
-        if (p && !p->IsPlaying()) p->SetSeed(Random::Current().Range(0, kMaxSeed + 1));
+        if (p && !p->IsPlaying()) p->SetSeed(CosmeticRandom::Current().Range(0, kMaxSeed + 1));
     for (ParticleSystem* p : systems)
         if (p) p->Play();
     world()->Destroy(&gameObject(), kRockProjectileRemainsLifetime);

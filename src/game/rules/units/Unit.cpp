@@ -11,8 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/NumberFormat.h"
-#include "game/presentation/hud/DamageTextManager.h"
-#include "game/presentation/hud/HealthBar.h"
 #include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
@@ -55,7 +53,6 @@ void Unit::VisitFields(FieldVisitor& v) {
     v("upgradeManager", upgradeManager);
     v("friendlyStopDistance", friendlyStopDistance, ranges::kDistance);
     v("isDead", isDead);
-    v("healthBar", healthBar);
     v("status", status);
     v("attackingState", attackingState);
     v("livingState", livingState);
@@ -140,7 +137,6 @@ void Unit::Start() {
     if (GameObject* prefab = healthPrefab.Get()) {
         GameObject* bar = World::Current()->Instantiate(*prefab, barPosition, Quat::Identity(), &transform());
         healthBarObject_ = bar;
-        healthBar = bar->GetComponent<HealthBar>();
     }
     healthBarLocation = barPosition;
 
@@ -165,7 +161,7 @@ void Unit::ApplyGhostLook() {
     Team* t = team.Get();
     if (!isAI() || !t || !t->beGhosts || !TakesGhostLook()) return;
     SkeletonRenderer* skeleton = gameObject().GetComponentInChildren<SkeletonRenderer>(true);
-    if (unitName == kGhostClubUnitName && Random::Current().Range(0, 100) == 99 && skeleton &&
+    if (unitName == kGhostClubUnitName && CosmeticRandom::Current().Range(0, 100) == 99 && skeleton &&
         !ghostClubAttachment.empty())
         skeleton->SetAttachment(kGhostClubSlot, ghostClubAttachment);
     if (skeleton) skeleton->SetColor(kGhostColor);
@@ -195,8 +191,8 @@ void Unit::ApplyGhostLook() {
     particles->Play();
 }
 
-void Unit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager, DamageTextManager* newDamageTextManager) {
-    Super::Setup(newTeam, newUpgradeManager, newDamageTextManager);
+void Unit::Setup(Team* newTeam, UpgradeManager* newUpgradeManager) {
+    Super::Setup(newTeam, newUpgradeManager);
     upgradeManager = newUpgradeManager;
     baseWalkSpeed = walkSpeed;
     baseWalkAnimationSpeed = walkAnimationSpeed;
@@ -236,8 +232,8 @@ void Unit::TakeWorldDamage(int damage, BaseSpell* senderSpell) {
 
 void Unit::ShowDamageNumber(int damage, bool isCritStrike, bool fromTurret) {
     // At the health bar, scattered by up to 0.8 units each way so that quick hits do not stack.
-    DamageTextManager* manager = damageTextManager.Get();
-    if (!manager || !healthBar) return;
+    Team* side = team.Get();
+    if (!side || !side->ShowsDamageText() || !healthBarObject_) return;
     GameSettings* settings = GameSettings::Instance();
     if (!settings || !settings->showDamageText) return;
     // Only the look, and drawn only while numbers are shown: off the match's generator, so the setting
@@ -246,16 +242,14 @@ void Unit::ShowDamageNumber(int damage, bool isCritStrike, bool fromTurret) {
     const float u = rng.Range(-0.8f, 0.8f);
     const float v = rng.Range(-0.8f, 0.8f);
     const Vec3 at = HealthBarPosition() + Vec3{u, v, 0};
-    if (fromTurret)
-        manager->SpawnTurretDamage(damage, at, isAI());
-    else
-        manager->SpawnDamage(damage, at, isCritStrike, isAI());
+    using Kind = DamageTextRequest::Kind;
+    side->AskDamageText(
+        {fromTurret ? Kind::TurretDamage : Kind::Damage, damage, at, !fromTurret && isCritStrike, isAI()});
 }
 
 void Unit::UpdateHealthBar() {
-    if (HealthBar* bar = healthBar.Get())
-        bar->DecreaseHealth(
-            startingHealth != 0 ? static_cast<float>(health) / static_cast<float>(startingHealth) : 0.0f);
+    didChangeHealth(startingHealth != 0 ? static_cast<float>(health) / static_cast<float>(startingHealth)
+                                        : 0.0f);
 }
 
 void Unit::Death(BaseUnit* killerUnit) {
@@ -269,7 +263,7 @@ void Unit::OnDeath() {
     walkAnimationSpeed = baseWalkAnimationSpeed;
     AnimSetTrigger("death");
     AnimSetFloat("speed", 0);
-    if (HealthBar* bar = healthBar.Get()) bar->UnitKilled();
+    didStartDying();
 }
 
 Vec3 Unit::HealthBarPosition() const {
@@ -297,7 +291,7 @@ void Unit::StartWalking() {
 void Unit::StartIdling(bool isAttacking) {
     livingState = LivingState::Idle;
     if (!isAttacking) AnimSetFloat("speed", 0);
-    AnimSetFloat("idleSpeed", 1.0f + Random::Current().Range(-11.0f, 11.0f) / 100.0f);
+    AnimSetFloat("idleSpeed", 1.0f + CosmeticRandom::Current().Range(-11.0f, 11.0f) / 100.0f);
 }
 
 std::string Unit::GetDPS() {
@@ -421,7 +415,7 @@ std::string Unit::DamageRangeText(int baseDamage, int damageVariant) {
 void Unit::SpawnHitReaction(const std::vector<Ref<GameObject>>& effects, Vec3 position) {
     if (effects.empty()) return;
     const Ref<GameObject>& pick =
-        effects[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(effects.size())))];
+        effects[static_cast<size_t>(CosmeticRandom::Current().Range(0, static_cast<int>(effects.size())))];
     if (GameObject* effect = pick.Get())
         World::Current()->Instantiate(*effect, position, transform().rotation(), &transform());
 }

@@ -9,11 +9,12 @@
 // "idleType" and float "deathSpeed". A parameter the controller lacks is skipped silently. Operations called
 // by name from clip events are declared in DeclareOperations.
 //
-// Every hit drives the unit's HealthBar (created from `healthPrefab` above it) and, with damage numbers on,
-// floats the damage from the side's DamageTextManager near the bar.
+// Every hit raises didChangeHealth (the unit's health bar, created from `healthPrefab` above it, listens)
+// and, with damage numbers on, asks its side for a floating number near the bar (Team::didAskDamageText).
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "game/rules/units/BaseUnit.h"
 
 namespace tf {
@@ -22,8 +23,6 @@ class GameObject;
 } // namespace tf
 
 namespace tf::game {
-
-class HealthBar;
 
 class Unit : public BaseUnit {
     TF_COMPONENT(Unit, BaseUnit)
@@ -71,8 +70,11 @@ public:
     UnitData ourData;            // starts empty (SetUnitData is an authoring operation)
     Ref<UpgradeManager> upgradeManager;
     float friendlyStopDistance = 5.3f;
-    bool isDead = false;      // set once, never cleared
-    Ref<HealthBar> healthBar; // the unit's own bar, on the object made from healthPrefab
+    bool isDead = false; // set once, never cleared
+    using DidChangeHealth = Event<float /*percentOfHealthLeft*/>;
+    using DidStartDying = Event<>;
+    DidChangeHealth didChangeHealth; // after a hit it survived: remaining health / starting health
+    DidStartDying didStartDying;     // at its death, before the death animation
     Status status = Status::Sober;
     AttackingState attackingState = AttackingState::Idle;
     LivingState livingState = LivingState::Idle;
@@ -101,8 +103,7 @@ public:
 
     // --- BaseUnit overrides ---
     UnitData Data() const override { return ourData; }
-    void Setup(Team* newTeam, UpgradeManager* newUpgradeManager,
-               DamageTextManager* newDamageTextManager) override;
+    void Setup(Team* newTeam, UpgradeManager* newUpgradeManager) override;
     // Counter bonus (x1.5 when the sender's type beats ours), truncated, then ProcessDamage.
     void TakeDamage(float damageDealt, BaseUnit* sender) override;
     // Team notified with the damage before armour; armour division (truncated); health; number; death.
@@ -119,6 +120,8 @@ public:
     float EnemyStopDistance() const override { return enemyStopDistance; }
     // The health bar's position; (0, 0, 0) with a log line while the bar does not exist.
     Vec3 HealthBarPosition() const override;
+    // The object made from `healthPrefab` (null before Start or without a template).
+    GameObject* HealthBarObject() const { return healthBarObject_.Get(); }
 
     // --- Virtual operations of a unit, in slot order ---
     // The per-frame step, called by the team in army order (the unit in front has already moved).

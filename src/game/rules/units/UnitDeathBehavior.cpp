@@ -10,7 +10,7 @@ void UnitDeathBehavior::VisitFields(FieldVisitor& v) {
 }
 
 void UnitDeathBehavior::OnStateEnter(Animator& animator, const StateInfo&) {
-    animator.SetInteger("deathType", UnitSetup::WeightedPick(deathAnimationsProbability));
+    animator.SetInteger("deathType", UnitSetup::CosmeticPick(deathAnimationsProbability));
 }
 
 } // namespace tf::game

@@ -10,7 +10,7 @@ void UnitIdleBehavior::VisitFields(FieldVisitor& v) {
 }
 
 void UnitIdleBehavior::OnStateEnter(Animator& animator, const StateInfo&) {
-    animator.SetInteger("idleType", UnitSetup::WeightedPick(idleAnimationsProbability));
+    animator.SetInteger("idleType", UnitSetup::CosmeticPick(idleAnimationsProbability));
 }
 
 } // namespace tf::game

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "game/rules/core/CosmeticRandom.h"
 
 namespace tf::game {
 
@@ -18,14 +19,19 @@ int UnitSetup::WeightedPick(const std::vector<int>& weights) {
     return WeightedPick(weights, Random::Current().Range(0, 100));
 }
 
+int UnitSetup::CosmeticPick(const std::vector<int>& weights) {
+    return WeightedPick(weights, CosmeticRandom::Current().Range(0, 100));
+}
+
 void UnitSetup::VisitFields(FieldVisitor& v) {
     v("deathAnimationsProbability", deathAnimationsProbability);
     v("deathSpeed", deathSpeed);
 }
 
 void UnitSetup::OnStateEnter(Animator& animator, const StateInfo&) {
-    animator.SetInteger("deathType", WeightedPick(deathAnimationsProbability));
-    if (deathSpeed) animator.SetFloat("deathSpeed", 1.0f + Random::Current().Range(-11.0f, 11.0f) / 100.0f);
+    animator.SetInteger("deathType", CosmeticPick(deathAnimationsProbability));
+    if (deathSpeed)
+        animator.SetFloat("deathSpeed", 1.0f + CosmeticRandom::Current().Range(-11.0f, 11.0f) / 100.0f);
 }
 
 } // namespace tf::game

@@ -2,7 +2,6 @@
 
 #include "engine/anim/StateHookRegistry.h"
 #include "engine/core/TypeInfo.h"
-#include "game/presentation/hud/HealthBar.h"
 #include "game/rules/units/AnimationActions.h"
 #include "game/rules/units/AnimationAutoDestroy.h"
 #include "game/rules/units/AnimationProbability.h"
@@ -49,7 +48,6 @@ void RegisterUnitTypes() {
     TypeRegistry& r = TypeRegistry::Instance();
     r.Register<BaseUnit>();
     r.Register<Unit>();
-    r.Register<HealthBar>(); // the bar every unit template creates above itself
     r.Register<MeleeUnit>();
     r.Register<RangedUnit>();
     r.Register<ThrowingUnit>();

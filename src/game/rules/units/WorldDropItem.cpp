@@ -6,9 +6,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
-#include "game/presentation/hud/DamageTextManager.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
 #include "game/rules/units/BaseUnit.h"
@@ -67,21 +66,20 @@ void WorldDropItem::Touched(Transform& toucherRoot) {
     Vec3 at = transform().position();
     if (const GameObject* effect = pickedUpEffect.Get())
         world()->Instantiate(*effect, at, transform().rotation());
-    if (byPlayer && pickUpSound)
-        if (SoundEffectsManager* sounds = SoundEffectsManager::Instance())
-            sounds->PlayWorldSound(pickUpSound, at);
+    if (byPlayer && pickUpSound) SoundCues::PlayWorldSound(pickUpSound, at);
     if (side) {
         // The player's side also sees the amount at the item (gold with its income research).
-        DamageTextManager* numbers = byPlayer ? side->damageTextManager.Get() : nullptr;
+        using Kind = DamageTextRequest::Kind;
         if (dropType == DropType::XP) {
             side->IncreaseXP(increaseAmount);
-            if (numbers) numbers->SpawnXPIncrease(increaseAmount, at);
+            if (byPlayer) side->AskDamageText({Kind::XPIncrease, increaseAmount, at});
         } else {
             side->IncreaseGold(increaseAmount);
-            if (numbers) {
+            if (byPlayer) {
                 const UpgradeManager* research = side->upgradeManager.Get();
                 const float bonus = research ? research->BonusIncome() : 1.0f;
-                numbers->SpawnGoldIncrease(static_cast<int>(bonus * static_cast<float>(increaseAmount)), at);
+                side->AskDamageText(
+                    {Kind::GoldIncrease, static_cast<int>(bonus * static_cast<float>(increaseAmount)), at});
             }
         }
     } else {

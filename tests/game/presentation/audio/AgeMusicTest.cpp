@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "../../GameTestState.h"
+#include "../PresentationTestState.h"
 #include "engine/audiocomp/AudioClipLibrary.h"
 #include "engine/audiocomp/AudioListener.h"
 #include "engine/audiocomp/AudioSource.h"

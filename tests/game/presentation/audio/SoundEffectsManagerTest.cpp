@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "../../GameTestState.h"
+#include "../PresentationTestState.h"
 #include "engine/audiocomp/AudioListener.h"
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/audiocomp/AudioSystem.h"
@@ -26,6 +26,7 @@
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/persistence/SaveManager.h"
 
 namespace tf::game {
@@ -174,6 +175,68 @@ TEST_F(SoundTest, InterfaceSoundsHangOnTheCameraAndBattlefieldSoundsStandAtTheir
 
     sounds_->PlayWorldSound(clip, Vec3{1, 2, 0}, 0.25f);
     EXPECT_FLOAT_EQ(OnlyPlayer()->volume, 0.25f);
+}
+
+// The rules never call the sound effects: they raise cues (SoundCues), and every cue plays as the matching
+// direct call would: where it is heard, its volume, its pitch, and the battlefield player handed back.
+TEST_F(SoundTest, TheRulesCuesPlayAsTheMatchingCalls) {
+    const AudioClipRef clip = MakeClip("cue");
+    GlobalVariables::SetWorldSpeed(WorldSpeed::Fast);
+    struct Case {
+        const char* name;
+        std::function<GameObject*()> raise;
+        bool onCamera;
+        float volume;
+        float pitch;
+    };
+    const std::vector<Case> cases = {
+        {"interface",
+         [&] {
+             SoundCues::PlayUISound(clip);
+             return nullptr;
+         },
+         true, 0.8f, 1.5f},
+        {"interface at a volume",
+         [&] {
+             SoundCues::PlayUISound(clip, 0.3f);
+             return nullptr;
+         },
+         true, 0.3f, 1.5f},
+        {"battlefield",
+         [&] {
+             return SoundCues::PlayAndReturnWorldSound(clip, Vec3{7, 1, 0});
+         },
+         false, 0.6f, 1.5f},
+        {"battlefield at a volume",
+         [&] {
+             SoundCues::PlayWorldSound(clip, Vec3{7, 1, 0}, 0.2f);
+             return nullptr;
+         },
+         false, 0.2f, 1.5f},
+        {"end of the game",
+         [&] {
+             SoundCues::PlayEndGameSound(clip);
+             return nullptr;
+         },
+         true, 0.8f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* handed = c.raise();
+        AudioSource* player = OnlyPlayer();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->transform().parent() == &camera_->transform(), c.onCamera);
+        if (!c.onCamera) EXPECT_EQ(player->transform().position(), (Vec3{7, 1, 0}));
+        if (std::string(c.name) == "battlefield") EXPECT_EQ(handed, &player->gameObject());
+        EXPECT_FLOAT_EQ(player->volume, c.volume);
+        EXPECT_FLOAT_EQ(player->pitch, c.pitch);
+        EXPECT_EQ(player->clip, clip);
+        world_->DestroyImmediate(&player->gameObject());
+    }
+    // Templates handed over by a scene reach the sound effects too.
+    SoundCues::DidHandOverSoundTemplates().Raise(nullptr, nullptr);
+    EXPECT_EQ(sounds_->worldSoundEffect.Get(), nullptr);
+    EXPECT_EQ(sounds_->UISoundEffect.Get(), nullptr);
 }
 
 TEST_F(SoundTest, SoundPlayersAreRemovedOnceTheirClipHasRun) {

@@ -298,16 +298,17 @@ TEST_F(NumberCallers, AUnitFloatsEachHitNearItsBarWithTheSendersStyle) {
     Team* player = MakeTeam("Player", false);
     Team* ai = MakeTeam("AI", true);
     DamageTextManager* m = Numbers("PlayerNumbers", Style::BounceUp);
+    m->ShowFor(player);
     auto* u = world->CreateObject("unit")->AddComponent<Unit>();
     u->startingHealth = 1000;
     u->healthPrefab = BarTemplate();
-    u->Setup(player, nullptr, m);
+    u->Setup(player, nullptr);
     auto* turret = world->CreateObject("turret")->AddComponent<BaseUnit>();
     turret->ourUnitType = GlobalVariables::UnitType::Turret;
-    turret->Setup(ai, nullptr, nullptr);
+    turret->Setup(ai, nullptr);
     auto* archer = world->CreateObject("archer")->AddComponent<BaseUnit>();
     archer->ourUnitType = GlobalVariables::UnitType::Support;
-    archer->Setup(ai, nullptr, nullptr);
+    archer->Setup(ai, nullptr);
     Step();
     const Vec3 bar = u->HealthBarPosition();
     for (int i = 0; i < 30; ++i) {
@@ -337,12 +338,13 @@ TEST_F(NumberCallers, AUnitsNumbersLeaveTheMatchsNumbersAlone) {
     Team* player = MakeTeam("Player", false);
     Team* ai = MakeTeam("AI", true);
     DamageTextManager* m = Numbers("PlayerNumbers", Style::KnockBack);
+    m->ShowFor(player);
     auto* archer = world->CreateObject("archer")->AddComponent<BaseUnit>();
     archer->ourUnitType = GlobalVariables::UnitType::Support;
-    archer->Setup(ai, nullptr, nullptr);
+    archer->Setup(ai, nullptr);
     auto* turret = world->CreateObject("turret")->AddComponent<BaseUnit>();
     turret->ourUnitType = GlobalVariables::UnitType::Turret;
-    turret->Setup(ai, nullptr, nullptr);
+    turret->Setup(ai, nullptr);
     const Random start = world->random();
     std::vector<std::uint32_t> after; // the match's next number after the hits
     for (bool shown : {true, false}) {
@@ -351,7 +353,7 @@ TEST_F(NumberCallers, AUnitsNumbersLeaveTheMatchsNumbersAlone) {
         auto* u = world->CreateObject(shown ? "shown" : "hidden")->AddComponent<Unit>();
         u->startingHealth = 100000;
         u->healthPrefab = BarTemplate();
-        u->Setup(player, nullptr, m);
+        u->Setup(player, nullptr);
         Step(); // its health bar
         world->random() = start;
         const size_t before = Alive().size();
@@ -368,13 +370,13 @@ TEST_F(NumberCallers, AUnitsNumbersLeaveTheMatchsNumbersAlone) {
 TEST_F(NumberCallers, ABaseFloatsItsDamageAtItself) {
     Team* ai = MakeTeam("AI", true);
     DamageTextManager* m = Numbers("AINumbers", Style::KnockBack);
+    m->ShowFor(ai);
     GameObject* o = world->CreateObject("Base");
     o->SetActive(false);
     auto* base = o->AddComponent<DoorUnit>();
     base->maxHpPerAge = {500};
     base->team = ai;
-    base->ourDamageTextManager = m;
-    o->SetActive(true); // the designer link becomes its damage numbers when created
+    o->SetActive(true); // its side's numbers show its damage
     o->transform().SetPosition({60, 1, 0});
     base->TakeDamage(42.9f, nullptr);
     const auto numbers = Alive();
@@ -391,8 +393,9 @@ TEST_F(NumberCallers, OnlyThePlayersPickUpsFloatTheirAmountGoldWithItsIncomeRese
     research->income.levels = {Upgrade::Level{"", "", 0, 1.0f}, Upgrade::Level{"", "", 50, 1.5f}};
     research->income.currentLevel = 1;
     player->upgradeManager = research;
-    player->damageTextManager = Numbers("PlayerNumbers", Style::KnockBack);
-    ai->damageTextManager = Numbers("AINumbers", Style::KnockBack);
+    DamageTextManager* playerNumbers = Numbers("PlayerNumbers", Style::KnockBack);
+    playerNumbers->ShowFor(player);
+    Numbers("AINumbers", Style::KnockBack)->ShowFor(ai);
     auto toucher = [&](Team* side) {
         GameObject* o = world->CreateObject("walker");
         o->SetLayer(side->isAI ? 9 : 8);
@@ -414,7 +417,7 @@ TEST_F(NumberCallers, OnlyThePlayersPickUpsFloatTheirAmountGoldWithItsIncomeRese
     for (DamageText* n : Alive()) {
         texts.push_back(Label(n).text);
         EXPECT_EQ(n->transform().position(), (Vec3{5, 1, 0}));
-        EXPECT_EQ(n->transform().parent(), &player->damageTextManager->transform());
+        EXPECT_EQ(n->transform().parent(), &playerNumbers->transform());
     }
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"+37", "+40经验"}));

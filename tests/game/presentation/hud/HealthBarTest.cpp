@@ -97,23 +97,27 @@ TEST_F(UnitBar, AUnitReportsItsHealthLeftAndItsSideColour) {
         auto* u = world->CreateObject("unit")->AddComponent<Unit>();
         u->startingHealth = 80;
         u->healthPrefab = barTemplate;
-        u->Setup(team, nullptr, nullptr);
+        u->Setup(team, nullptr);
         return u;
     };
     Unit* ours = place(player);
     Unit* theirs = place(ai);
     Step(2);
-    ASSERT_NE(ours->healthBar.Get(), nullptr);
-    ASSERT_NE(theirs->healthBar.Get(), nullptr);
-    EXPECT_EQ(ours->healthBar->healthSprite->sprite, "bars/blue");
-    EXPECT_EQ(theirs->healthBar->healthSprite->sprite, "bars/red");
+    ASSERT_NE(ours->HealthBarObject(), nullptr);
+    ASSERT_NE(theirs->HealthBarObject(), nullptr);
+    HealthBar* ourBar = ours->HealthBarObject()->GetComponent<HealthBar>();
+    HealthBar* theirBar = theirs->HealthBarObject()->GetComponent<HealthBar>();
+    ASSERT_NE(ourBar, nullptr);
+    ASSERT_NE(theirBar, nullptr);
+    EXPECT_EQ(ourBar->healthSprite->sprite, "bars/blue");
+    EXPECT_EQ(theirBar->healthSprite->sprite, "bars/red");
 
     ours->TakeDamage(20, nullptr);
-    EXPECT_FLOAT_EQ(ours->healthBar->health->transform().localScale().x, 2 * 0.75f);
-    EXPECT_FLOAT_EQ(FillAlpha(*ours->healthBar), 1);
+    EXPECT_FLOAT_EQ(ourBar->health->transform().localScale().x, 2 * 0.75f); // it heard the unit's hit
+    EXPECT_FLOAT_EQ(FillAlpha(*ourBar), 1);
     ours->TakeDamage(100, nullptr); // the killing blow empties the bar and removes it
-    Ref<HealthBar> gone = ours->healthBar;
-    EXPECT_FLOAT_EQ(ours->healthBar->health->transform().localScale().x, 0);
+    Ref<HealthBar> gone = ourBar;
+    EXPECT_FLOAT_EQ(ourBar->health->transform().localScale().x, 0);
     Step(Frames(0.5f) + 1);
     EXPECT_FALSE(gone);
 }

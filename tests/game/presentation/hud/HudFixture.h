@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "../../GameTestState.h"
+#include "../PresentationTestState.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -20,6 +20,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/presentation/hud/BetterToggleButton.h"
+#include "game/presentation/hud/DebugPanelVC.h"
+#include "game/presentation/hud/ExperienceVC.h"
+#include "game/presentation/hud/GoldDisplayVC.h"
+#include "game/presentation/hud/HUDVC.h"
+#include "game/presentation/hud/MatchPresentation.h"
+#include "game/presentation/hud/PopulationDisplayVC.h"
+#include "game/presentation/hud/SpawnButtonVC.h"
+#include "game/presentation/hud/SpawnVC.h"
+#include "game/presentation/hud/SpeedToggleButtonVC.h"
+#include "game/presentation/hud/TutorialOverlayVC.h"
+#include "game/presentation/hud/UnitInfoPanelVC.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/DataHandler.h"
@@ -29,17 +41,6 @@
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
-#include "game/presentation/hud/BetterToggleButton.h"
-#include "game/presentation/hud/DebugPanelVC.h"
-#include "game/presentation/hud/ExperienceVC.h"
-#include "game/presentation/hud/GoldDisplayVC.h"
-#include "game/presentation/hud/HUDVC.h"
-#include "game/presentation/hud/PopulationDisplayVC.h"
-#include "game/presentation/hud/SpawnButtonVC.h"
-#include "game/presentation/hud/SpawnVC.h"
-#include "game/presentation/hud/SpeedToggleButtonVC.h"
-#include "game/presentation/hud/TutorialOverlayVC.h"
-#include "game/presentation/hud/UnitInfoPanelVC.h"
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/units/DoorUnit.h"
@@ -139,18 +140,19 @@ protected:
         auto* over = gmObject->AddComponent<GameOverManager>();
         player = MakeTeam("Player", -60);
         ai = MakeTeam("AI", 60);
+        match = gmObject->AddComponent<MatchPresentation>(); // as the shipped scene: before the controller
+        match->hudPrefab = hudTemplate;
         gm = gmObject->AddComponent<GameManager>();
         gm->player = player;
         gm->AI = ai;
         gm->gameOverManager = over;
-        gm->hudPrefab = hudTemplate;
         player->gameManager = gm;
         ai->gameManager = gm;
         world->EndSceneBuild();
         player->opposingTeam = ai;
         ai->opposingTeam = player;
         ai->isAI = true;
-        hud = gm->hudVC.Get();
+        hud = match->hudVC.Get();
         ASSERT_NE(hud, nullptr);
         spawn = hud->spawnVC.Get();
         gold = hud->goldDisplayVC.Get();
@@ -375,6 +377,7 @@ protected:
     std::unique_ptr<World> world;
     GameSettings* settings = nullptr;
     GameManager* gm = nullptr;
+    MatchPresentation* match = nullptr;
     Team* player = nullptr;
     Team* ai = nullptr;
     HUDVC* hud = nullptr;

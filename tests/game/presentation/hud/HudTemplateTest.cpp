@@ -9,6 +9,7 @@
 #include "game/presentation/hud/HudDump.h"
 #include "game/presentation/hud/HudTypes.h"
 #include "game/presentation/hud/MenuPanelTypes.h"
+#include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
 
 namespace tf::game::testing {
@@ -40,11 +41,36 @@ TEST_F(HudTemplate, TheMatchControllerWiresTheShippedHud) {
     EXPECT_EQ(spawn->infoPanels.size(), 5u);
     ASSERT_NE(gold, nullptr);
     ASSERT_NE(xp, nullptr);
-    EXPECT_NE(gm->scrollRectOverlay.Get(), nullptr); // the battlefield overlay of the HUD
+    EXPECT_NE(match->scrollRectOverlay.Get(), nullptr); // the battlefield overlay of the HUD
     player->IncreaseGold(300);
     EXPECT_EQ(gold->goldLabel->Text(), "300");
     EXPECT_EQ(population->maxPopLabel->Text(), "/4");
     EXPECT_EQ(ButtonOf(UnitType::Infantry)->goldCostLabel->Text(), "100");
+}
+
+// The match controller only raises what it is asked (the back key, focus loss, the turret button on the
+// base); the match presentation opens the HUD's menus for it.
+TEST_F(HudTemplate, TheControllersRequestsOpenTheHudsMenus) {
+    BuildMatch();
+    PauseButtonVC* pause = hud->pauseButtonVC.Get();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->MenuShown());
+    Input::KeyDown(KeyCode::Escape);
+    Step(2); // the key lands in the next frame; the controller reads it in LateUpdate
+    EXPECT_TRUE(pause->MenuShown());
+    Input::KeyDown(KeyCode::Escape);
+    Step(2);
+    EXPECT_FALSE(pause->MenuShown());
+    world->SendApplicationFocus(false);
+    EXPECT_TRUE(pause->MenuShown());
+    world->SendApplicationFocus(false); // opens, never toggles
+    EXPECT_TRUE(pause->MenuShown());
+    pause->TogglePauseMenu();
+
+    int asked = 0;
+    gm->DidAskTurretMenu.Add([&] { ++asked; });
+    gm->CallOperation("OnWorldTurretsPressed"); // as the button on the base calls it
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(HudTemplate, EveryControlIsOnScreenFingerSizedAndApart) {

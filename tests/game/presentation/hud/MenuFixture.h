@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../GameTestState.h"
+#include "../PresentationTestState.h"
 #include "engine/anim/Animator.h"
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -31,19 +31,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
-#include "game/rules/core/AgeManager.h"
-#include "game/rules/core/Army.h"
-#include "game/rules/core/DataHandler.h"
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/GameSettings.h"
-#include "game/rules/core/GlobalVariables.h"
-#include "game/rules/core/Team.h"
-#include "game/rules/core/UpgradeManager.h"
 #include "game/presentation/hud/BetterToggleButton.h"
 #include "game/presentation/hud/ExpandConfirmationPanelVC.h"
 #include "game/presentation/hud/GameOverDialogVC.h"
 #include "game/presentation/hud/HUDVC.h"
 #include "game/presentation/hud/HudTypes.h"
+#include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/hud/MenuPanelTypes.h"
 #include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/PauseMenuVC.h"
@@ -53,6 +46,14 @@
 #include "game/presentation/hud/TurretMenuVC.h"
 #include "game/presentation/hud/UpgradesButtonVC.h"
 #include "game/presentation/hud/UpgradesVC.h"
+#include "game/rules/core/AgeManager.h"
+#include "game/rules/core/Army.h"
+#include "game/rules/core/DataHandler.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameSettings.h"
+#include "game/rules/core/GlobalVariables.h"
+#include "game/rules/core/Team.h"
+#include "game/rules/core/UpgradeManager.h"
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/turrets/AgeTurretManager.h"
 #include "game/rules/turrets/TowerBlock.h"
@@ -129,6 +130,7 @@ protected:
         ai = MakeTeam("AI", 60, true);
         GameObject* gmObject = world->CreateObject("GameManager");
         data = gmObject->AddComponent<DataHandler>();
+        match = gmObject->AddComponent<MatchPresentation>();
         gm = gmObject->AddComponent<GameManager>();
         gm->player = player;
         gm->AI = ai;
@@ -311,7 +313,7 @@ protected:
         hud->pauseButtonVC = pauseButton;
         hud->gameOverMenuHolder = gameOverHolder;
         hud->gameOverLoadingText = loadingText->AddComponent<Label>();
-        gm->hudVC = hud;
+        match->hudVC = hud;
 
         // Creation, as the HUD controller does it.
         GameObject* u = world->Instantiate(*world->FindTemplate("UpgradesMenu"), Vec3{}, Quat::Identity());
@@ -443,6 +445,7 @@ protected:
     Team* player = nullptr;
     Team* ai = nullptr;
     GameManager* gm = nullptr;
+    MatchPresentation* match = nullptr;
     DataHandler* data = nullptr;
     GameObject* worldButton = nullptr;
     TurretUnit* sling = nullptr;

@@ -142,6 +142,22 @@ TEST_F(PauseMenu, ResigningALongMatchGoesThroughTheDefeatDialog) {
     EXPECT_EQ(mainMenuCount, 1);
 }
 
+TEST_F(PauseMenu, ResigningALongMatchWithoutADefeatDialogGoesStraightToTheMenu) {
+    // The controller asks for the dialog; with nobody showing one it leaves the match itself.
+    SceneManager scenes(*world);
+    std::vector<std::string> loaded;
+    SceneManager::ClearRegisteredScenes();
+    SceneManager::RegisterScene(GameManager::kMainMenuScene, [&](World&) { loaded.push_back("menu"); });
+    hud->gameOverDialogVC = nullptr;
+    player->spawnBase->currentHealthDeficit = 2000;
+    gameOverHolder->SetActive(false);
+    gm->ResignGameToMainMenu();
+    Step(4);
+    EXPECT_EQ(loaded, std::vector<std::string>{"menu"});
+    EXPECT_FALSE(gameOverHolder->activeSelf());
+    SceneManager::ClearRegisteredScenes();
+}
+
 TEST_F(PauseMenu, ConfirmationRaisesItsAnswer) {
     ConfirmDialogVC* dialog =
         world->Instantiate(*world->FindTemplate("ConfirmDialog"))->GetComponent<ConfirmDialogVC>();

@@ -268,7 +268,7 @@ TEST_F(CameraManagerTest, ShakeKeepsStrengthThenFadesAndReturnsToTheStartingHeig
 
     cameras->StartRoutine(cameras->Shake(0.5f, 0.3f));
     Step(10);
-    player->ShakeScreen(0.3f, 0.3f); // the team runs the camera's shake as its own routine
+    player->ShakeScreen(0.3f, 0.3f); // the team asks; the match presentation runs the camera's shake
     bool shaking = false;
     for (int i = 0; i < 5; ++i) {
         Step();
@@ -305,7 +305,7 @@ TEST_F(CameraManagerTest, TheBattlefieldOverlayDrivesTheCamera) {
     world->EndSceneBuild();
     canvas->UpdateRoot();
     BuildCamera();
-    game->scrollRectOverlay = overlay; // as the match controller finds it in the HUD
+    match->scrollRectOverlay = overlay; // as the match presentation finds it in the HUD
     Step();
     ASSERT_EQ(cameras->scrollRect.Get(), overlay);
 
@@ -356,7 +356,7 @@ TEST_F(CameraManagerTest, ALockedCameraPutsADraggedOverlayBackAndScrollsOnFromWh
     world->EndSceneBuild();
     canvas->UpdateRoot();
     BuildCamera();
-    game->scrollRectOverlay = overlay;
+    match->scrollRectOverlay = overlay;
     Step();
     overlay->SetNormalizedPosition(0.3f);
     Step();

@@ -2,11 +2,14 @@
 #include <vector>
 
 #include "SceneryFixture.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/scenery/AgeBackgroundManager.h"
 #include "game/presentation/scenery/AgeSkyHandler.h"
 #include "game/presentation/scenery/ParallaxAge.h"
 #include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/presentation/scenery/TrippyCamera.h"
+#include "game/rules/core/AgeManager.h"
 
 namespace tf::game::testing {
 namespace {
@@ -85,6 +88,39 @@ TEST_F(ParallaxTest, NewAgeShowsExactlyThatAgesScenery) {
     for (int a = 1; a <= 7; ++a)
         EXPECT_EQ(AgeObject(a)->activeSelf(), a == 5) << a;
     EXPECT_EQ(ages->PlayerWorldAge(), 5);
+}
+
+// The scenery hears the rules: the match controller's world age reaches the world scenery and the sky
+// through the match presentation; a side's own scenery (`team`) follows that side's successful age-ups.
+TEST_F(ParallaxTest, TheWorldAgeAndASidesAgeUpsReachTheScenery) {
+    BuildScenery();
+    BuildCamera();
+    GameObject* skyObject = world->CreateObject("Sky");
+    skyObject->AddComponent<SpriteRenderer>();
+    auto* sky = skyObject->AddComponent<AgeSkyHandler>();
+    sky->Age4 = "scenery/sky/age4";
+    match->ageBackgroundManager = ages;
+    match->ageSkyHandler = sky;
+    Step();
+    game->IncreaseStartingAge(4);
+    EXPECT_EQ(ages->PlayerWorldAge(), 4);
+    EXPECT_TRUE(AgeObject(4)->activeSelf());
+    EXPECT_EQ(sky->OurRenderer()->sprite, "scenery/sky/age4");
+
+    // A side's own scenery.
+    world->BeginSceneBuild();
+    GameObject* own = world->CreateObject("SideScenery");
+    auto* side = own->AddComponent<AgeBackgroundManager>();
+    side->team = player;
+    world->EndSceneBuild();
+    auto* sideAges = own->AddComponent<AgeManager>();
+    sideAges->currentAge = 2; // the third age
+    player->ageManager = sideAges;
+    player->didAttemptUpgradeAgeDelegate(UpgradeAgeResult::InsufficientExperience, player);
+    EXPECT_EQ(side->currentAge, 1); // a refused age-up changes nothing
+    player->didAttemptUpgradeAgeDelegate(UpgradeAgeResult::SuccessfullyUpgraded, player);
+    EXPECT_EQ(side->currentAge, 3);
+    EXPECT_EQ(ages->PlayerWorldAge(), 4); // the world scenery follows the world age, not this side
 }
 
 TEST(AgeSkyHandler, ShowsTheSkyOfTheAgeAndTheFirstForAnyOtherValue) {

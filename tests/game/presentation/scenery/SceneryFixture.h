@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "../../GameTestState.h"
+#include "../PresentationTestState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -19,12 +19,13 @@
 #include "engine/scene2d/RuntimeTexture.h"
 #include "engine/scene2d/Screen.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/presentation/hud/MatchPresentation.h"
+#include "game/presentation/scenery/CameraManager.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/persistence/SaveManager.h"
-#include "game/presentation/scenery/CameraManager.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
 
@@ -62,6 +63,7 @@ protected:
         picture->SetSprite(texture->CreateSprite({0.5f, 0.5f}, 1.0f), "gamespace");
 
         GameObject* gmObject = world->CreateObject("GameManager");
+        match = gmObject->AddComponent<MatchPresentation>();
         game = gmObject->AddComponent<GameManager>();
         GameObject* teamObject = world->CreateObject("Player");
         teamObject->transform().SetPosition({kTowerX, 0, 0});
@@ -85,7 +87,7 @@ protected:
         cameras->gameSpace = pictureObject;
         cameras->scrollableCenterOffsetFudge = centerFudge;
         cameras->scrollableWidthShrinkFudge = shrinkFudge;
-        game->cameraManager = cameras;
+        match->cameraManager = cameras;
         world->EndSceneBuild();
     }
 
@@ -101,6 +103,7 @@ protected:
     std::unique_ptr<World> world;
     std::unique_ptr<RuntimeTexture> texture;
     GameManager* game = nullptr;
+    MatchPresentation* match = nullptr;
     Team* player = nullptr;
     Camera* camera = nullptr;
     CameraManager* cameras = nullptr;

@@ -5,6 +5,7 @@
 #include "SpeechFixture.h"
 #include "engine/core/DataError.h"
 #include "engine/text/Utf8.h"
+#include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/scenery/CameraManager.h"
 
 namespace tf::game::testing {
@@ -309,7 +310,8 @@ TEST_F(SpeechBubbleTest, TheSceneListenerHidesTheHudAndMovesTheCamera) {
     GameObject* hud = world->CreateObject("Hud");
     hud->tag = "HUD";
     CameraManager* cameras = world->CreateObject("Main Camera")->AddComponent<CameraManager>();
-    game->cameraManager = cameras;
+    // The battle camera as the match presentation on the controller's object holds it.
+    game->gameObject().AddComponent<MatchPresentation>()->cameraManager = cameras;
     Step();
 
     game->SetHudVisible(false);

@@ -11,10 +11,10 @@
 #include "../../GameTestState.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/core/DevGameSettings.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
+#include "game/rules/core/SoundCues.h"
 #include "game/rules/persistence/SaveManager.h"
 
 namespace tf::game {
@@ -47,7 +47,6 @@ protected:
     static void ResetSingletons() {
         Singleton<GameSettings>::ResetForNewWorld();
         Singleton<SaveManager>::ResetForNewWorld();
-        Singleton<SoundEffectsManager>::ResetForNewWorld();
     }
     Store& store() { return SaveManager::TheStore(); }
 
@@ -189,6 +188,15 @@ TEST_F(GameSettingsTest, GodModeAndNormalModeSetTheRulesAndLeaveThePlayerSetting
 // DevGameSettings on a match scene object, with its own rules and sound templates.
 class DevGameSettingsTest : public SettingsFixture {
 protected:
+    // The sound templates the developer settings hand over, as the audio layer hears them.
+    GameObject* handedWorld = nullptr;
+    GameObject* handedUi = nullptr;
+    int handOverListener_ = SoundCues::DidHandOverSoundTemplates().Add([this](GameObject* w, GameObject* ui) {
+        handedWorld = w;
+        handedUi = ui;
+    });
+    ~DevGameSettingsTest() override { SoundCues::DidHandOverSoundTemplates().Remove(handOverListener_); }
+
     DevGameSettings* AddDevSettings() {
         GameObject* worldTpl = world_->CreateTemplate("WorldSound");
         GameObject* uiTpl = world_->CreateTemplate("UISound");
@@ -225,14 +233,13 @@ TEST_F(DevGameSettingsTest, AMatchStartedWithoutTheMenuTakesTheSceneRulesAndDiff
     EXPECT_FALSE(settings->settingsSet); // the scene's rules are not the menu's
     EXPECT_EQ(GlobalVariables::GameDifficulty(), GlobalVariables::Difficulty::Hard);
     EXPECT_FLOAT_EQ(GlobalVariables::GameDifficultyBonus(), 1.55f);
-    SoundEffectsManager* sounds = SoundEffectsManager::Instance();
-    EXPECT_EQ(sounds->worldSoundEffect.Get(), dev->worldSoundEffect.Get());
-    EXPECT_EQ(sounds->UISoundEffect.Get(), dev->UISoundEffect.Get());
+    ASSERT_NE(dev->worldSoundEffect.Get(), nullptr);
+    EXPECT_EQ(handedWorld, dev->worldSoundEffect.Get());
+    EXPECT_EQ(handedUi, dev->UISoundEffect.Get());
 }
 
 TEST_F(DevGameSettingsTest, AfterTheMenuSetTheRulesOnlyTheSoundTemplatesAreHandedOver) {
     GameSettings::Instance()->NormalMode();
-    SoundEffectsManager::Instance()->SetSoundTemplates(nullptr, nullptr);
     DevGameSettings* dev = AddDevSettings();
     GameSettings* settings = GameSettings::Instance();
     EXPECT_FALSE(settings->allowFreeAgeUp);
@@ -240,9 +247,9 @@ TEST_F(DevGameSettingsTest, AfterTheMenuSetTheRulesOnlyTheSoundTemplatesAreHande
     EXPECT_FALSE(settings->showTutorial);
     EXPECT_EQ(settings->bonusGold, 0);
     EXPECT_EQ(GlobalVariables::GameDifficulty(), GlobalVariables::Difficulty::Easy);
-    SoundEffectsManager* sounds = SoundEffectsManager::Instance();
-    EXPECT_EQ(sounds->worldSoundEffect.Get(), dev->worldSoundEffect.Get());
-    EXPECT_EQ(sounds->UISoundEffect.Get(), dev->UISoundEffect.Get());
+    ASSERT_NE(dev->worldSoundEffect.Get(), nullptr);
+    EXPECT_EQ(handedWorld, dev->worldSoundEffect.Get());
+    EXPECT_EQ(handedUi, dev->UISoundEffect.Get());
 }
 
 } // namespace

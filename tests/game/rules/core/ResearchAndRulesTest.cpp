@@ -4,7 +4,6 @@
 #include "game/rules/core/DataHandler.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameOverManager.h"
-#include "game/presentation/scenery/AgeBackgroundManager.h"
 
 namespace tf::game::testing {
 namespace {
@@ -128,18 +127,6 @@ TEST_F(Research, AIHealthScalesWithTheDifficulty) {
     }
 }
 
-// On each age object of the world scenery: records the age whenever its scenery is shown.
-class SceneryProbe : public Component {
-    TF_COMPONENT(SceneryProbe, Component)
-public:
-    int age = 0;
-    std::vector<int>* shown = nullptr;
-    void OnEnable() override {
-        if (shown) shown->push_back(age);
-    }
-};
-TF_DEFINE_COMPONENT(SceneryProbe)
-
 class Rules : public MatchFixture {
 protected:
     void BuildMatch() {
@@ -153,20 +140,8 @@ protected:
         gm->player = player;
         gm->AI = ai;
         shownAges.clear();
-        GameObject* sceneryObject = world->CreateObject("Scenery");
-        scenery = sceneryObject->AddComponent<AgeBackgroundManager>();
-        Ref<GameObject>* ages[] = {&scenery->Age1, &scenery->Age2, &scenery->Age3, &scenery->Age4,
-                                   &scenery->Age5, &scenery->Age6, &scenery->Age7};
-        for (int a = 0; a < 7; ++a) {
-            GameObject* look =
-                world->CreateObject("Age" + std::to_string(a + 1), &sceneryObject->transform());
-            look->SetActive(false);
-            SceneryProbe* probe = look->AddComponent<SceneryProbe>();
-            probe->age = a + 1;
-            probe->shown = &shownAges;
-            *ages[a] = look;
-        }
-        gm->ageBackgroundManager = scenery;
+        // The world age the scenery and sky are told to show, in order.
+        gm->DidChangeWorldAge.Add([this](int age) { shownAges.push_back(age); });
         world->EndSceneBuild();
         player->opposingTeam = ai;
         ai->opposingTeam = player;
@@ -176,8 +151,7 @@ protected:
     DataHandler* data = nullptr;
     GameOverManager* over = nullptr;
     GameManager* gm = nullptr;
-    AgeBackgroundManager* scenery = nullptr;
-    std::vector<int> shownAges; // ages whose scenery was shown, in order
+    std::vector<int> shownAges; // world ages announced, in order
 };
 
 TEST_F(Rules, SpawnUnitOfArmorQueuesTheAgesArmoredTemplate) {

@@ -111,7 +111,7 @@ TEST_F(ParticleTest, AMarchingUnitKilledByAParticleIsCreditedToTheSpellOnly) {
     soldier->startingHealth = 20;
     GameObject* o = world->Instantiate(*tmpl, Vec3{5, 2.5f, 0}, Quat::Identity());
     Unit* unit = o->GetComponent<Unit>();
-    unit->Setup(ai, nullptr, nullptr);
+    unit->Setup(ai, nullptr);
     Step();
     int deaths = 0;
     ai->didUnitDie.Add([&](BaseUnit*, BaseUnit*) { ++deaths; });

@@ -75,10 +75,10 @@ TEST_F(SpecialSpellTest, BomberDropsOverTheSpanAndStartsTheAgeSixSkyAtTheEnd) {
     Step(200);
     EXPECT_EQ(Bombs(), 11);
     EXPECT_EQ(flying.GetObject(), nullptr); // gone once past max.x + 40
-    EXPECT_EQ(effects[5]->played, 1);
+    EXPECT_EQ(age6EffectAsks, std::vector<bool>{false});
 }
 
-TEST_F(SpecialSpellTest, AIBomberFliesRightToLeftAndStartsNoSky) {
+TEST_F(SpecialSpellTest, AIBomberFliesRightToLeftAndAsksForTheSkyAsTheAI) {
     BuildMatch();
     BomberPlane* plane = CastPlane(ai, Plane(0.24f));
     Ref<GameObject> flying = &plane->gameObject();
@@ -88,8 +88,7 @@ TEST_F(SpecialSpellTest, AIBomberFliesRightToLeftAndStartsNoSky) {
     Step(300);
     EXPECT_EQ(Bombs(), 11);
     EXPECT_EQ(flying.GetObject(), nullptr);
-    EXPECT_EQ(effects[5]->played, 0);
-    EXPECT_TRUE(Log::Contains("AI Can't have background effect"));
+    EXPECT_EQ(age6EffectAsks, std::vector<bool>{true}); // the scenery refuses the AI's (SkyEffectTest)
 }
 
 TEST_F(SpecialSpellTest, PlaneOverASpanShorterThanOnePauseDropsNothing) {
@@ -121,7 +120,7 @@ TEST_F(SpecialSpellTest, PlanesMeetingInTheAirBothCrash) {
         wrecks += o->name == "Wreck" && !o->IsDestroyPending() ? 1 : 0;
     EXPECT_EQ(wrecks, 2);
     StepSeconds(5);
-    EXPECT_EQ(effects[5]->played, 0);
+    EXPECT_TRUE(age6EffectAsks.empty());
 }
 
 TEST_F(SpecialSpellTest, DeathBeamComesDownSweepsEachEnemyOnceAndRisesAgain) {

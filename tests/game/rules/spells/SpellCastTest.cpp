@@ -216,25 +216,17 @@ TEST_F(SpellCastTest, ThunderStormDelayOnlyWhenNotBelowTheShortestPause) {
     }
 }
 
-TEST_F(SpellCastTest, SpellsStartTheSkyEffectOfTheCurrentAge) {
-    // Only the player's casts, and the AI's against Hades; age six waits for the plane.
+TEST_F(SpellCastTest, EverySuccessfulCastAsksForTheSkyEffectOfTheCastersSide) {
+    // Which side's casts the scenery plays, and in which age, is the scenery's choice (SkyEffectTest).
     BuildMatch(std::vector<GameObject*>(kAges, Plain()), 0);
     player->currentXP = ai->currentXP = 1000;
-    scenery->currentAge = 2;
     EXPECT_EQ(Cast(player), "SuccessfullyCastSpell");
-    EXPECT_EQ(effects[1]->played, 1);
-    EXPECT_TRUE(Log::Contains("Trying to start cast for age: 2"));
     EXPECT_EQ(Cast(ai), "SuccessfullyCastSpell");
-    EXPECT_EQ(effects[1]->played, 1);
-    EXPECT_TRUE(Log::Contains("AI Can't have background effect"));
-    GlobalVariables::opponent = GlobalVariables::AIOpponent::Hades;
-    EXPECT_EQ(Cast(ai), "SuccessfullyCastSpell");
-    EXPECT_EQ(effects[1]->played, 2);
-    scenery->currentAge = 6;
-    EXPECT_EQ(Cast(player), "SuccessfullyCastSpell");
-    EXPECT_EQ(effects[5]->played, 0);
-    scenery->StartAge6SpellEffect(true); // no exception for Hades at the end of a flight
-    EXPECT_EQ(effects[5]->played, 0);
+    EXPECT_EQ(skyEffectAsks, (std::vector<bool>{false, true}));
+    player->currentXP = 0;
+    EXPECT_EQ(Cast(player), "InsufficientExperience");
+    EXPECT_EQ(skyEffectAsks.size(), 2u); // a refused cast asks for nothing
+    EXPECT_TRUE(age6EffectAsks.empty());
 }
 
 } // namespace

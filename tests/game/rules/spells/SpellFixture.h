@@ -1,7 +1,7 @@
 #pragma once
 // A small match built in code for the spells: two teams (player left at x = -60, AI right at x = 60), each
 // with seven ages, a SpellManager and a WorldSpellHandler whose span runs from x = -40 to 40 at height 30, a
-// match controller whose world scenery records the sky effects it is asked for, a ground collider on layer 13
+// match controller whose sky-effect notifications are recorded, a ground collider on layer 13
 // with its top at y = 0, and target units (probes that keep the world-damage contract of a marching unit).
 #include <gtest/gtest.h>
 
@@ -27,7 +27,6 @@
 #include "game/rules/core/Team.h"
 #include "game/rules/core/UpgradeManager.h"
 #include "game/rules/persistence/SaveManager.h"
-#include "game/presentation/scenery/AgeBackgroundManager.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/spells/WorldSpellHandler.h"
@@ -60,17 +59,6 @@ public:
     void TakeDamage(float damage, BaseUnit* sender) override { blows.emplace_back(damage, sender); }
 };
 
-// Counts the sky effects an age's scenery is asked to play.
-class EffectProbe : public Component {
-    TF_COMPONENT(EffectProbe, Component)
-public:
-    int played = 0;
-    void StartSpellEffect() { ++played; }
-    static void DeclareOperations(OpTable<EffectProbe>& t) {
-        t.Add("StartSpellEffect", &EffectProbe::StartSpellEffect);
-    }
-};
-
 class SpellFixture : public ::testing::Test {
 protected:
     static constexpr int kAges = 7;
@@ -78,7 +66,8 @@ protected:
 
     void SetUp() override {
         ResetGameState(::testing::TempDir() + "tf_game_spells_tests.db");
-        effects.clear();
+        skyEffectAsks.clear();
+        age6EffectAsks.clear();
         world = std::make_unique<World>(11);
         world->MakeCurrent();
         physics = std::make_unique<PhysicsWorld>(*world);
@@ -101,17 +90,8 @@ protected:
         world->BeginSceneBuild();
         GameObject* gmObject = world->CreateObject("GameManager");
         game = gmObject->AddComponent<GameManager>();
-        GameObject* sceneryObject = world->CreateObject("Scenery");
-        scenery = sceneryObject->AddComponent<AgeBackgroundManager>();
-        Ref<GameObject>* ages[] = {&scenery->Age1, &scenery->Age2, &scenery->Age3, &scenery->Age4,
-                                   &scenery->Age5, &scenery->Age6, &scenery->Age7};
-        for (int a = 0; a < kAges; ++a) {
-            GameObject* look =
-                world->CreateObject("Age" + std::to_string(a + 1), &sceneryObject->transform());
-            effects.push_back(look->AddComponent<EffectProbe>());
-            *ages[a] = look;
-        }
-        game->ageBackgroundManager = scenery;
+        game->DidAskSpellBackgroundEffect.Add([this](bool isAI) { skyEffectAsks.push_back(isAI); });
+        game->DidAskAge6SpellEffect.Add([this](bool isAI) { age6EffectAsks.push_back(isAI); });
         player = MakeTeam("Player", -60, spellTemplates, cooldown, cost);
         ai = MakeTeam("AI", 60, spellTemplates, cooldown, cost);
         game->player = player;
@@ -208,8 +188,8 @@ protected:
     std::unique_ptr<PhysicsWorld> physics;
     GameSettings* settings = nullptr;
     GameManager* game = nullptr;
-    AgeBackgroundManager* scenery = nullptr;
-    std::vector<EffectProbe*> effects; // index age - 1
+    std::vector<bool> skyEffectAsks;  // the caster's side (isAI) of each sky effect the match was asked for
+    std::vector<bool> age6EffectAsks; // the same for the sixth age's, at the end of a plane's flight
     Team* player = nullptr;
     Team* ai = nullptr;
 };

@@ -12,7 +12,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/EngineTypes.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/turrets/CatapultRock.h"
 #include "game/rules/turrets/TurretAttackBehaviour.h"
 #include "game/rules/turrets/TurretGunUnit.h"
@@ -34,10 +33,6 @@ protected:
         AnimationLibrary::Instance().SetRoot(AnimationLibrary::DefaultRoot());
         ObjectLoader loader(*world);
         loader.LoadFolder(std::string(TF_DATA_DIR) + "/templates/turrets");
-        // The turrets' and shells' sounds play through a sound player, as in the match scene.
-        GameObject* player = world->CreateTemplate("SoundPlayer");
-        player->AddComponent<AudioSource>();
-        SoundEffectsManager::Instance()->SetSoundTemplates(player, player);
     }
     TurretUnit* Turret(const std::string& name) {
         GameObject* t = world->FindTemplate(name);

@@ -16,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/GameSettings.h"

@@ -109,7 +109,7 @@ protected:
         auto* u = o->AddComponent<Unit>();
         u->ourUnitType = type;
         u->startingHealth = health;
-        u->Setup(side, nullptr, nullptr);
+        u->Setup(side, nullptr);
         return u;
     }
     PoisonDoT* PoisonOf(Unit* u, GameObject* effect = nullptr) {

@@ -1,5 +1,7 @@
 // The damage contract of units: counter bonus, truncations, armour after truncation, world damage, death
-// once.
+// once, and the notifications a hit raises for the presentation.
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "UnitFixture.h"
@@ -124,7 +126,7 @@ TEST_F(UnitDamage, WorldDamageKillsWithoutTheTeamsNotifications) {
 TEST_F(UnitDamage, BaseUnitsLikeTurretsCannotBeHurt) {
     auto* turret = world->CreateObject("turret")->AddComponent<BaseUnit>();
     turret->ourUnitType = UnitType::Turret;
-    turret->Setup(player, nullptr, nullptr);
+    turret->Setup(player, nullptr);
     int hits = 0;
     player->didUnitTakeDamage.Add([&](BaseUnit*, BaseUnit*, int) { ++hits; });
     turret->TakeDamage(50, Attacker(UnitType::Armor));
@@ -149,6 +151,61 @@ TEST_F(UnitDamage, AIHealthScalesWithTheDifficulty) {
         EXPECT_EQ(a->startingHealth, c.ai);
         EXPECT_EQ(p->health, c.player);
     }
+}
+
+// What a hit tells the presentation, as notifications: the unit its remaining health and its death (its
+// health bar listens), the side a number for each blow it took (its damage numbers listen), in the style
+// of the blow, near the bar, and only while damage numbers are on.
+TEST_F(UnitDamage, HitsRaiseHealthChangesAndAskTheSideForNumbers) {
+    GameObject* bar = world->CreateTemplate("Bar"); // a bare bar: no presentation here
+    auto* target = Place<Unit>(ai, 10, UnitType::Support, 100);
+    target->healthPrefab = bar;
+    Step(); // Start: the bar above the unit
+    ASSERT_NE(target->HealthBarObject(), nullptr);
+    std::vector<float> health;
+    int dying = 0;
+    target->didChangeHealth.Add([&](float left) { health.push_back(left); });
+    target->didStartDying.Add([&] { ++dying; });
+    std::vector<DamageTextRequest> asked;
+    EXPECT_FALSE(ai->ShowsDamageText());
+    ai->didAskDamageText.Add([&](const DamageTextRequest& r) { asked.push_back(r); });
+    EXPECT_TRUE(ai->ShowsDamageText());
+
+    using Kind = DamageTextRequest::Kind;
+    target->TakeDamage(10, Attacker(UnitType::Infantry)); // counter: 15, a critical strike
+    auto* turret = world->CreateObject("turret")->AddComponent<BaseUnit>();
+    turret->ourUnitType = UnitType::Turret;
+    turret->Setup(player, nullptr);
+    target->TakeDamage(10, turret);
+    target->TakeWorldDamage(5, nullptr);
+    GameSettings::Instance()->showDamageText = false;
+    target->TakeDamage(10, Attacker(UnitType::Support)); // no number
+    GameSettings::Instance()->showDamageText = true;
+    EXPECT_EQ(health, (std::vector<float>{0.85f, 0.75f, 0.70f, 0.60f}));
+    ASSERT_EQ(asked.size(), 3u);
+    const std::vector<std::pair<Kind, int>> expected = {
+        {Kind::Damage, 15}, {Kind::TurretDamage, 10}, {Kind::Damage, 5}};
+    for (size_t i = 0; i < asked.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(asked[i].kind, expected[i].first);
+        EXPECT_EQ(asked[i].amount, expected[i].second);
+        EXPECT_EQ(asked[i].hasBonusDamage, i == 0);
+        EXPECT_TRUE(asked[i].isAI);
+        const Vec3 d = asked[i].position - target->HealthBarPosition();
+        EXPECT_LE(std::abs(d.x), 0.8f);
+        EXPECT_LE(std::abs(d.y), 0.8f);
+    }
+    target->TakeDamage(100, Attacker(UnitType::Support)); // the killing blow: a death, no health change
+    EXPECT_EQ(dying, 1);
+    EXPECT_EQ(health.size(), 4u);
+}
+
+// A heavy blow asks the side for a camera shake; the side only passes it on.
+TEST_F(UnitDamage, AShakeIsAskedForNotRun) {
+    std::vector<std::pair<float, float>> shakes;
+    player->didAskScreenShake.Add([&](float d, float m) { shakes.emplace_back(d, m); });
+    player->ShakeScreen(0.3f, 0.18f);
+    EXPECT_EQ(shakes, (std::vector<std::pair<float, float>>{{0.3f, 0.18f}}));
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/GameSettings.h"
@@ -104,7 +103,7 @@ protected:
         u->startingHealth = health;
         u->unitName = "unit";
         u->walkAnimationSpeed = 1; // the Animator's playback speed once the unit starts
-        u->Setup(team, team->upgradeManager.Get(), nullptr);
+        u->Setup(team, team->upgradeManager.Get());
         o->SetLayer(team->isAI ? Team::kAIUnitLayer : Team::kPlayerUnitLayer);
         if (!team->isAI) o->transform().SetEulerAngles({0, 180, 0});
         return u;

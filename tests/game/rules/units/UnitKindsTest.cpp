@@ -236,7 +236,7 @@ TEST_F(UnitKinds, SpecialUnitWithoutItsLaserDealsNothing) {
 TEST_F(UnitKinds, MeleeWaitsForItsBlowToEndBeforeWalkingOn) {
     auto* u = Place<MeleeUnit>(player, 0);
     u->walkSpeed = 2;
-    u->Setup(player, player->upgradeManager.Get(), nullptr);
+    u->Setup(player, player->upgradeManager.Get());
     Step();
     u->attackingState = Unit::AttackingState::Attacking;
     u->HandleWalking(nullptr, 0, 1, 50);
@@ -250,7 +250,7 @@ TEST_F(UnitKinds, MeleeWaitsForItsBlowToEndBeforeWalkingOn) {
 TEST_F(UnitKinds, SpecialUnitSlowsToASlowerFriendButNeverSpeedsBack) {
     auto* s = Place<SpecialUnit>(player, 0, UnitType::Special);
     s->walkSpeed = 3;
-    s->Setup(player, player->upgradeManager.Get(), nullptr);
+    s->Setup(player, player->upgradeManager.Get());
     auto* slow = Place<Unit>(player, 5);
     slow->walkSpeed = 1;
     auto* quick = Place<Unit>(player, 5);

@@ -11,7 +11,7 @@ protected:
         auto* u = Enlist<Unit>(team, x);
         u->walkSpeed = speed;
         u->walkAnimationSpeed = speed / 2;
-        u->Setup(team, team->upgradeManager.Get(), nullptr); // records the base speeds
+        u->Setup(team, team->upgradeManager.Get()); // records the base speeds
         return u;
     }
 };

@@ -1,11 +1,13 @@
 // The unit templates: every kind at least once, each with its rig, its battle state machine carrying the
 // events the kind answers and the hooks its states need, colliders for the physics layers; the Clubman's
 // club slot and the slinger's attack hook. Then two real templates fighting through their clip events. The
-// generals' heroes' battle state machines: the contract of their kind plus the speech loop.
+// generals' heroes' battle state machines: the contract of their kind plus the speech loop. The shipped
+// templates carry their health bars and play their sounds, so this runs with the presentation.
 #include <map>
 #include <set>
 
-#include "UnitFixture.h"
+#include "../presentation/PresentationTestState.h"
+#include "../rules/units/UnitFixture.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonRenderer.h"
@@ -16,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene2d/RigRenderer.h"
+#include "game/presentation/hud/HealthBar.h"
 #include "game/rules/spells/GodsWraithAOE.h"
 #include "game/rules/units/ProjectileTypes.h"
 #include "game/rules/units/RangedMeleeUnit.h"
@@ -30,6 +33,7 @@ protected:
         RegisterEngineTypes();
         RegisterProjectileTypes();
         TypeRegistry::Instance().Register<GodsWraithAOE>();
+        TypeRegistry::Instance().Register<HealthBar>(); // the bar every unit template creates above itself
         AnimationLibrary::Instance().SetRoot(AnimationLibrary::DefaultRoot());
         ObjectLoader loader(*world);
         loader.LoadFolder(std::string(TF_DATA_DIR) + "/templates/effects");
