@@ -27,7 +27,7 @@ if(TARGET timefront-sim)
       "folder|--scenario ${_sim_dir}/scenarios|scenarios: /: expected a readable scenario file, found a folder"
       "missing|--scenario ${_sim_dir}/scenarios/none.json|none.json: /: expected a readable scenario file, found no such file"
       "huge_number|--scenario ${_sim_dir}/scenarios/bad_huge_number.json|bad_huge_number.json: /: expected valid JSON, found a syntax error"
-      "no_file_name|--scenario|--scenario (needs a file name|: 1 required FILE missing)")
+      "no_file_name|--scenario|--scenario: 1 required FILE missing")
   set(_bad_names "")
   foreach(_case IN LISTS _bad_inputs)
     string(REPLACE "|" ";" _parts "${_case}")

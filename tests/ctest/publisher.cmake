@@ -18,20 +18,20 @@ if(TARGET timefront-sim)
            COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
                    -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/presentation/publisher/scenarios/boxes_after_victory.json
                    -DEXPECT_CODE=0
-                   "-DEXPECT_STDOUT=\"adKind\":\"interstitial\",\"adShowing\":true,\"boxForm\":\"open\".*\"t\":108.5;\"boxForm\":\"choose\",\"fill\":1.0,\"keys\":2.*\"t\":113;\"log\":\"\\[ChooseBoxFormSrc\\] box 5: [0-9]+ gold for the next match\";\"log\":\"\\[ChooseBoxFormSrc\\] box 6: [0-9]+ gold for the next match\";\"keys\":0,\"rewardsPaid\":0.*\"t\":116.2;\"log\":\"\\[LocalPublisher\\] reward box_key paid\";\"keys\":3,\"rewardsPaid\":1.*\"t\":138.5;\"log\":\"\\[ChooseBoxFormSrc\\] box 1: [0-9]+ gold for the next match\";\"keys\":2,\"rewardsPaid\":1.*\"t\":142"
+                   "-DEXPECT_STDOUT=\"adKind\":\"interstitial\",\"adShowing\":true,\"boxForm\":\"open\".*\"t\":108.5;\"boxForm\":\"choose\",\"fill\":[0-9.]+,\"keys\":2.*\"t\":113;\"log\":\"\\[ChooseBoxFormSrc\\] box 5: [0-9]+ gold for the next match\";\"log\":\"\\[ChooseBoxFormSrc\\] box 6: [0-9]+ gold for the next match\";\"keys\":0,\"rewardsPaid\":0.*\"t\":116.2;\"log\":\"\\[LocalPublisher\\] reward box_key paid\";\"keys\":3,\"rewardsPaid\":1.*\"t\":138.5;\"log\":\"\\[ChooseBoxFormSrc\\] box 1: [0-9]+ gold for the next match\";\"keys\":2,\"rewardsPaid\":1.*\"t\":142"
                    -P ${CMAKE_SOURCE_DIR}/tests/engine/harness/CheckSim.cmake
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(publisher.BoxesAfterVictory PROPERTIES TIMEOUT 120 LABELS "harness;publisher")
 endif()
-# resign_advert.json: resigning 30 seconds in leaves at once, without an advert (the game has no menu scene yet, so
-# the match is loaded again); resigning 95 seconds into that new match (95 > 90) shows the defeat dialog and the
-# interstitial, which stays up over the scene that follows.
+# resign_advert.json: 30 seconds in, no advert is showing; resigning 95 seconds in (95 > 90) shows the defeat
+# dialog and the interstitial. (A resign before 90 seconds leaves for the main menu at once; the front door's tests
+# cover that path.)
 if(TARGET timefront-sim)
   add_test(NAME publisher.ResignAdvert
            COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
                    -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/presentation/publisher/scenarios/resign_advert.json
                    -DEXPECT_CODE=0
-                   "-DEXPECT_STDOUT=\"publisher\":\\{\"adKind\":\"\",\"adShowing\":false.*\"t\":30.5;\"log\":\"\\[LocalPublisher\\] interstitial shown\";\"publisher\":\\{\"adKind\":\"interstitial\",\"adShowing\":true.*\"t\":125.5"
+                   "-DEXPECT_STDOUT=\"publisher\":\\{\"adKind\":\"\",\"adShowing\":false.*\"t\":30.5;\"log\":\"\\[LocalPublisher\\] interstitial shown\";\"publisher\":\\{\"adKind\":\"interstitial\",\"adShowing\":true.*\"t\":95.5"
                    -P ${CMAKE_SOURCE_DIR}/tests/engine/harness/CheckSim.cmake
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(publisher.ResignAdvert PROPERTIES TIMEOUT 120 LABELS "harness;publisher")

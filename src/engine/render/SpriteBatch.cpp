@@ -91,7 +91,7 @@ void SpriteBatch::DrawQuad(const Texture* texture, const std::array<Vec2, 4>& co
                            const Affine2D& local, const Color& tint) {
     Switch(texture);
     const Affine2D m = view_ * local;
-    const Float2 p[4] = {m.Apply(corners[0]), m.Apply(corners[1]), m.Apply(corners[2]), m.Apply(corners[3])};
+    const Vec2 p[4] = {m.Apply(corners[0]), m.Apply(corners[1]), m.Apply(corners[2]), m.Apply(corners[3])};
     // SDL's software rasteriser overflows on very large triangles (it crashed drawing large screenshots):
     // there a big quad is drawn as a grid of smaller ones, the same picture.
     int cells = 1;
@@ -103,9 +103,9 @@ void SpriteBatch::DrawQuad(const Texture* texture, const std::array<Vec2, 4>& co
         cells = std::clamp(static_cast<int>(std::ceil(span / kSoftwareMaxQuadPixels)), 1, 64);
     }
     const auto at = [&](float s, float t) { // bilinear over the quad's corners and texture rectangle
-        const Float2 top{p[0].x + (p[1].x - p[0].x) * s, p[0].y + (p[1].y - p[0].y) * s};
-        const Float2 bottom{p[3].x + (p[2].x - p[3].x) * s, p[3].y + (p[2].y - p[3].y) * s};
-        return Float2{top.x + (bottom.x - top.x) * t, top.y + (bottom.y - top.y) * t};
+        const Vec2 top{p[0].x + (p[1].x - p[0].x) * s, p[0].y + (p[1].y - p[0].y) * s};
+        const Vec2 bottom{p[3].x + (p[2].x - p[3].x) * s, p[3].y + (p[2].y - p[3].y) * s};
+        return Vec2{top.x + (bottom.x - top.x) * t, top.y + (bottom.y - top.y) * t};
     };
     // Where the quad is upright, SDL draws each piece as a rectangle of whole pixels: the inner seams then
     // lie on whole pixels, or rounding would leave a gap a pixel wide between two pieces.

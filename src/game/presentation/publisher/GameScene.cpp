@@ -1,5 +1,7 @@
 #include "game/presentation/publisher/GameScene.h"
 
+#include "game/presentation/hud/MatchPresentation.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/publisher/GameEntry.h"
@@ -46,7 +48,8 @@ void GameScene::Start() {
 
 bool GameScene::VictoryShown() const {
     const GameManager* gm = world()->FindObjectOfType<GameManager>();
-    const HUDVC* hud = gm ? gm->hudVC.Get() : nullptr;
+    const MatchPresentation* presentation = gm ? MatchPresentation::Of(gm) : nullptr;
+    const HUDVC* hud = presentation ? presentation->hudVC.Get() : nullptr;
     const GameOverDialogVC* dialog = hud ? hud->gameOverDialogVC.Get() : nullptr;
     if (!dialog || !MenuLinks::Shown(dialog->container.Get())) return false;
     const Image* victory = dialog->victoryImage.Get();
