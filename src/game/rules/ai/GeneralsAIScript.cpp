@@ -22,6 +22,9 @@ TF_DEFINE_COMPONENT(GeneralsAIScript)
 
 void GeneralsAIScript::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
+    v("displayName", displayName);
+    v("description", description);
+    v("lockedDescription", lockedDescription);
     v("ageStart", ageStart);
     v("generalsUnitDifficulty", generalsUnitDifficulty);
     v("generalUnit", generalUnit);
@@ -65,7 +68,10 @@ void GeneralsAIScript::DeclareOperations(OpTable<GeneralsAIScript>& t) {
 }
 
 std::vector<std::string> GeneralsAIScript::DataFields() const {
-    return {"ageStart",
+    return {"displayName",
+            "description",
+            "lockedDescription",
+            "ageStart",
             "generalsUnitDifficulty",
             "generalUnit",
             "speechTime",
@@ -330,6 +336,12 @@ void GeneralsAIScript::Validate(const std::string& file, const std::string& path
             e.Validate(file, ev, maxSpot);
         }
     }
+    const std::pair<const char*, const std::string*> texts[] = {{"displayName", &displayName},
+                                                                {"description", &description},
+                                                                {"lockedDescription", &lockedDescription}};
+    for (auto& [field, text] : texts)
+        if (text->empty())
+            throw DataError(file, path + "/" + field, "a text for the selection screen", "none");
     if (speechTime <= 0)
         throw DataError(file, path + "/speechTime", "seconds above 0", std::to_string(speechTime));
     const GameObject* heroTemplate = generalUnit.Get();
