@@ -20,6 +20,7 @@
 #include "game/rules/ai/GeneralsAIScript.h"
 #include "game/rules/ai/HadesAI.h"
 #include "game/rules/core/GameManager.h"
+#include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/units/Chimera.h"

@@ -59,6 +59,9 @@ public:
     std::string description;
     std::string lockedDescription;
     AgeStart ageStart = AgeStart::Age1;
+    // XP the AI team receives at set-up, before its starting evolutions (which it pays for under the team's
+    // rules): the AI side starts a match without XP, so a general of a later age brings what his age costs.
+    int startingXP = 0;
     GlobalVariables::Difficulty generalsUnitDifficulty = GlobalVariables::Difficulty::Normal;
     Ref<GameObject> generalUnit; // the hero (a general's unit template); also the speaking figure
     float speechTime = 4;        // seconds of the speech scene
