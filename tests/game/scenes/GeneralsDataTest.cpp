@@ -20,9 +20,9 @@
 #include "game/rules/ai/GeneralsAIScript.h"
 #include "game/rules/ai/HadesAI.h"
 #include "game/rules/core/GameManager.h"
-#include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/persistence/SaveManager.h"
+#include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/Chimera.h"
 #include "game/rules/units/GeneralUnit.h"
 #include "game/scenes/GameWorldScene.h"
@@ -111,7 +111,9 @@ TEST_F(GeneralsData, EveryGeneralLoadsWithHisOwnHeroAndAScriptOfExistingUnits) {
         for (size_t a = 0; a < general->ages.size(); ++a)
             for (const AIEvent& e : general->ages[a].events) {
                 for (const AITurret& turret : e.turrets)
-                    if (turret.action == AITurret::Action::Buy) EXPECT_NE(turret.turret.Get(), nullptr);
+                    if (turret.action == AITurret::Action::Buy) {
+                        EXPECT_NE(turret.turret.Get(), nullptr);
+                    }
                 for (const AIUnit& u : e.spawnableUnits)
                     for (int age = mixesAges ? 1 : first; age <= (mixesAges ? 7 : last); ++age)
                         EXPECT_NE(gm->GetUnitPrefab(u.unitType, age), nullptr)
@@ -167,7 +169,9 @@ TEST_F(GeneralsData, TheSceneryTakesHadesColoursOnlyAgainstHim) {
             const Color now = renderer->Get()->color;
             const bool isHades = now.r == colour.r && now.g == colour.g && now.b == colour.b;
             EXPECT_EQ(isHades, c.recoloured);
-            if (!c.recoloured) EXPECT_EQ(now.r, 1.0f); // the scenery's own (white) tint
+            if (!c.recoloured) {
+                EXPECT_EQ(now.r, 1.0f); // the scenery's own (white) tint
+            }
         }
         TearDown();
     }

@@ -329,7 +329,9 @@ TEST_F(GeneralsScript, VoltAndHadesRiseAfterTenTwentyAndFortySeconds) {
             StepSeconds(seconds);
             EXPECT_EQ(GlobalVariables::ourDifficulty, difficulty) << "after " << Time::GameTime();
             if (difficulty != Difficulty::Easy && seconds < 1) ++rises;
-            if (h) EXPECT_EQ(h->stepNumber, rises);
+            if (h) {
+                EXPECT_EQ(h->stepNumber, rises);
+            }
         }
     }
 }
