@@ -27,4 +27,18 @@ if(TARGET timefront-sim AND TF_PYTHON3)
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(ai.GeneralBrom${_name} PROPERTIES TIMEOUT 600 LABELS "harness;ai;generals")
   endforeach()
+  # Three more generals, one seed each that the player wins: a general of the base script and the Voltornator's
+  # rising difficulty with the speech cut short by two taps, Hades' mixed ages with his whole speech (scenarios
+  # bot_vs_<general>.json).
+  foreach(_case "Gerard;gerard;2;taps" "Voltornator;voltornator;1;taps" "Hades;hades;3;")
+    list(GET _case 0 _name)
+    list(GET _case 1 _file)
+    list(GET _case 2 _seed)
+    list(GET _case 3 _taps)
+    add_test(NAME ai.General${_name}PlayerWins
+             COMMAND ${TF_PYTHON3} ${_generals_check} $<TARGET_FILE:timefront-sim>
+                     ${CMAKE_SOURCE_DIR}/tests/game/rules/ai/scenarios/bot_vs_${_file}.json ${_seed} player ${_taps}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(ai.General${_name}PlayerWins PROPERTIES TIMEOUT 600 LABELS "harness;ai;generals")
+  endforeach()
 endif()

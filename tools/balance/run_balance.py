@@ -7,6 +7,13 @@ mean game time and the mean highest age reached, per difficulty and strategy. Wi
 into docs/balance.md between the table markers, keeping the hand-written reasoning around it.
 
     tools/balance/run_balance.py --sim build-balance/tools/sim/timefront-sim [--seeds 50] [--write]
+
+With --generals it plays the balanced bot against each of the ten generals instead (generals mode, at most 4
+processes at once) and prints (or writes, between the generals table markers) a row per general: the player's
+wins against the ladder's target, the mean and range of the match length, when the hero entered and how long he
+lived, unfinished runs and error lines.
+
+    tools/balance/run_balance.py --generals --sim build/tools/sim/timefront-sim --seeds 50 --jobs 4 --write
 """
 import argparse
 import json
@@ -21,12 +28,20 @@ DIFFICULTIES = ["Easy", "Normal", "Hard", "Insane"]
 STRATEGIES = ["balanced", "rush", "turtle"]
 # What the balanced bot should win (the other strategies are there to show no single plan dominates).
 TARGETS = {"Easy": 0.95, "Normal": 0.70, "Hard": 0.40, "Insane": 0.15}
+# The generals in unlock order, with the share of matches the balanced bot should win against each: the four
+# open from the start falling from 85% to 70%, then Gongas Kang to the Voltornator from about 60% to 25%, and
+# Hades about 20%.
+GENERALS = [("BromTheBasher", 0.85), ("GeneralGerard", 0.80), ("Hannibal", 0.75), ("Ramnificant", 0.70),
+            ("GongasKang", 0.60), ("LeonTheLord", 0.52), ("Rasputin", 0.43), ("StalisovTheSupreme", 0.34),
+            ("Voltornator", 0.25), ("Hades", 0.20)]
+GENERALS_BEGIN = "<!-- generals-table -->"
+GENERALS_END = "<!-- /generals-table -->"
 BEGIN = "<!-- balance-table -->"
 END = "<!-- /balance-table -->"
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
-def run_one(sim, store_dir, difficulty, strategy, seed, limit):
+def run_one(sim, store_dir, difficulty, strategy, seed, limit, general=None):
     scenario = {
         "scene": "_Scenes/GameWorld",
         "seed": seed,
@@ -38,6 +53,12 @@ def run_one(sim, store_dir, difficulty, strategy, seed, limit):
         "player": {"bot": strategy},
         "until": "gameOver",
     }
+    if general:
+        # A general's name starts a generals match; the general sets the difficulty himself.
+        scenario.pop("difficulty")
+        scenario.pop("generalsMode")
+        scenario["opponent"] = general
+        scenario["store"] = os.path.join(store_dir, f"{general}-{strategy}-{seed}.db")
     proc = subprocess.run([sim, "--scenario", "-"], input=json.dumps(scenario), capture_output=True, text=True)
     end = None
     errors = []
@@ -68,6 +89,8 @@ def run_one(sim, store_dir, difficulty, strategy, seed, limit):
         "trained": match.get("trained", {}),
         "lost": match.get("lost", {}),
         "spells": match.get("spells", {}),
+        "general": match.get("general"),
+        "endings": match.get("endings"),
     }
 
 
@@ -104,6 +127,70 @@ def summarize(runs, members=False):
     return rows
 
 
+def generals_table(runs):
+    out = ["| general | runs | player wins | target | mean match (min) | range (min) | hero entered (min) "
+           "| hero lived (s) | player age | AI age | unfinished | error lines |",
+           "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+    for name, target in GENERALS:
+        rs = [r for r in runs if r.get("difficulty") == name and not r.get("failed")]
+        if not rs:
+            continue
+        wins = sum(1 for r in rs if r["winner"] == "player")
+        entered = [r["general"]["heroEnteredAt"] for r in rs
+                   if r.get("general") and r["general"].get("heroEnteredAt") not in (None, -1)]
+        lived = [r["general"]["heroDiedAt"] - r["general"]["heroEnteredAt"] for r in rs
+                 if r.get("general") and r["general"].get("heroDiedAt") not in (None, -1)
+                 and r["general"].get("heroEnteredAt") not in (None, -1)]
+        times = [r["time"] / 60 for r in rs]
+        entered_text = f"{statistics.mean(entered) / 60:.1f} ({len(entered)} runs)" if entered else "-"
+        lived_text = f"{statistics.mean(lived):.0f}" if lived else "-"
+        out.append(f"| {name} | {len(rs)} | {wins / len(rs):.0%} | {target:.0%} | {statistics.mean(times):.1f} "
+                   f"| {min(times):.1f}-{max(times):.1f} | {entered_text} | {lived_text} "
+                   f"| {statistics.mean(r['playerAge'] for r in rs):.2f} "
+                   f"| {statistics.mean(r['aiAge'] for r in rs):.2f} "
+                   f"| {sum(1 for r in rs if r['winner'] == 'none')} | {sum(r.get('errorCount', 0) for r in rs)} |")
+    return "\n".join(out)
+
+
+def run_generals(args):
+    jobs = max(1, min(args.jobs, 4))
+    names = args.general or [g for g, _ in GENERALS]
+    if args.sources:
+        runs = [json.loads(line) for path in args.sources for line in open(path, encoding="utf-8") if line.strip()]
+    else:
+        runs = []
+        runs_file = open(args.runs, "w", encoding="utf-8") if args.runs else None
+        with tempfile.TemporaryDirectory() as store_dir:
+            todo = [(g, seed) for g in names for seed in range(1, args.seeds + 1)]
+            with ThreadPoolExecutor(max_workers=jobs) as pool:
+                futures = [pool.submit(run_one, args.sim, store_dir, g, "balanced", seed, args.limit, g)
+                           for g, seed in todo]
+                for n, fut in enumerate(as_completed(futures), 1):
+                    r = fut.result()
+                    runs.append(r)
+                    if runs_file:
+                        runs_file.write(json.dumps(r) + "\n")
+                        runs_file.flush()
+                    if not r.get("failed"):
+                        print(f"[{n}/{len(todo)}] {r['difficulty']} seed {r['seed']}: {r['winner']} after "
+                              f"{r['time'] / 60:.1f} min", file=sys.stderr, flush=True)
+        if runs_file:
+            runs_file.close()
+    text = generals_table(runs)
+    failed = sum(1 for r in runs if r.get("failed"))
+    text += ("\n\nEach row plays seeds 1 to `runs`: the balanced bot (its population) on the left against the "
+             "general on the right, in generals mode; a run still going after the time limit counts as unfinished.")
+    if failed:
+        text += f" {failed} runs failed and are left out."
+    for r in runs:
+        for e in r.get("errors", []):
+            print(f"error: {r['difficulty']} seed {r['seed']}: {e}", file=sys.stderr)
+    print(text)
+    if args.write:
+        write_doc(os.path.join(REPO, "docs/balance.md"), text, GENERALS_BEGIN, GENERALS_END)
+    return 0
+
+
 def table(rows):
     out = ["| difficulty | bot | runs | bot wins | target | mean game time (min) | range (min) | mean max age "
            "| bot age | AI age | AI spells | unfinished |",
@@ -117,13 +204,13 @@ def table(rows):
     return "\n".join(out)
 
 
-def write_doc(path, text):
-    body = f"{BEGIN}\n{text}\n{END}"
+def write_doc(path, text, begin=BEGIN, end=END):
+    body = f"{begin}\n{text}\n{end}"
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
             doc = f.read()
-        if BEGIN in doc and END in doc:
-            doc = doc[:doc.index(BEGIN)] + body + doc[doc.index(END) + len(END):]
+        if begin in doc and end in doc:
+            doc = doc[:doc.index(begin)] + body + doc[doc.index(end) + len(end):]
         else:
             doc = doc.rstrip("\n") + "\n\n" + body + "\n"
     else:
@@ -147,7 +234,11 @@ def main():
     ap.add_argument("--runs", help="also write every run as JSON lines to this file")
     ap.add_argument("--from", dest="sources", nargs="+", metavar="FILE",
                     help="make the table from runs written earlier with --runs, without running")
+    ap.add_argument("--generals", action="store_true", help="the balanced bot against each general instead")
+    ap.add_argument("--general", action="append", help="with --generals: only this general (repeatable)")
     args = ap.parse_args()
+    if args.generals:
+        return run_generals(args)
     jobs = max(1, min(args.jobs, 14))
     difficulties = args.difficulty or DIFFICULTIES
     strategies = args.strategy or STRATEGIES

@@ -21,7 +21,12 @@
 #include "game/rules/ai/DefaultAI.h"
 #include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
 #include "game/rules/ai/GeneralsAIScript.h"
+#include "game/rules/ai/HadesAI.h"
+#include "game/rules/ai/Hannibal.h"
+#include "game/rules/ai/Leonidas.h"
 #include "game/rules/ai/MatchTally.h"
+#include "game/rules/ai/Ramnificent.h"
+#include "game/rules/ai/VoltAI.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/BaseManager.h"
@@ -125,6 +130,11 @@ void RegisterGameTypes() {
     r.Register<GeneralsAIScript>();
     r.Register<GeneralsAIDynamicDifficulty>();
     r.Register<BromTheBasher>();
+    r.Register<Hannibal>();
+    r.Register<Leonidas>();
+    r.Register<Ramnificent>();
+    r.Register<VoltAI>();
+    r.Register<HadesAI>();
     r.Register<BotPlayer>();
     r.Register<MatchTally>();
     // The battle HUD and its menus (data/ui/).

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/presentation/scenery/HadesWorldAdjust.h"
+#include "game/rules/core/GlobalVariables.h"
 
 namespace tf::game {
 
@@ -29,7 +31,10 @@ void SELighntingSky::Awake() {
 }
 
 void SELighntingSky::Start() {
-    if (SpriteRenderer* sky = ourRenderer.Get()) defaultColor = sky->color;
+    if (GlobalVariables::opponent == GlobalVariables::AIOpponent::Hades && hades)
+        defaultColor = hades->skyColor;
+    else if (SpriteRenderer* sky = ourRenderer.Get())
+        defaultColor = sky->color;
 }
 
 void SELighntingSky::PlayEffect() {

@@ -11,6 +11,8 @@ class SpriteRenderer;
 
 namespace tf::game {
 
+class HadesWorldAdjust;
+
 class SELighntingSky : public WorldSpellBackgroundEffect {
     TF_COMPONENT(SELighntingSky, WorldSpellBackgroundEffect)
 public:
@@ -20,9 +22,8 @@ public:
     bool isPlaying = false;
     float elapsedTime = 0;
     Color defaultColor = Color::White(); // the colour the sky returns to, taken at start
-    // HadesWorldAdjust: against Hades the sky returns to that general's sky colour. Held as a plain component
-    // until the generals' world adjustment exists; until then the sky's own colour is used.
-    Ref<Component> hades;
+    // Against Hades the sky returns to the sky colour of his world.
+    Ref<HadesWorldAdjust> hades;
 
     void VisitFields(FieldVisitor& v) override;
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "game/presentation/scenery/CameraManager.h"
 #include "game/presentation/scenery/ChangeSkyColor.h"
 #include "game/presentation/scenery/DifficultyFire.h"
+#include "game/presentation/scenery/HadesWorldAdjust.h"
 #include "game/presentation/scenery/MoonLaserEffect.h"
 #include "game/presentation/scenery/MoveUIElementInWorldSpace.h"
 #include "game/presentation/scenery/ParallaxAge.h"
@@ -47,6 +48,7 @@ void RegisterSceneryTypes() {
     r.Register<WorldSpellBackgroundEffect>();
     r.Register<ChangeSkyColor>();
     r.Register<SELighntingSky>();
+    r.Register<HadesWorldAdjust>();
     r.Register<SENightSky>();
     r.Register<SEPyramidTops>();
     r.Register<MoonLaserEffect>();

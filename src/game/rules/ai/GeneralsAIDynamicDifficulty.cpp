@@ -20,13 +20,18 @@ std::vector<std::string> GeneralsAIDynamicDifficulty::DataFields() const {
     return fields;
 }
 
+bool GeneralsAIDynamicDifficulty::StepRise(float dt, float& elapsed, float& upgradeTime, float multiplier,
+                                           GlobalVariables::Difficulty maxDifficulty) {
+    elapsed += dt;
+    if (elapsed < upgradeTime) return false;
+    GlobalVariables::JumpDifficulty(maxDifficulty);
+    elapsed = 0;
+    upgradeTime *= multiplier;
+    return true;
+}
+
 void GeneralsAIDynamicDifficulty::GeneralUpdateActions() {
-    elapsedUpgradeTime += Time::DeltaTime();
-    if (elapsedUpgradeTime >= upgradeTime) {
-        GlobalVariables::JumpDifficulty(maxDifficulty);
-        elapsedUpgradeTime = 0;
-        upgradeTime *= upgradeTimeMultiplier;
-    }
+    StepRise(Time::DeltaTime(), elapsedUpgradeTime, upgradeTime, upgradeTimeMultiplier, maxDifficulty);
     Super::GeneralUpdateActions();
 }
 

@@ -19,6 +19,11 @@ public:
 
     // The rise, then the base script step.
     void GeneralUpdateActions() override;
+    // The rise shared by the rising generals: the clock moves on by `dt`; once it reaches `upgradeTime` the
+    // difficulty rises one step towards `maxDifficulty`, the clock restarts and the wait is multiplied.
+    // Answers whether a rise came in this step.
+    static bool StepRise(float dt, float& elapsed, float& upgradeTime, float multiplier,
+                         GlobalVariables::Difficulty maxDifficulty);
     std::vector<std::string> DataFields() const override;
 };
 

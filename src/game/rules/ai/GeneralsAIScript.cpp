@@ -22,7 +22,11 @@ TF_DEFINE_COMPONENT(GeneralsAIScript)
 
 void GeneralsAIScript::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
+    v("displayName", displayName);
+    v("description", description);
+    v("lockedDescription", lockedDescription);
     v("ageStart", ageStart);
+    v("startingXP", startingXP);
     v("generalsUnitDifficulty", generalsUnitDifficulty);
     v("generalUnit", generalUnit);
     v("speechTime", speechTime);
@@ -65,7 +69,11 @@ void GeneralsAIScript::DeclareOperations(OpTable<GeneralsAIScript>& t) {
 }
 
 std::vector<std::string> GeneralsAIScript::DataFields() const {
-    return {"ageStart",
+    return {"displayName",
+            "description",
+            "lockedDescription",
+            "ageStart",
+            "startingXP",
             "generalsUnitDifficulty",
             "generalUnit",
             "speechTime",
@@ -98,6 +106,7 @@ void GeneralsAIScript::Setup(GameManager* newGM, TurretManager* newTM, Team* new
     Super::Setup(newGM, newTM, newTeam, canSpawn);
     GlobalVariables::SetDifficulty(generalsUnitDifficulty);
     Team* t = team.Get();
+    if (t && startingXP > 0) t->IncreaseXP(startingXP);
     if (t)
         for (int i = 0; i < static_cast<int>(ageStart); ++i) {
             t->UpgradeAIAge();
@@ -330,6 +339,14 @@ void GeneralsAIScript::Validate(const std::string& file, const std::string& path
             e.Validate(file, ev, maxSpot);
         }
     }
+    const std::pair<const char*, const std::string*> texts[] = {{"displayName", &displayName},
+                                                                {"description", &description},
+                                                                {"lockedDescription", &lockedDescription}};
+    for (auto& [field, text] : texts)
+        if (text->empty())
+            throw DataError(file, path + "/" + field, "a text for the selection screen", "none");
+    if (startingXP < 0)
+        throw DataError(file, path + "/startingXP", "XP of at least 0", std::to_string(startingXP));
     if (speechTime <= 0)
         throw DataError(file, path + "/speechTime", "seconds above 0", std::to_string(speechTime));
     const GameObject* heroTemplate = generalUnit.Get();

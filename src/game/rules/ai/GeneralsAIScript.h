@@ -54,7 +54,14 @@ public:
     static constexpr const char* kSpeechTrigger = "SpeechMotion";
 
     // --- The general's data ---
+    // His name, his description and the hint shown while he is locked, for the generals selection screen.
+    std::string displayName;
+    std::string description;
+    std::string lockedDescription;
     AgeStart ageStart = AgeStart::Age1;
+    // XP the AI team receives at set-up, before its starting evolutions (which it pays for under the team's
+    // rules): the AI side starts a match without XP, so a general of a later age brings what his age costs.
+    int startingXP = 0;
     GlobalVariables::Difficulty generalsUnitDifficulty = GlobalVariables::Difficulty::Normal;
     Ref<GameObject> generalUnit; // the hero (a general's unit template); also the speaking figure
     float speechTime = 4;        // seconds of the speech scene
@@ -114,7 +121,7 @@ public:
     // Checks the script and the hero: at least one age, each with at least one event lasting more than 0,
     // every event (AIEvent::Validate), a speech time above 0, and a hero template carrying a general's unit.
     // Throws DataError naming `file` and the field under `path`.
-    void Validate(const std::string& file, const std::string& path, int maxSpot) const;
+    virtual void Validate(const std::string& file, const std::string& path, int maxSpot) const;
 
 private:
     void BeginEvent(const AIEvent& e);

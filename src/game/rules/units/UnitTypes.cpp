@@ -11,6 +11,7 @@
 #include "game/rules/units/AudioDestroy.h"
 #include "game/rules/units/BaseUnit.h"
 #include "game/rules/units/CannonSmoke.h"
+#include "game/rules/units/Chimera.h"
 #include "game/rules/units/DestroyBehaviour.h"
 #include "game/rules/units/DogBehavior.h"
 #include "game/rules/units/EnemyUnit.h"
@@ -57,6 +58,7 @@ void RegisterUnitTypes() {
     r.Register<SpecialUnit>();
     // The generals' heroes.
     r.Register<MeleeGeneral>();
+    r.Register<Chimera>();
     r.Register<TankGeneral>();
     r.Register<VoltGeneral>();
 

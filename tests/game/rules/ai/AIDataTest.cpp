@@ -17,10 +17,17 @@
 #include "game/rules/ai/DefaultAI.h"
 #include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
 #include "game/rules/ai/GeneralsAIScript.h"
+#include "game/rules/ai/HadesAI.h"
+#include "game/rules/ai/Hannibal.h"
+#include "game/rules/ai/Leonidas.h"
+#include "game/rules/ai/Ramnificent.h"
+#include "game/rules/ai/VoltAI.h"
 #include "game/rules/turrets/TurretGunUnit.h"
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/turrets/TurretUnitMultiBarrel.h"
 #include "game/rules/units/MeleeGeneral.h"
+#include "game/rules/units/TankGeneral.h"
+#include "game/rules/units/VoltGeneral.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +48,11 @@ void RegisterAITypes() {
     r.Register<GeneralsAIScript>();
     r.Register<GeneralsAIDynamicDifficulty>();
     r.Register<BromTheBasher>();
+    r.Register<Hannibal>();
+    r.Register<Leonidas>();
+    r.Register<Ramnificent>();
+    r.Register<VoltAI>();
+    r.Register<HadesAI>();
     r.Register<BotPlayer>();
     r.Register<TurretUnit>();
     r.Register<TurretGunUnit>();
@@ -63,7 +75,12 @@ protected:
         world->CreateTemplate("MachineGun")->AddComponent<TurretGunUnit>();
         world->CreateTemplate("RocketBattery")->AddComponent<TurretUnitMultiBarrel>();
         // The heroes come from data/templates/heroes in the match.
-        world->CreateTemplate("BromHero")->AddComponent<MeleeGeneral>();
+        for (const char* hero : {"BromHero", "GerardHero", "RamnificantHero", "GongasHero", "LeonHero",
+                                 "RasputinHero", "HadesHero"})
+            world->CreateTemplate(hero)->AddComponent<MeleeGeneral>();
+        for (const char* hero : {"HannibalHero", "StalisovHero"})
+            world->CreateTemplate(hero)->AddComponent<TankGeneral>();
+        world->CreateTemplate("VoltornatorHero")->AddComponent<VoltGeneral>();
         world->CreateTemplate("ItemDropper");
     }
     // A scratch copy of the shipped AI data with one file replaced.

@@ -5,6 +5,8 @@
 #include "game/rules/ai/GeneralsAIScript.h"
 #include "AIFixture.h"
 #include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
+#include "game/rules/ai/HadesAI.h"
+#include "game/rules/ai/VoltAI.h"
 #include "game/rules/units/MeleeGeneral.h"
 #include "game/rules/units/WorldItemDropper.h"
 
@@ -298,6 +300,81 @@ TEST_F(GeneralsScript, DifficultyRisesStepByStepDuringTheScript) {
     EXPECT_EQ(GlobalVariables::ourDifficulty, Difficulty::Hard);
     StepSeconds(41);
     EXPECT_EQ(GlobalVariables::ourDifficulty, Difficulty::Hard); // the ceiling
+}
+
+// The rising generals of their own classes rise like GeneralsAIDynamicDifficulty: with multiplier 2 after 10,
+// 20 and 40 more seconds, up to the ceiling; Hades moves on to his next age table with each rise.
+TEST_F(GeneralsScript, VoltAndHadesRiseAfterTenTwentyAndFortySeconds) {
+    for (bool hades : {false, true}) {
+        SCOPED_TRACE(hades ? "HadesAI" : "VoltAI");
+        TearDown();
+        SetUp();
+        auto rising = [](auto& g) {
+            g.generalsUnitDifficulty = Difficulty::Easy;
+            g.maxDifficulty = Difficulty::Insane;
+            g.upgradeTimeMultiplier = 2;
+        };
+        if (hades)
+            BuildGeneral<HadesAI>({AIAge{{Event(300, 50, 50)}}}, rising);
+        else
+            BuildGeneral<VoltAI>({AIAge{{Event(300, 50, 50)}}}, rising);
+        Step();
+        SkipSpeech();
+        auto* h = dynamic_cast<HadesAI*>(General());
+        const std::pair<double, Difficulty> checks[] = {
+            {9.8, Difficulty::Easy}, {0.4, Difficulty::Normal}, {19.6, Difficulty::Normal},
+            {0.6, Difficulty::Hard}, {39.2, Difficulty::Hard},  {0.8, Difficulty::Insane}};
+        int rises = 0;
+        for (auto [seconds, difficulty] : checks) {
+            StepSeconds(seconds);
+            EXPECT_EQ(GlobalVariables::ourDifficulty, difficulty) << "after " << Time::GameTime();
+            if (difficulty != Difficulty::Easy && seconds < 1) ++rises;
+            if (h) {
+                EXPECT_EQ(h->stepNumber, rises);
+            }
+        }
+    }
+}
+
+// Hades' unit ages: the first table only until the first rise, then the next one.
+TEST_F(GeneralsScript, HadesSpawnsTheAgesOfHisTableInUse) {
+    BuildGeneral<HadesAI>({AIAge{{Event(300, 1.5, 1.5)}}}, [](HadesAI& g) {
+        g.Step1 = {100, 0, 0, 0, 0, 0, 0};
+        g.Step2 = {0, 0, 0, 0, 0, 0, 100};
+        g.upgradeTime = 6;
+    });
+    Step();
+    SkipSpeech();
+    auto unitsOfAge = [this](char age) {
+        int n = 0;
+        for (const auto& u : ai->army->units)
+            if (u && u->unitName.back() == age) ++n;
+        return n;
+    };
+    StepSeconds(5.9);
+    const int before = static_cast<int>(ai->army->units.size());
+    EXPECT_GE(before, 2);
+    EXPECT_EQ(unitsOfAge('1'), before); // nothing but the first age before the rise
+    StepSeconds(5);
+    EXPECT_EQ(unitsOfAge('1'), before);
+    EXPECT_GE(unitsOfAge('7'), 2); // the second table: the seventh age only
+}
+
+TEST(HadesAgePick, DrawsTheFirstAgeWhoseRunningWeightReachesTheNumber) {
+    using W = HadesAI::AgeWeights;
+    struct Case {
+        W table;
+        float r;
+        int age;
+    };
+    const Case cases[] = {
+        {{100, 0, 0, 0, 0, 0, 0}, 0, 1},    {{100, 0, 0, 0, 0, 0, 0}, 100, 1},
+        {{0, 0, 50, 50, 0, 0, 0}, 50, 3},   {{0, 0, 50, 50, 0, 0, 0}, 50.5f, 4},
+        {{10, 20, 30, 40, 0, 0, 0}, 99, 4}, {{10, 10, 10, 0, 0, 0, 0}, 80, 1}, // short of the draw: age 1
+        {{0, 0, 0, 0, 0, 0, 0}, 30, 1},     {{0, 0, 0, 0, 0, 0, 100}, 1, 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HadesAI::PickAnAge(c.table, c.r), c.age) << "r " << c.r;
 }
 
 } // namespace

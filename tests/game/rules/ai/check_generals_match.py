@@ -5,7 +5,7 @@ checks how it went (used by tests/ctest/ai.cmake).
 The run must exit 0, stop because the match ended, write no error line and end exactly once. WINNER player:
 the speech ran (and, with TAPS, ended early on the second tap), the script ran, the hero entered after the
 AI base fell, the player's army was thrown back, the hero died, the match ended after his death animation
-and the store says "BromKeyDefeated" = 1. WINNER ai: the end line says so, no hero died, and the store has no
+and the store records the general (the scenario's opponent) as defeated ("BromKeyDefeated" = 1 for Brom). WINNER ai: the end line says so, no hero died, and the store has no
 defeat recorded."""
 import json
 import os
@@ -15,6 +15,11 @@ import sys
 import tempfile
 
 DEATH_ANIMATION = 3.5  # the hero's deathAnimationTime (data/templates/heroes/heroes.json)
+# Each general's key in the store; his defeat is recorded under the key followed by "Defeated".
+STORE_KEYS = {"BromTheBasher": "BromKey", "GeneralGerard": "GerardKey", "Hannibal": "HannibalKey",
+              "Ramnificant": "RamnificentKey", "GongasKang": "GongasKey", "LeonTheLord": "LeonKey",
+              "Rasputin": "RasputinKey", "StalisovTheSupreme": "StalinKey", "Voltornator": "VoltKey",
+              "Hades": "HadesKey"}
 
 
 def fail(message):
@@ -55,10 +60,12 @@ def main():
     if match.get("endings") != 1:
         fail(f"the match ended {match.get('endings')} times")
     general = match.get("general") or {}
-    if general.get("name") != "BromTheBasher":
-        fail("the end line names no general")
+    opponent = scenario["opponent"]
+    if general.get("name") != opponent:
+        fail(f"the end line names {general.get('name')}, not {opponent}")
+    key = STORE_KEYS[opponent] + "Defeated"
     with sqlite3.connect(store) as db:
-        row = db.execute("select ival from kv where key = 'BromKeyDefeated'").fetchone()
+        row = db.execute("select ival from kv where key = ?", (key,)).fetchone()
     defeated = row[0] if row else 0
 
     if winner == "ai":
@@ -87,7 +94,7 @@ def main():
     if match["gameTime"] < died + DEATH_ANIMATION - 0.05:
         fail(f"the match ended at {match['gameTime']}, before the death animation of the hero (died at {died})")
     if not general.get("defeated") or defeated != 1:
-        fail(f"BromKeyDefeated is {defeated}")
+        fail(f"{key} is {defeated}")
 
 
 if __name__ == "__main__":

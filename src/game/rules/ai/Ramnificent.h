@@ -1,0 +1,17 @@
+#pragma once
+// Ramnificent: the fourth general, a ram-horned god-king. Exactly the base general's script; everything that
+// makes him himself is his data (data/ai/generals.json).
+#include "game/rules/ai/GeneralsAIScript.h"
+
+namespace tf::game {
+
+class Ramnificent : public GeneralsAIScript {
+    TF_COMPONENT(Ramnificent, GeneralsAIScript)
+public:
+    void Setup(GameManager* newGM, TurretManager* newTM, Team* newTeam, bool canSpawn) override {
+        Super::Setup(newGM, newTM, newTeam, canSpawn);
+    }
+    void ActionUpdate() override { Super::ActionUpdate(); }
+};
+
+} // namespace tf::game
