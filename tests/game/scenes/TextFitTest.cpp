@@ -92,8 +92,9 @@ protected:
                 << GetParam() << ", " << screen << ": " << TextFitPath(label->gameObject())
                 << " overflows at font " << label->UsedFontSize() << ": \"" << label->Text() << "\"";
             EXPECT_EQ(label->Text().find("@str:"), std::string::npos) << TextFitPath(label->gameObject());
-            if (std::string(GetParam()) == "en") // an English screen shows no Chinese
-                for (char32_t cp : Utf8::CodePoints(label->Text()))
+            const std::string shown = label->Text(); // kept alive for the code-point walk below
+            if (std::string(GetParam()) == "en")     // an English screen shows no Chinese
+                for (char32_t cp : Utf8::CodePoints(shown))
                     EXPECT_FALSE(TextFitChinese(cp)) << screen << ": " << TextFitPath(label->gameObject())
                                                      << ": \"" << label->Text() << "\"";
         }

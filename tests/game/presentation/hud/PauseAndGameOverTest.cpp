@@ -151,10 +151,11 @@ TEST_F(PauseMenu, ResigningALongMatchWithoutADefeatDialogGoesStraightToTheMenu) 
     hud->gameOverDialogVC = nullptr;
     player->spawnBase->currentHealthDeficit = 2000;
     gameOverHolder->SetActive(false);
+    Ref<GameObject> holder(gameOverHolder); // the menu's load takes the match's objects with it
     gm->ResignGameToMainMenu();
     Step(4);
     EXPECT_EQ(loaded, std::vector<std::string>{"menu"});
-    EXPECT_FALSE(gameOverHolder->activeSelf());
+    EXPECT_TRUE(!holder || !holder->activeSelf()); // no defeat dialog was shown on the way
     SceneManager::ClearRegisteredScenes();
 }
 
