@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/rules/ai/AIEvent.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/turrets/TurretManager.h"
+#include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/Unit.h"
 
 namespace tf::game {
@@ -59,6 +61,23 @@ Unit* BaseAISpawner::SpawnIfRoom(UnitType unitType, int age) {
     }
     if (unit->populationSpace > FreePopulation()) return nullptr;
     return t->SpawnUnitInstantly(*unitTemplate);
+}
+
+void BaseAISpawner::SellEventTurrets(const AIEvent* event) {
+    TurretManager* towers = turretManager.Get();
+    if (!event || !towers) return;
+    for (const AITurret& t : event->turrets)
+        if (t.action == AITurret::Action::Sell) towers->SellTurret(t.spot);
+}
+
+void BaseAISpawner::BuyEventTurrets(const AIEvent* event) {
+    TurretManager* towers = turretManager.Get();
+    if (!event || !towers) return;
+    for (const AITurret& t : event->turrets) {
+        if (t.action != AITurret::Action::Buy) continue;
+        if (towers->towerHeight < t.spot) towers->BuyTowerBlock();
+        if (const TurretUnit* turret = t.turret.Get()) towers->BuildTurret(*turret, t.spot);
+    }
 }
 
 } // namespace tf::game

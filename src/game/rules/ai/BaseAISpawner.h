@@ -9,6 +9,7 @@
 
 namespace tf::game {
 
+struct AIEvent;
 class GameManager;
 class Team;
 class TurretManager;
@@ -48,6 +49,10 @@ public:
     // The room test and the spawn: the template of `unitType` for `age`; nothing when there is no such
     // template or its populationSpace exceeds the free population. Answers the spawned unit.
     Unit* SpawnIfRoom(UnitType unitType, int age);
+    // An event's turret steps on the tower column: its sales, resp. its purchases (a tower block first when
+    // the spot is above the column). Nothing without an event or a column.
+    void SellEventTurrets(const AIEvent* event);
+    void BuyEventTurrets(const AIEvent* event);
 };
 
 } // namespace tf::game

@@ -138,22 +138,11 @@ void DefaultAI::CreateUnit() {
 }
 
 void DefaultAI::CheckTurretSell() {
-    const AIEvent* e = CurrentEvent();
-    TurretManager* towers = turretManager.Get();
-    if (!e || !towers) return;
-    for (const AITurret& t : e->turrets)
-        if (t.action == AITurret::Action::Sell) towers->SellTurret(t.spot);
+    SellEventTurrets(CurrentEvent());
 }
 
 void DefaultAI::CheckTurretBuy() {
-    const AIEvent* e = CurrentEvent();
-    TurretManager* towers = turretManager.Get();
-    if (!e || !towers) return;
-    for (const AITurret& t : e->turrets) {
-        if (t.action != AITurret::Action::Buy) continue;
-        if (towers->towerHeight < t.spot) towers->BuyTowerBlock();
-        if (const TurretUnit* turret = t.turret.Get()) towers->BuildTurret(*turret, t.spot);
-    }
+    BuyEventTurrets(CurrentEvent());
 }
 
 void DefaultAI::Validate(const std::string& file, const std::string& path, int maxSpot) const {

@@ -308,22 +308,11 @@ void GeneralsAIScript::CreateUnit() {
 }
 
 void GeneralsAIScript::CheckTurretSell() {
-    const AIEvent* e = CurrentEvent();
-    TurretManager* towers = turretManager.Get();
-    if (!e || !towers) return;
-    for (const AITurret& t : e->turrets)
-        if (t.action == AITurret::Action::Sell) towers->SellTurret(t.spot);
+    SellEventTurrets(CurrentEvent());
 }
 
 void GeneralsAIScript::CheckTurretBuy() {
-    const AIEvent* e = CurrentEvent();
-    TurretManager* towers = turretManager.Get();
-    if (!e || !towers) return;
-    for (const AITurret& t : e->turrets) {
-        if (t.action != AITurret::Action::Buy) continue;
-        if (towers->towerHeight < t.spot) towers->BuyTowerBlock();
-        if (const TurretUnit* turret = t.turret.Get()) towers->BuildTurret(*turret, t.spot);
-    }
+    BuyEventTurrets(CurrentEvent());
 }
 
 void GeneralsAIScript::Validate(const std::string& file, const std::string& path, int maxSpot) const {
