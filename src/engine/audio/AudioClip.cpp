@@ -171,9 +171,15 @@ AudioClip AudioClip::Resampled(int sampleRate) const {
 }
 
 AudioClip AudioClip::FromWav(const std::string& path, int sampleRate, SampleStorage storage) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) Fail(path, "cannot open the file");
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The whole file in one read (a byte-by-byte stream read took milliseconds for a music piece).
+    const std::streamoff fileSize = in.tellg();
+    if (fileSize < 0) Fail(path, "cannot read the file");
+    std::vector<uint8_t> bytes(static_cast<size_t>(fileSize));
+    in.seekg(0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), fileSize))
+        Fail(path, "cannot read the file");
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         Fail(path, "not a RIFF/WAVE file (expected 'RIFF....WAVE' header)");

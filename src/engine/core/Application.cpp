@@ -11,6 +11,7 @@ struct AppState {
     int targetFps = 60;
     int quality = 2;
     bool headless = false;
+    bool drawsNothing = false;
     std::function<LocalDateTime()> clock;
     std::function<void(const std::string&)> openUrl;
     std::function<void(bool)> keepAwakeHook;
@@ -68,6 +69,12 @@ bool Application::IsHeadless() {
 }
 void Application::SetHeadless(bool h) {
     S().headless = h;
+}
+bool Application::DrawsNothing() {
+    return S().drawsNothing;
+}
+void Application::SetDrawsNothing(bool nothing) {
+    S().drawsNothing = nothing;
 }
 
 LocalDateTime Application::Now() {

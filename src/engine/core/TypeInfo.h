@@ -132,6 +132,10 @@ public:                                                                         
     std::unique_ptr<::tf::Component> CloneComponent() const override {                                       \
         return CloneAs<Class>(*this);                                                                        \
     }                                                                                                        \
+    unsigned FrameCallbacks() const override {                                                               \
+        return ::tf::detail::FrameCallbackBits<decltype(&Class::Start), decltype(&Class::FixedUpdate),       \
+                                               decltype(&Class::Update), decltype(&Class::LateUpdate)>();    \
+    }                                                                                                        \
                                                                                                              \
 private:
 

@@ -174,6 +174,10 @@ SimSummary SimRunner::Run(const Scenario& s) {
     Input::Reset();
     Application::ClearQuitRequest();
     Application::SetHeadless(true);
+    Application::SetDrawsNothing(!s.WantsPresentation());
+    struct DrawsNothingReset {
+        ~DrawsNothingReset() { Application::SetDrawsNothing(false); }
+    } drawsNothingReset;
 
     if (!s.screenshots.empty() && !ScreenshotWriterSlot())
         throw SimError("the scenario asks for screenshots, but no screenshot writer is installed");
