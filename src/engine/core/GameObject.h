@@ -44,6 +44,13 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    // The first component of type T that `pred` accepts (no list is built).
+    template <class T, class Pred> T* FindComponent(Pred&& pred) const {
+        for (auto& c : components_)
+            if (!c->destroyPending_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && pred(*t)) return t;
+        return nullptr;
+    }
     template <class T> void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
             if (!c->destroyPending_)

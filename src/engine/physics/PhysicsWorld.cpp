@@ -27,7 +27,9 @@ constexpr float kMinMass = 1.0e-4f;
 // Shape changes below this (world units) are not worth rewriting a fixture for.
 constexpr float kShapeTolerance = 1.0e-5f;
 
-bool IsDestroyPending(World&, const Component& c) { return c.IsDestroyPending(); }
+bool IsDestroyPending(World&, const Component& c) {
+    return c.IsDestroyPending();
+}
 
 Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
@@ -384,12 +386,10 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
 }
 
 Rigidbody2D* PhysicsWorld::FindCarrier(const Collider2D& c) const {
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        std::vector<Rigidbody2D*> rbs;
-        t->gameObject().GetComponents<Rigidbody2D>(rbs);
-        for (Rigidbody2D* rb : rbs)
-            if (rb->physics_ == this) return rb;
-    }
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        if (Rigidbody2D* rb = t->gameObject().FindComponent<Rigidbody2D>(
+                [this](const Rigidbody2D& r) { return r.physics_ == this; }))
+            return rb;
     return nullptr;
 }
 
@@ -925,3 +925,13 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
 }
 
 } // namespace tf
+
+// Box2D times every step for its profile (b2World::GetProfile), two clock reads per phase, which nothing
+// here reads: about a tenth of a headless frame. The library calls its timer through the dynamic linker, so
+// these definitions in the program take the place of the library's own and the step reads no clock. (A
+// Box2D built into the program with these would do the same.)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
