@@ -67,6 +67,9 @@ def main():
     p.add_argument("--seconds", type=float, default=3600)
     p.add_argument("-j", "--jobs", type=int, default=4)
     args = p.parse_args()
+    args.sim = os.path.abspath(args.sim)
+    if args.against:
+        args.against = os.path.abspath(args.against)
     jobs = [(d, s) for d in args.difficulties.split(",") for s in parse_seeds(args.seeds)]
     differ = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:

@@ -699,7 +699,14 @@ void World::CollectTree(GameObject& o, std::vector<GameObject*>& out) {
 void World::DestroyObjectNow(GameObject& root) {
     if (root.IsDestroyed()) return;
     ++destroyDepth_;
-    std::vector<GameObject*> tree;
+    // Lists kept per depth of destruction (an OnDestroy handler may destroy at once in turn): no allocation
+    // per destroyed object.
+    while (destroyScratch_.size() < static_cast<size_t>(destroyDepth_) * 2)
+        destroyScratch_.emplace_back();
+    std::vector<GameObject*>& tree = destroyScratch_[static_cast<size_t>(destroyDepth_ - 1) * 2];
+    std::vector<GameObject*>& now = destroyScratch_[static_cast<size_t>(destroyDepth_ - 1) * 2 + 1];
+    tree.clear();
+    now.clear();
     CollectTree(root, tree);
     for (GameObject* o : tree) {
         o->destroyPending_ = true;
@@ -715,7 +722,6 @@ void World::DestroyObjectNow(GameObject& root) {
     }
     // Handlers may have added children to the doomed tree (they go with it) or moved some out (they go
     // too, as requested); every doomed object leaves a parent that stays.
-    std::vector<GameObject*> now;
     CollectTree(root, now);
     for (GameObject* o : now)
         if (!o->destroyPending_) {
@@ -723,10 +729,17 @@ void World::DestroyObjectNow(GameObject& root) {
             RelistObject(*o);
             tree.push_back(o);
         }
-    const std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
+    // Most trees are a handful of objects: a look through the list beats building a set.
+    constexpr size_t kSmallTree = 32;
+    std::unordered_set<GameObject*> doomed;
+    if (tree.size() > kSmallTree) doomed.insert(tree.begin(), tree.end());
+    auto isDoomed = [&](GameObject* o) {
+        return tree.size() > kSmallTree ? doomed.count(o) != 0
+                                        : std::find(tree.begin(), tree.end(), o) != tree.end();
+    };
     for (GameObject* o : tree) {
         Transform* p = o->transform_.parent_;
-        if (p && !doomed.count(p->owner_)) o->transform_.DetachFromParent();
+        if (p && !isDoomed(p->owner_)) o->transform_.DetachFromParent();
     }
     root.transform_.DetachFromParent();
     for (GameObject* o : tree) {

@@ -22,6 +22,7 @@
 // one of those changes, also during the pass (one that joins behind the pass's position is called in it, one
 // that leaves is not). Awoken components wait for their Start in a list of the same order.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -253,6 +254,7 @@ private:
     std::vector<TimedDestroy> timedDestroy_; // objects/components with a destroy time
     std::vector<RefBase> heldAwake_;         // components whose Awake is held back during a scene build
     std::vector<std::unique_ptr<Component>> deadComponents_; // destroyed mid-frame, freed at its end
+    std::deque<std::vector<GameObject*>> destroyScratch_;    // DestroyObjectNow's lists, two per depth
     PassList passes_[kPassCount];
     PassList startQueue_; // awoken components that have not started
     uint64_t componentSeq_ = 0;

@@ -778,8 +778,9 @@ void PhysicsWorld::DeliverToSide(Collider2D& self, Collider2D& other, const Pend
         col.point = p.point;
         col.normal = selfIsA ? p.normal : -p.normal;
     }
-    std::vector<Component*> comps;
-    std::vector<RefBase> refs;
+    // Reused between contacts (DeliverContacts never runs inside itself): no allocation per contact.
+    std::vector<Component*>& comps = deliverComps_;
+    std::vector<RefBase>& refs = deliverRefs_;
     for (GameObject* o : receivers) {
         if (!o || !o->activeInHierarchy()) continue;
         comps.clear();
@@ -803,7 +804,9 @@ void PhysicsWorld::DeliverToSide(Collider2D& self, Collider2D& other, const Pend
 void PhysicsWorld::DeliverContacts() {
     if (pending_.empty() || delivering_) return;
     delivering_ = true;
-    std::vector<PendingContact> batch;
+    // The batch and the pending list trade buffers each frame, so neither is allocated again.
+    std::vector<PendingContact>& batch = deliverBatch_;
+    batch.clear();
     batch.swap(pending_);
     for (const PendingContact& p : batch) {
         // Checked once per contact: a collider disabled or destroyed by an earlier contact's handler drops
@@ -817,6 +820,9 @@ void PhysicsWorld::DeliverContacts() {
         if (!a || !b) continue;
         DeliverToSide(*b, *a, p, false);
     }
+    batch.clear();
+    deliverComps_.clear();
+    deliverRefs_.clear();
     delivering_ = false;
 }
 

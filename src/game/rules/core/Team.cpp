@@ -8,15 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Renderer.h"
+#include "game/presentation/hud/DamageTextManager.h"
+#include "game/presentation/scenery/AgeBackgroundManager.h"
+#include "game/presentation/scenery/CameraManager.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Upgrade.h"
 #include "game/rules/core/UpgradeManager.h"
-#include "game/presentation/hud/DamageTextManager.h"
-#include "game/presentation/scenery/AgeBackgroundManager.h"
-#include "game/presentation/scenery/CameraManager.h"
 #include "game/rules/spells/Spell.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/turrets/TowerBlock.h"
@@ -210,7 +210,8 @@ void Team::ActionUpdate() {
     Team* other = opposingTeam.Get();
     if (Army* a = army.Get()) {
         Unit* friendlyInFront = nullptr;
-        for (const auto& u : std::vector<Ref<Unit>>(a->units)) {
+        actingUnits_.assign(a->units.begin(), a->units.end());
+        for (const auto& u : actingUnits_) {
             Unit* unit = u.Get();
             if (!unit) continue;
             unit->ActionUpdate(friendlyInFront, other ? other->FrontLineUnit() : nullptr);
