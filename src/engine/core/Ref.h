@@ -81,7 +81,7 @@ public:
     }
     T* Get() const {
         Object* o = GetObject();
-        if constexpr (requires(Object* p) { static_cast<T*>(p); }) {
+        if constexpr (requires(Object * p) { static_cast<T*>(p); }) {
             // A target is of one type for its whole life: the cast is checked once per target.
             if (!o) return nullptr;
             if (checkedAs_ == TypeTag()) return static_cast<T*>(o);
