@@ -14,4 +14,12 @@ const nlohmann::json& Scenario::Get(const std::string& field) const {
     return it == values.end() ? kNull : *it;
 }
 
+bool Scenario::WantsPresentation() const {
+    if (!screenshots.empty() || dumpObjects) return true;
+    for (const ActionRequest& a : actions)
+        if (a.name == "tap" || a.name == "key") return true;
+    const nlohmann::json& p = Get("presentation");
+    return p.is_boolean() && p.get<bool>();
+}
+
 } // namespace tf
