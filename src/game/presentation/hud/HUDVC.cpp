@@ -5,12 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/rules/core/Army.h"
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/GameOverManager.h"
-#include "game/rules/core/GameSettings.h"
-#include "game/rules/core/Upgrade.h"
-#include "game/rules/core/UpgradeManager.h"
 #include "game/presentation/hud/DebugPanelVC.h"
 #include "game/presentation/hud/ExpandConfirmationPanelVC.h"
 #include "game/presentation/hud/ExperienceVC.h"
@@ -31,6 +25,13 @@
 #include "game/presentation/hud/TutorialOverlayVC.h"
 #include "game/presentation/hud/UpgradesButtonVC.h"
 #include "game/presentation/hud/UpgradesVC.h"
+#include "game/rules/core/Army.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameOverManager.h"
+#include "game/rules/core/GameSettings.h"
+#include "game/rules/core/Upgrade.h"
+#include "game/rules/core/UpgradeManager.h"
+#include "game/rules/persistence/SaveManager.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Unit.h"
@@ -61,6 +62,7 @@ void HUDVC::VisitFields(FieldVisitor& v) {
     v("playerHealthBarVC", playerHealthBarVC);
     v("opponentHealthBarVC", opponentHealthBarVC);
     v("tutorialOverlayVC", tutorialOverlayVC);
+    v("tutorialOnFirstMatch", tutorialOnFirstMatch);
     v("debugPanel", debugPanel);
     v("upgradeMenuPrefab", upgradeMenuPrefab);
     v("upgradesVC", upgradesVC);
@@ -270,8 +272,11 @@ void HUDVC::Start() {
     if (DebugPanelVC* panel = debugPanel.Get())
         panel->gameObject().SetActive(settings && settings->showDebugUI);
     if (TutorialOverlayVC* tutorial = tutorialOverlayVC.Get()) {
-        tutorial->ShowTutorial(settings && settings->showTutorial);
+        const bool firstMatch = tutorialOnFirstMatch && !SaveManager::TutorialSeen();
+        const bool show = firstMatch || (settings && settings->showTutorial);
+        tutorial->ShowTutorial(show);
         if (settings) settings->showTutorial = false;
+        if (show) SaveManager::SetTutorialSeen();
     }
 }
 

@@ -55,6 +55,7 @@ public:
     Ref<HealthBarVC> playerHealthBarVC;
     Ref<HealthBarVC> opponentHealthBarVC;
     Ref<TutorialOverlayVC> tutorialOverlayVC;
+    bool tutorialOnFirstMatch = false; // also show the tutorial when the store says it was never seen
     Ref<DebugPanelVC> debugPanel;
     Ref<GameObject> upgradeMenuPrefab;
     Ref<UpgradesVC> upgradesVC; // created from upgradeMenuPrefab

@@ -74,6 +74,7 @@ public:
 
 private:
     void AssignUpgrades();
+    void ShowAgeIcons();
 };
 
 } // namespace tf::game

@@ -29,6 +29,7 @@ public:
         static constexpr const char* ShowDamageText = "ShouldShowDamageText";
         static constexpr const char* PlaySoundEffects = "ShouldPlaySoundEffects";
         static constexpr const char* PlayBackgroundMusic = "ShouldPlayBackgroundMusic";
+        static constexpr const char* TutorialSeen = "TutorialSeen";
     };
     struct DamageVariables {
         static constexpr const char* LifetimeDamageDealt = "lifetimeDamageDealt";
@@ -84,6 +85,9 @@ public:
     void SetPlaySoundEffects(bool value);
     bool PlayBackgroundMusic() const; // also logs the stored value
     void SetPlayBackgroundMusic(bool value);
+    // The tutorial page has been shown once on this device (a fresh store: not yet).
+    static bool TutorialSeen();
+    static void SetTutorialSeen();
 
     // --- Generals -------------------------------------------------------------------------------------
     bool IsGeneralUnlocked(AIOpponent selectedOpponent) const;
