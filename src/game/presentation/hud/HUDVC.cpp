@@ -147,6 +147,7 @@ void HUDVC::Subscribe() {
     Team* ai = AITeam();
     Army* army = player ? player->army.Get() : nullptr;
 
+    if (ai) ai->didUnitDie.Add(this, [this](BaseUnit*, BaseUnit*) { ++enemyKills_; });
     if (ScrollRectOverlay* overlay = gm ? gm->scrollRectOverlay.Get() : nullptr)
         overlay->didTouchScrollRectOverlay.Add(this, [this] { DidTouchBackground(); });
     if (army) {
@@ -469,7 +470,16 @@ void HUDVC::DidEndGame(DoorUnit* base) {
     GameManager* gm = gameManager.Get();
     if (GameOverManager* over = gm ? gm->gameOverManager.Get() : nullptr) over->GameOverSlowDown();
     const bool victory = base && base->isAI();
-    if (GameOverDialogVC* dialog = gameOverDialogVC.Get()) dialog->PresentGameOverMenu(victory);
+    matchOver_ = true;
+    if (GameOverDialogVC* dialog = gameOverDialogVC.Get()) {
+        dialog->PresentGameOverMenu(victory);
+        const Team* player = PlayerTeam();
+        dialog->ShowStats(matchSeconds_, enemyKills_, player ? player->CurrentAge() : 0);
+    }
+}
+
+void HUDVC::Update() {
+    if (!matchOver_ && !GlobalVariables::GamePaused()) matchSeconds_ += Time::UnscaledDeltaTime();
 }
 
 void HUDVC::DidToggleSpeedSetting(GlobalVariables::WorldSpeed /*oldSpeed*/) {

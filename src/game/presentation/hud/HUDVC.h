@@ -113,6 +113,15 @@ private:
     void Subscribe();
     void HandOutReferences();
     int settingsListeners_[3] = {0, 0, 0};
+    double matchSeconds_ = 0; // real time the match ran, pauses left out
+    int enemyKills_ = 0;      // the AI's units that fell
+    bool matchOver_ = false;
+
+public:
+    double MatchSeconds() const { return matchSeconds_; }
+    int EnemyKills() const { return enemyKills_; }
+    // Counts the match's running time.
+    void Update() override;
 };
 
 } // namespace tf::game

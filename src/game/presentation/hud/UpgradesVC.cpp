@@ -171,6 +171,14 @@ void UpgradesVC::UpdateLayout() {
     selected->UpdateNewUpgrades();
 }
 
+void UpgradesVC::Update() {
+    GameManager* gm = gameManager.Get();
+    const Team* team = gm ? gm->player.Get() : nullptr;
+    if (!team) return;
+    for (const Ref<InfoPanelVC>& panel : {infoPanelInstanceA, infoPanelInstanceB})
+        if (InfoPanelVC* p = panel.Get()) p->ShowAffordable(team->CurrentGold());
+}
+
 void UpgradesVC::ShowAgeIcons() {
     GameManager* gm = gameManager.Get();
     Team* team = gm ? gm->player.Get() : nullptr;

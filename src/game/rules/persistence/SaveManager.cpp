@@ -54,8 +54,8 @@ bool SaveManager::TutorialSeen() {
     return TheStore().GetInt(Keys::TutorialSeen, 0) != 0;
 }
 
-void SaveManager::SetTutorialSeen() {
-    TheStore().SetInt(Keys::TutorialSeen, 1);
+void SaveManager::SetTutorialSeen(bool seen) {
+    TheStore().SetInt(Keys::TutorialSeen, seen ? 1 : 0);
 }
 
 void SaveManager::SaveTotalDamageDealt(int damageDealt, bool isKeyMoment) {

@@ -87,7 +87,7 @@ public:
     void SetPlayBackgroundMusic(bool value);
     // The tutorial page has been shown once on this device (a fresh store: not yet).
     static bool TutorialSeen();
-    static void SetTutorialSeen();
+    static void SetTutorialSeen(bool seen = true);
 
     // --- Generals -------------------------------------------------------------------------------------
     bool IsGeneralUnlocked(AIOpponent selectedOpponent) const;
