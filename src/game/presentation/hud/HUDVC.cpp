@@ -63,6 +63,7 @@ void HUDVC::VisitFields(FieldVisitor& v) {
     v("opponentHealthBarVC", opponentHealthBarVC);
     v("tutorialOverlayVC", tutorialOverlayVC);
     v("tutorialOnFirstMatch", tutorialOnFirstMatch);
+    v("otherHudObjects", otherHudObjects);
     v("debugPanel", debugPanel);
     v("upgradeMenuPrefab", upgradeMenuPrefab);
     v("upgradesVC", upgradesVC);
@@ -316,6 +317,8 @@ void HUDVC::EnableHudShown(bool show) {
     Show(panel(populationDisplayVC.Get()), show);
     Show(panel(opponentHealthBarVC.Get()), show);
     Show(panel(pauseButtonVC.Get()), show);
+    for (const Ref<GameObject>& other : otherHudObjects)
+        Show(other.Get(), show);
     Show(panel(speedToggleButtonVC.Get()), show);
     Show(panel(spawnVC.Get()), show);
     Show(panel(turretBarVC.Get()), show);

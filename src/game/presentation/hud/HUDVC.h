@@ -6,6 +6,7 @@
 // comes back here as a notification carrying a result.
 //
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +57,7 @@ public:
     Ref<HealthBarVC> opponentHealthBarVC;
     Ref<TutorialOverlayVC> tutorialOverlayVC;
     bool tutorialOnFirstMatch = false; // also show the tutorial when the store says it was never seen
+    std::vector<Ref<GameObject>> otherHudObjects; // shown and hidden with the panels (the follow button)
     Ref<DebugPanelVC> debugPanel;
     Ref<GameObject> upgradeMenuPrefab;
     Ref<UpgradesVC> upgradesVC; // created from upgradeMenuPrefab
