@@ -16,8 +16,8 @@
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/persistence/SaveManager.h"
-#include "game/scenes/GameWorldScene.h"
 #include "game/rules/spells/WorldSpellParticle.h"
+#include "game/scenes/GameWorldScene.h"
 
 namespace tf::game {
 namespace {
@@ -32,6 +32,9 @@ protected:
             GameWorldScene::Register();
         }
         testing::ResetGameState(::testing::TempDir() + "tf_match_scene_test.db");
+        // The shipped HUD shows the tutorial (and pauses) on a store's first match: these tests play the
+        // match.
+        SaveManager::SetTutorialSeen(true);
         world = std::make_unique<World>(3);
         world->MakeCurrent();
         systems = std::make_unique<EngineSystems>(*world, true);

@@ -5,12 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/rules/core/Army.h"
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/GameOverManager.h"
-#include "game/rules/core/GameSettings.h"
-#include "game/rules/core/Upgrade.h"
-#include "game/rules/core/UpgradeManager.h"
 #include "game/presentation/hud/DebugPanelVC.h"
 #include "game/presentation/hud/ExpandConfirmationPanelVC.h"
 #include "game/presentation/hud/ExperienceVC.h"
@@ -31,6 +25,13 @@
 #include "game/presentation/hud/TutorialOverlayVC.h"
 #include "game/presentation/hud/UpgradesButtonVC.h"
 #include "game/presentation/hud/UpgradesVC.h"
+#include "game/rules/core/Army.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/GameOverManager.h"
+#include "game/rules/core/GameSettings.h"
+#include "game/rules/core/Upgrade.h"
+#include "game/rules/core/UpgradeManager.h"
+#include "game/rules/persistence/SaveManager.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Unit.h"
@@ -61,6 +62,8 @@ void HUDVC::VisitFields(FieldVisitor& v) {
     v("playerHealthBarVC", playerHealthBarVC);
     v("opponentHealthBarVC", opponentHealthBarVC);
     v("tutorialOverlayVC", tutorialOverlayVC);
+    v("tutorialOnFirstMatch", tutorialOnFirstMatch);
+    v("otherHudObjects", otherHudObjects);
     v("debugPanel", debugPanel);
     v("upgradeMenuPrefab", upgradeMenuPrefab);
     v("upgradesVC", upgradesVC);
@@ -145,6 +148,7 @@ void HUDVC::Subscribe() {
     Team* ai = AITeam();
     Army* army = player ? player->army.Get() : nullptr;
 
+    if (ai) ai->didUnitDie.Add(this, [this](BaseUnit*, BaseUnit*) { ++enemyKills_; });
     if (ScrollRectOverlay* overlay = gm ? gm->scrollRectOverlay.Get() : nullptr)
         overlay->didTouchScrollRectOverlay.Add(this, [this] { DidTouchBackground(); });
     if (army) {
@@ -270,8 +274,11 @@ void HUDVC::Start() {
     if (DebugPanelVC* panel = debugPanel.Get())
         panel->gameObject().SetActive(settings && settings->showDebugUI);
     if (TutorialOverlayVC* tutorial = tutorialOverlayVC.Get()) {
-        tutorial->ShowTutorial(settings && settings->showTutorial);
+        const bool firstMatch = tutorialOnFirstMatch && !SaveManager::TutorialSeen();
+        const bool show = firstMatch || (settings && settings->showTutorial);
+        tutorial->ShowTutorial(show);
         if (settings) settings->showTutorial = false;
+        if (show) SaveManager::SetTutorialSeen();
     }
 }
 
@@ -310,6 +317,8 @@ void HUDVC::EnableHudShown(bool show) {
     Show(panel(populationDisplayVC.Get()), show);
     Show(panel(opponentHealthBarVC.Get()), show);
     Show(panel(pauseButtonVC.Get()), show);
+    for (const Ref<GameObject>& other : otherHudObjects)
+        Show(other.Get(), show);
     Show(panel(speedToggleButtonVC.Get()), show);
     Show(panel(spawnVC.Get()), show);
     Show(panel(turretBarVC.Get()), show);
@@ -464,7 +473,16 @@ void HUDVC::DidEndGame(DoorUnit* base) {
     GameManager* gm = gameManager.Get();
     if (GameOverManager* over = gm ? gm->gameOverManager.Get() : nullptr) over->GameOverSlowDown();
     const bool victory = base && base->isAI();
-    if (GameOverDialogVC* dialog = gameOverDialogVC.Get()) dialog->PresentGameOverMenu(victory);
+    matchOver_ = true;
+    if (GameOverDialogVC* dialog = gameOverDialogVC.Get()) {
+        dialog->PresentGameOverMenu(victory);
+        const Team* player = PlayerTeam();
+        dialog->ShowStats(matchSeconds_, enemyKills_, player ? player->CurrentAge() : 0);
+    }
+}
+
+void HUDVC::Update() {
+    if (!matchOver_ && !GlobalVariables::GamePaused()) matchSeconds_ += Time::UnscaledDeltaTime();
 }
 
 void HUDVC::DidToggleSpeedSetting(GlobalVariables::WorldSpeed /*oldSpeed*/) {

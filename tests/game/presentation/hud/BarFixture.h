@@ -14,12 +14,12 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/scene2d/TextRenderer.h"
-#include "game/rules/core/GameSettings.h"
-#include "game/rules/core/GlobalVariables.h"
-#include "game/rules/core/Team.h"
 #include "game/presentation/hud/DamageText.h"
 #include "game/presentation/hud/DamageTextManager.h"
 #include "game/presentation/hud/HealthBar.h"
+#include "game/rules/core/GameSettings.h"
+#include "game/rules/core/GlobalVariables.h"
+#include "game/rules/core/Team.h"
 #include "game/rules/persistence/SaveManager.h"
 
 namespace tf::game::testing {
