@@ -212,7 +212,8 @@ TEST(ScenarioParser, MissingFileNamesIt) {
     }
 }
 
-// What only shows is kept when a run may see or touch it: screenshots, taps, keys, object dumps or the field.
+// What only shows is kept when a run may see or touch it: screenshots, taps, keys, pad buttons, object dumps
+// or the field.
 TEST(ScenarioParser, PresentationIsWantedOnlyWhenSomethingShowsOrIsTouched) {
     test::RegisterHarnessScenes();
     const struct {
@@ -226,6 +227,7 @@ TEST(ScenarioParser, PresentationIsWantedOnlyWhenSomethingShowsOrIsTouched) {
         {R"(, "dumpObjects": true)", true},
         {R"(, "actions": [{"at": 0.5, "do": "key", "key": "X"}])", true},
         {R"(, "actions": [{"at": 0.5, "do": "tap", "x": 10, "y": 20}])", true},
+        {R"(, "actions": [{"at": 0.5, "do": "pad", "button": "South"}])", true},
         {R"(, "screenshots": [{"at": 0.5, "file": "shot.png"}])", true},
     };
     for (const auto& c : cases) {
