@@ -88,6 +88,9 @@ void MatchHarness::ApplyScenario(const Scenario& scenario) {
     // scenario once switched the player's sound off): it gets the harness's own file beside the player's.
     SaveManager::SetStorePath(setup.contains("store") ? setup["store"].get<std::string>()
                                                       : MatchHarness::DefaultStorePath());
+    // The first-match tutorial would pause every scenario behind its page; one that wants it sets
+    // "settings": {"showTutorial": true}.
+    SaveManager::SetTutorialSeen();
     if (setup.contains("difficulty"))
         GlobalVariables::SetDifficulty(
             EnumFromName<GlobalVariables::Difficulty>(setup["difficulty"].get<std::string>()));

@@ -5,14 +5,14 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/rules/core/Army.h"
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/Team.h"
-#include "game/rules/core/UpgradeManager.h"
 #include "game/presentation/hud/BetterToggleButton.h"
 #include "game/presentation/hud/HUDVC.h"
 #include "game/presentation/hud/SpawnButtonVC.h"
 #include "game/presentation/hud/UnitInfoPanelVC.h"
+#include "game/rules/core/Army.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/Team.h"
+#include "game/rules/core/UpgradeManager.h"
 #include "game/rules/units/Unit.h"
 
 namespace tf::game {
@@ -81,6 +81,16 @@ void SpawnVC::Awake() {
             infoPanels[type] = panel;
         }
     }
+}
+
+void SpawnVC::Update() {
+    GameManager* gm = gameManager.Get();
+    const Team* player = gm ? gm->player.Get() : nullptr;
+    if (!player) return;
+    for (const Ref<SpawnButtonVC>& ref : spawnButtons)
+        if (SpawnButtonVC* button = ref.Get())
+            if (const Unit* unit = button->unit.Get())
+                button->ShowAffordable(player->CurrentGold() >= unit->cost);
 }
 
 void SpawnVC::SpawnButtonPressed(UnitType unitType) {

@@ -33,6 +33,7 @@ public:
         static constexpr const char* MasterVolume = "MasterVolumePercent"; // 0..100, missing 100
         static constexpr const char* ScreenShake = "ShouldShakeScreen";    // flag, missing 1
         static constexpr const char* Fullscreen = "ShouldUseFullscreen";   // flag, missing 0
+        static constexpr const char* TutorialSeen = "TutorialSeen";
     };
     struct DamageVariables {
         static constexpr const char* LifetimeDamageDealt = "lifetimeDamageDealt";
@@ -95,6 +96,9 @@ public:
     void SetScreenShake(bool value);
     bool Fullscreen() const;
     void SetFullscreen(bool value);
+    // The tutorial page has been shown once on this device (a fresh store: not yet).
+    static bool TutorialSeen();
+    static void SetTutorialSeen(bool seen = true);
 
     // --- Generals -------------------------------------------------------------------------------------
     bool IsGeneralUnlocked(AIOpponent selectedOpponent) const;

@@ -16,11 +16,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/rules/core/Upgrade.h"
 #include "game/presentation/hud/BarTypes.h"
 #include "game/presentation/hud/HudTypes.h"
 #include "game/presentation/hud/MenuPanelTypes.h"
 #include "game/presentation/hud/UnitInfoPanelVC.h"
+#include "game/rules/core/Upgrade.h"
 #include "game/rules/units/Unit.h"
 
 namespace tf::game::testing {
