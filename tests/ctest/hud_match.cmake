@@ -25,7 +25,7 @@ if(TARGET timefront-sim)
            COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:timefront-sim>
                    -DSCENARIO=${CMAKE_SOURCE_DIR}/tests/game/presentation/hud/scenarios/play_again.json -DEXPECT_CODE=0
                    "-DEXPECT_STDOUT=\"hud\":\\{[^}]*\"MainMenu\":.*\"Retry\":.*\"match\":\\{.*\"gameOver\":true.*\"t\":19;\"ai\":\\{\"age\":1,\"base\":\\{\"health\":[1-9][0-9]*,.*\"hud\":\\{.*\"InfantryButton\".*\"match\":\\{.*\"gameOver\":false.*\"t\":21;\"menu\":\\{\"devMode\":false,\"generals\":.*\"scene\":\"_Scenes/MainMenu\",\"state\":\"DefaultMenu\"\\}.*\"t\":44"
-                   "-DEXPECT_LAST=^\\{\"end\":\\{\"frameTimes\":\\{\"frames\":2700,\"maxMs\":[0-9.e+-]+,\"meanMs\":"
+                   "-DEXPECT_LAST=^\\{\"end\":\\{\"frameTimes\":\\{\"allocationsPerFrame\":[0-9.e+-]+,\"frames\":2700,\"maxMs\":[0-9.e+-]+,\"meanMs\":"
                    -P ${CMAKE_SOURCE_DIR}/tests/engine/harness/CheckSim.cmake
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(hud.GameOverDialogStartsANewMatch PROPERTIES TIMEOUT 120 LABELS "harness;hud")

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audiocomp/AudioClipLibrary.h"
 #include "engine/core/DataError.h"
 #include "engine/harness/SceneSetup.h"
 #include "engine/harness/SimCommand.h"
@@ -49,12 +51,16 @@ int PrintInventory(bool pretty) {
 
 int RunSim(int argc, char** argv) {
     tf::RegisterEngineTypes();
+    // The harness's audio device plays nothing: sounds and music are read for their length only.
+    tf::AudioClipLibrary::Default().SetTimingOnly(true);
     tf::RegisterAllScenes();
     tf::SimRunner::SetWorldSetup(
         [game = tf::SimRunner::GetWorldSetup()](tf::World& world,
                                                 const tf::Scenario& scenario) -> std::shared_ptr<void> {
             auto systems = std::make_shared<RunSystems>();
             systems->engine = std::make_unique<tf::EngineSystems>(world, /*headlessAudio=*/true);
+            // Nothing draws the rigs unless the scenario takes pictures (or taps the interface).
+            systems->engine->Animation().SetRigPoses(scenario.WantsPresentation());
             if (game) systems->game = game(world, scenario);
             return systems;
         });

@@ -35,7 +35,7 @@ void AnimationSystem::AnimationStep(float dt) {
     const size_t n = animators_.size();
     for (size_t i = 0; i < n; ++i) {
         Animator* a = animators_[i].Get();
-        if (a && a->IsActiveAndEnabled()) a->Step(dt);
+        if (a && a->IsActiveAndEnabled()) a->Step(dt, rigPoses_);
     }
     animators_.erase(std::remove_if(animators_.begin(), animators_.end(),
                                     [](const Ref<Animator>& r) { return !r || !r->IsActiveAndEnabled(); }),

@@ -29,9 +29,14 @@ public:
     void Add(Animator& animator); // no-op if already there
     void AnimationStep(float dt) override;
     size_t Count() const { return animators_.size(); }
+    // Whether the rigs' bones and slots are posed each step (on by default). A run that draws nothing turns
+    // it off: state machines, clip events, object tracks (position, activity, properties) still run.
+    void SetRigPoses(bool on) { rigPoses_ = on; }
+    bool RigPoses() const { return rigPoses_; }
 
 private:
     World& world_;
+    bool rigPoses_ = true;
     std::vector<Ref<Animator>> animators_;
 };
 

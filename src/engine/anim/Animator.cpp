@@ -198,7 +198,15 @@ float Animator::StateSpeed(const AnimatorState& s) const {
 
 AnimatorStateInfo Animator::Info(int li) const {
     AnimatorStateInfo info;
-    if (!ctrl_ || li < 0 || li >= static_cast<int>(layers_.size())) return info;
+    FillInfo(li, info);
+    return info;
+}
+
+const AnimatorStateInfo& Animator::FillInfo(int li, AnimatorStateInfo& info) const {
+    if (!ctrl_ || li < 0 || li >= static_cast<int>(layers_.size())) {
+        info = AnimatorStateInfo{};
+        return info;
+    }
     const LayerRuntime& L = layers_[li];
     const AnimatorLayer& layer = ctrl_->Layers()[li];
     const int s = L.state >= 0 ? L.state : layer.defaultState;
@@ -251,7 +259,7 @@ const AnimationClip* Animator::CurrentClip(int layer) const {
 void Animator::EnterState(int li) {
     LayerRuntime& L = layers_[li];
     L.entered = true;
-    const AnimatorStateInfo info = Info(li);
+    const AnimatorStateInfo& info = FillInfo(li, L.enterInfo);
     const unsigned serial = L.serial, epoch = epoch_;
     auto& hooks = L.hooks[L.state];
     ++callDepth_;
@@ -266,7 +274,7 @@ void Animator::ExitState(int li) {
     LayerRuntime& L = layers_[li];
     if (!L.entered) return;
     L.entered = false; // first: a hook that re-enters must not exit twice
-    const AnimatorStateInfo info = Info(li);
+    const AnimatorStateInfo& info = FillInfo(li, L.exitInfo);
     auto& hooks = L.hooks[L.state];
     // Every hook gets its exit, even if one of them swaps the controller (the old runtime stays alive).
     ++callDepth_;
@@ -353,7 +361,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 
 // ------------------------------------------------------------------------------------------- stepping
 
-void Animator::Step(float dt) {
+void Animator::Step(float dt, bool rigPose) {
     if (!ctrl_ || !Running()) return;
     auto keep = ctrl_; // the data outlives this step even if a callback swaps the controller
     const unsigned epoch = epoch_;
@@ -362,7 +370,7 @@ void Animator::Step(float dt) {
         StepLayer(static_cast<int>(li), scaled);
         if (epoch_ != epoch || !Running()) break;
     }
-    if (epoch_ == epoch && Running()) ApplyPose();
+    if (epoch_ == epoch && Running()) ApplyPose(rigPose);
     if (callDepth_ == 0) retired_.clear();
 }
 
@@ -419,7 +427,7 @@ bool Animator::StepLayer(int li, float dt) {
     {
         auto& hooks = L.hooks[L.state];
         if (!hooks.empty()) {
-            const AnimatorStateInfo info = Info(li);
+            const AnimatorStateInfo& info = FillInfo(li, L.updateInfo);
             ++callDepth_;
             for (size_t i = 0; i < hooks.size(); ++i) {
                 hooks[i]->OnStateUpdate(*this, info);
@@ -498,12 +506,12 @@ void Animator::Bind(int li, int state) {
     }
 }
 
-void Animator::ApplyPose() {
+void Animator::ApplyPose(bool rigPose) {
     if (!skeleton_ && !skeletonLooked_) {
         skeleton_ = GetComponent<SkeletonRenderer>();
         skeletonLooked_ = true;
     }
-    SkeletonRenderer* sk = skeleton_.Get();
+    SkeletonRenderer* sk = rigPose ? skeleton_.Get() : nullptr;
     const Skeleton* data = sk ? sk->Data() : nullptr;
     if (sk) sk->ResetPose();
     const unsigned epoch = epoch_;

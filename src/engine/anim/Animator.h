@@ -81,7 +81,8 @@ public:
 
     // One animation step of `dt` seconds of scaled game time (the AnimationSystem calls it; `speed` is
     // applied here). Does nothing while inactive or disabled.
-    void Step(float dt);
+    // With `rigPose` false the skeleton's bones and slots are left as they are (nothing draws them).
+    void Step(float dt, bool rigPose = true);
 
 private:
     struct ParamValue {
@@ -103,6 +104,9 @@ private:
         std::vector<std::vector<std::unique_ptr<StateHook>>> hooks; // per state
         std::vector<std::vector<Binding>> bindings;                 // per state, per track
         const Skeleton* boundSkeleton = nullptr;
+        // What the hooks are shown on entering, updating and leaving a state, refilled in place (the names'
+        // memory is reused: no allocation per step).
+        AnimatorStateInfo enterInfo, updateInfo, exitInfo;
     };
 
     void BuildRuntime();
@@ -114,7 +118,9 @@ private:
     bool ConditionsHold(const AnimatorTransition& t) const;
     float StateSpeed(const AnimatorState& s) const;
     AnimatorStateInfo Info(int layer) const;
-    void ApplyPose();
+    // Info(layer) written into `out` (its strings' memory reused); returns `out`.
+    const AnimatorStateInfo& FillInfo(int layer, AnimatorStateInfo& out) const;
+    void ApplyPose(bool rigPose = true);
     void Bind(int layer, int state);
     int ParamIndex(const std::string& name, AnimatorParameterType type, const char* what) const;
     void RetireLater(std::vector<LayerRuntime>&& layers);

@@ -59,10 +59,21 @@ AudioClip::AudioClip(Pcm16Tag, std::string name, int channels, int sampleRate, s
     CheckShape();
 }
 
+AudioClip AudioClip::Silent(std::string name, int channels, int sampleRate, size_t frames) {
+    AudioClip clip;
+    clip.name_ = std::move(name);
+    clip.channels_ = channels;
+    clip.sampleRate_ = sampleRate;
+    clip.storage_ = SampleStorage::None;
+    clip.silentCount_ = frames * static_cast<size_t>(std::max(channels, 0));
+    clip.CheckShape();
+    return clip;
+}
+
 // The float copy of a 16-bit clip is a cache: copies and moves leave it behind.
 AudioClip::AudioClip(const AudioClip& o)
     : name_(o.name_), channels_(o.channels_), sampleRate_(o.sampleRate_), storage_(o.storage_),
-      samples_(o.samples_), pcm16_(o.pcm16_) {}
+      samples_(o.samples_), pcm16_(o.pcm16_), silentCount_(o.silentCount_) {}
 
 AudioClip& AudioClip::operator=(const AudioClip& o) {
     if (this != &o) *this = AudioClip(o);
@@ -71,7 +82,7 @@ AudioClip& AudioClip::operator=(const AudioClip& o) {
 
 AudioClip::AudioClip(AudioClip&& o) noexcept
     : name_(std::move(o.name_)), channels_(o.channels_), sampleRate_(o.sampleRate_), storage_(o.storage_),
-      samples_(std::move(o.samples_)), pcm16_(std::move(o.pcm16_)) {}
+      samples_(std::move(o.samples_)), pcm16_(std::move(o.pcm16_)), silentCount_(o.silentCount_) {}
 
 AudioClip& AudioClip::operator=(AudioClip&& o) noexcept {
     if (this == &o) return *this;
@@ -81,6 +92,7 @@ AudioClip& AudioClip::operator=(AudioClip&& o) noexcept {
     storage_ = o.storage_;
     samples_ = std::move(o.samples_);
     pcm16_ = std::move(o.pcm16_);
+    silentCount_ = o.silentCount_;
     const std::lock_guard lock(floatCopyMutex_);
     floatCopy_.clear();
     floatCopyMade_ = false;
@@ -105,6 +117,10 @@ void AudioClip::CheckShape() const {
 const std::vector<float>& AudioClip::Samples() const {
     if (storage_ == SampleStorage::Float32) return samples_;
     const std::lock_guard lock(floatCopyMutex_);
+    if (!floatCopyMade_ && storage_ == SampleStorage::None) {
+        floatCopy_.assign(silentCount_, 0.0f);
+        floatCopyMade_ = true;
+    }
     if (!floatCopyMade_) {
         floatCopy_.resize(pcm16_.size());
         for (size_t i = 0; i < pcm16_.size(); ++i)
@@ -115,7 +131,7 @@ const std::vector<float>& AudioClip::Samples() const {
 }
 
 AudioClip AudioClip::ToPcm16() const {
-    if (storage_ == SampleStorage::Pcm16) return *this;
+    if (storage_ != SampleStorage::Float32) return *this; // 16-bit already, or no samples at all
     std::vector<int16_t> out(samples_.size());
     for (size_t i = 0; i < samples_.size(); ++i)
         out[i] = static_cast<int16_t>(std::clamp(std::lround(samples_[i] * 32768.0f), -32768L, 32767L));
@@ -161,62 +177,123 @@ AudioClip AudioClip::Resampled(int sampleRate) const {
     return AudioClip(name_, channels_, sampleRate, std::move(out));
 }
 
-AudioClip AudioClip::FromWav(const std::string& path, int sampleRate, SampleStorage storage) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(path, "cannot open the file");
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        Fail(path, "not a RIFF/WAVE file (expected 'RIFF....WAVE' header)");
-
+namespace {
+// What a WAV file's chunks up to its samples say: the 'fmt ' fields and where the samples lie.
+struct AudioClipWavFormat {
     uint16_t format = 0, channels = 0, bits = 0, blockAlign = 0;
     uint32_t rate = 0;
     bool haveFmt = false;
-    const uint8_t* data = nullptr;
+    bool haveData = false;
+    size_t dataOffset = 0;
     size_t dataSize = 0;
+};
+
+// Walks the chunks of `bytes` (the file's first bytes; `fileSize` the whole file's length) up to 'data'.
+AudioClipWavFormat ReadWavChunks(const std::string& path, const uint8_t* bytes, size_t have,
+                                 size_t fileSize) {
+    if (have < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
+        Fail(path, "not a RIFF/WAVE file (expected 'RIFF....WAVE' header)");
+    AudioClipWavFormat w;
     size_t pos = 12;
-    while (pos + 8 <= bytes.size()) {
-        const uint8_t* chunk = bytes.data() + pos;
+    while (pos + 8 <= have) {
+        const uint8_t* chunk = bytes + pos;
         const size_t size = ReadU32(chunk + 4);
         const size_t body = pos + 8;
-        const size_t available = bytes.size() - body;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16 || size > available) Fail(path, "'fmt ' chunk is truncated");
-            const uint8_t* f = bytes.data() + body;
-            format = ReadU16(f);
-            channels = ReadU16(f + 2);
-            rate = ReadU32(f + 4);
-            blockAlign = ReadU16(f + 12);
-            bits = ReadU16(f + 14);
-            if (format == kFormatExtensible) {
+            if (size < 16 || size > have - body) Fail(path, "'fmt ' chunk is truncated");
+            const uint8_t* f = bytes + body;
+            w.format = ReadU16(f);
+            w.channels = ReadU16(f + 2);
+            w.rate = ReadU32(f + 4);
+            w.blockAlign = ReadU16(f + 12);
+            w.bits = ReadU16(f + 14);
+            if (w.format == kFormatExtensible) {
                 if (size < 40) Fail(path, "extensible 'fmt ' chunk is truncated");
-                format =
+                w.format =
                     ReadU16(f + 24); // first two bytes of the sub-format GUID carry the plain format code
             }
-            haveFmt = true;
+            w.haveFmt = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            data = bytes.data() + body;
-            dataSize =
-                std::min(size, available); // tolerate writers that leave a too-large size on truncation
+            w.haveData = true;
+            w.dataOffset = body;
+            // tolerate writers that leave a too-large size on truncation
+            w.dataSize = std::min(size, fileSize - body);
             break;
         }
         pos = body + size + (size & 1); // chunks are padded to even sizes
     }
-    if (!haveFmt) Fail(path, "no 'fmt ' chunk before the sample data");
-    if (!data) Fail(path, "no 'data' chunk");
-    if (channels != 1 && channels != 2)
-        Fail(path, "has " + std::to_string(channels) + " channels; only mono and stereo are supported");
-    if (rate == 0 || rate > 1000000) Fail(path, "has an invalid sample rate " + std::to_string(rate));
-    const bool pcm8 = format == kFormatPcm && bits == 8;
-    const bool pcm16 = format == kFormatPcm && bits == 16;
-    const bool float32 = format == kFormatFloat && bits == 32;
+    if (!w.haveFmt) Fail(path, "no 'fmt ' chunk before the sample data");
+    if (!w.haveData) Fail(path, "no 'data' chunk");
+    if (w.channels != 1 && w.channels != 2)
+        Fail(path, "has " + std::to_string(w.channels) + " channels; only mono and stereo are supported");
+    if (w.rate == 0 || w.rate > 1000000) Fail(path, "has an invalid sample rate " + std::to_string(w.rate));
+    const bool pcm8 = w.format == kFormatPcm && w.bits == 8;
+    const bool pcm16 = w.format == kFormatPcm && w.bits == 16;
+    const bool float32 = w.format == kFormatFloat && w.bits == 32;
     if (!pcm8 && !pcm16 && !float32)
-        Fail(path, "sample format " + std::to_string(format) + " with " + std::to_string(bits) +
+        Fail(path, "sample format " + std::to_string(w.format) + " with " + std::to_string(w.bits) +
                        " bits is not supported (expected 8-bit or 16-bit PCM, or 32-bit float)");
+    const size_t bytesPerSample = w.bits / 8;
+    if (w.blockAlign != bytesPerSample * w.channels)
+        Fail(path, "block align " + std::to_string(w.blockAlign) + " does not match " +
+                       std::to_string(w.channels) + " channels of " + std::to_string(w.bits) + " bits");
+    return w;
+}
+} // namespace
+
+AudioClip AudioClip::FromWavHeader(const std::string& path, int sampleRate) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) Fail(path, "cannot open the file");
+    const std::streamoff fileSize = in.tellg();
+    if (fileSize < 0) Fail(path, "cannot read the file");
+    // The chunks before the samples are small: the first 4 KB hold them in every file the bakers write; a
+    // file with more in front is read whole.
+    std::vector<uint8_t> head(static_cast<size_t>(std::min<std::streamoff>(fileSize, 4096)));
+    in.seekg(0);
+    if (!head.empty() &&
+        !in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())))
+        Fail(path, "cannot read the file");
+    bool found = false;
+    for (size_t pos = 12; pos + 8 <= head.size();) {
+        if (std::memcmp(head.data() + pos, "data", 4) == 0) {
+            found = true;
+            break;
+        }
+        const size_t size = ReadU32(head.data() + pos + 4);
+        pos += 8 + size + (size & 1);
+    }
+    if (!found && head.size() < static_cast<size_t>(fileSize)) {
+        AudioClip whole = FromWav(path, sampleRate);
+        return Silent(whole.Name(), whole.Channels(), whole.SampleRate(),
+                      static_cast<size_t>(whole.Frames()));
+    }
+    const AudioClipWavFormat w = ReadWavChunks(path, head.data(), head.size(), static_cast<size_t>(fileSize));
+    const std::string name = std::filesystem::path(path).stem().string();
+    if (sampleRate > 0 && sampleRate != static_cast<int>(w.rate)) {
+        AudioClip whole = FromWav(path, sampleRate); // the resampled length, exactly as loading gives it
+        return Silent(name, whole.Channels(), whole.SampleRate(), static_cast<size_t>(whole.Frames()));
+    }
+    return Silent(name, w.channels, static_cast<int>(w.rate), w.dataSize / w.blockAlign);
+}
+
+AudioClip AudioClip::FromWav(const std::string& path, int sampleRate, SampleStorage storage) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) Fail(path, "cannot open the file");
+    // The whole file in one read (a byte-by-byte stream read took milliseconds for a music piece).
+    const std::streamoff fileSize = in.tellg();
+    if (fileSize < 0) Fail(path, "cannot read the file");
+    std::vector<uint8_t> bytes(static_cast<size_t>(fileSize));
+    in.seekg(0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), fileSize))
+        Fail(path, "cannot read the file");
+    const AudioClipWavFormat w = ReadWavChunks(path, bytes.data(), bytes.size(), bytes.size());
+    const uint16_t channels = w.channels, bits = w.bits, blockAlign = w.blockAlign;
+    const uint32_t rate = w.rate;
+    const uint8_t* data = bytes.data() + w.dataOffset;
+    const size_t dataSize = w.dataSize;
+    const bool pcm8 = w.format == kFormatPcm && bits == 8;
+    const bool pcm16 = w.format == kFormatPcm && bits == 16;
     const size_t bytesPerSample = bits / 8;
-    if (blockAlign != bytesPerSample * channels)
-        Fail(path, "block align " + std::to_string(blockAlign) + " does not match " +
-                       std::to_string(channels) + " channels of " + std::to_string(bits) + " bits");
 
     const size_t count = dataSize / blockAlign * channels;
     const std::string name = std::filesystem::path(path).stem().string();
@@ -324,6 +401,24 @@ AudioClip::OggHeader AudioClip::OggInfo(const std::string& path) {
     if (!info || frames < 0) throw std::runtime_error(path + ": the Ogg stream has no length");
     const AudioClipOggLoop loop = AudioClipReadLoop(file.vf, frames, path);
     return {info->channels, int(info->rate), loop.frames >= 0 ? loop.frames : static_cast<long long>(frames)};
+}
+
+AudioClip AudioClip::FromOggHeader(const std::string& path, int sampleRate) {
+    const OggHeader header = OggInfo(path);
+    if (header.channels != 1 && header.channels != 2)
+        throw std::runtime_error(path + ": only mono or stereo Ogg Vorbis is supported");
+    long long frames = header.frames;
+    int rate = header.sampleRate;
+    if (sampleRate > 0 && sampleRate != rate) {
+        // The length Resampled gives: the input frames over the rate ratio, rounded.
+        frames =
+            header.frames == 0
+                ? 0
+                : std::llround(static_cast<double>(header.frames) / (static_cast<double>(rate) / sampleRate));
+        rate = sampleRate;
+    }
+    return Silent(std::filesystem::path(path).stem().string(), header.channels, rate,
+                  static_cast<size_t>(frames));
 }
 
 AudioClip AudioClip::FromOgg(const std::string& path, int sampleRate, SampleStorage storage) {

@@ -16,7 +16,9 @@ namespace tf {
 // How a clip keeps its samples.
 enum class SampleStorage {
     Float32, // 4 bytes a sample
-    Pcm16    // 2 bytes a sample; for long clips (music) read from 16-bit files
+    Pcm16,   // 2 bytes a sample; for long clips (music) read from 16-bit files
+    None     // no samples kept: the clip has its length and reads as silence (headless runs, where only the
+             // timing of sounds matters)
 };
 
 class AudioClip {
@@ -30,6 +32,8 @@ public:
     AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
     // A 16-bit clip; the same rules.
     static AudioClip FromPcm16(std::string name, int channels, int sampleRate, std::vector<int16_t> samples);
+    // A clip of `frames` frames that keeps no samples (SampleStorage::None): silence of the right length.
+    static AudioClip Silent(std::string name, int channels, int sampleRate, size_t frames);
     AudioClip(const AudioClip& other);
     AudioClip& operator=(const AudioClip& other);
     AudioClip(AudioClip&&) noexcept;
@@ -53,7 +57,9 @@ public:
     const int16_t* Pcm16Data() const { return storage_ == SampleStorage::Pcm16 ? pcm16_.data() : nullptr; }
     float Sample(int frame, int channel) const {
         const size_t i = static_cast<size_t>(frame) * channels_ + channel;
-        return storage_ == SampleStorage::Float32 ? samples_[i] : static_cast<float>(pcm16_[i]) * kPcm16Scale;
+        return storage_ == SampleStorage::Float32 ? samples_[i]
+               : storage_ == SampleStorage::Pcm16 ? static_cast<float>(pcm16_[i]) * kPcm16Scale
+                                                  : 0.0f;
     }
 
     // This clip at another sample rate (band-limited windowed-sinc interpolation; same length in seconds),
@@ -81,6 +87,12 @@ public:
     // An Ogg Vorbis file's shape and length, read from its headers and last page without decoding (headless
     // runs time music by it). Throws std::runtime_error naming the file.
     static OggHeader OggInfo(const std::string& path);
+    // The same file's length only: reads its header (the chunks up to 'data'), never the samples, and gives
+    // a Silent clip of that length. The file must be at `sampleRate` (0: any); the same errors as FromWav.
+    static AudioClip FromWavHeader(const std::string& path, int sampleRate = kDefaultSampleRate);
+    // An Ogg Vorbis file's length only (OggInfo: headers and last page, nothing decoded): a Silent clip as
+    // long as FromOgg's clip at `sampleRate` (0 keeps the file's rate). The same errors as FromOgg.
+    static AudioClip FromOggHeader(const std::string& path, int sampleRate = kDefaultSampleRate);
     // Writes a WAV file (WavWriter); samples beyond [-1, 1] are clamped for the integer formats. Throws
     // std::runtime_error naming the file if it cannot be written.
     void SaveWav(const std::string& path, WavFormat format = WavFormat::Pcm16) const;
@@ -89,7 +101,9 @@ private:
     struct Pcm16Tag {};
     AudioClip(Pcm16Tag, std::string name, int channels, int sampleRate, std::vector<int16_t> samples);
     size_t SampleCount() const {
-        return storage_ == SampleStorage::Float32 ? samples_.size() : pcm16_.size();
+        return storage_ == SampleStorage::Float32 ? samples_.size()
+               : storage_ == SampleStorage::Pcm16 ? pcm16_.size()
+                                                  : silentCount_;
     }
     void CheckShape() const;
 
@@ -99,6 +113,7 @@ private:
     SampleStorage storage_ = SampleStorage::Float32;
     std::vector<float> samples_; // float storage
     std::vector<int16_t> pcm16_; // 16-bit storage (then samples_ is empty)
+    size_t silentCount_ = 0;     // the samples a None clip stands for
     // Samples() of a 16-bit clip, made on first use (the clip is shared const, hence the lock).
     mutable std::mutex floatCopyMutex_;
     mutable bool floatCopyMade_ = false;

@@ -5,11 +5,39 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <fstream>
+#include <string>
 
 namespace tf {
 namespace {
 constexpr int kPumpChunkFrames = 1024;
+
+// The kernel's list of sound cards; missing (no sound driver at all) or "--- no soundcards ---" means none.
+bool AudioDeviceMachineHasSoundCard() {
+    std::ifstream cards("/proc/asound/cards");
+    if (!cards) return false;
+    const std::string text((std::istreambuf_iterator<char>(cards)), std::istreambuf_iterator<char>());
+    return text.find("no soundcards") == std::string::npos &&
+           text.find_first_not_of(" \n") != std::string::npos;
 }
+
+// Without a sound card, SDL's ALSA and sndio drivers open a device anyway, and their libraries print their
+// failures on stderr before SDL reports one. Unless the player chose a driver (SDL_AUDIODRIVER), only the
+// sound servers are tried then (they fail quietly, and one may play over the network); the game's own
+// warning follows.
+void AudioDeviceOnlySoundServersWithoutSoundCard() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || AudioDeviceMachineHasSoundCard()) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name != "pulseaudio" && name != "pipewire") continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    // An empty list would let SDL pick its default order again: name a driver that is always refused.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : drivers.c_str());
+}
+} // namespace
 
 AudioDevice::AudioDevice(const Options& options) : mixer_(options.sampleRate, options.maxVoices) {}
 
@@ -24,6 +52,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(bool headless, const Options& opt
 }
 
 std::string AudioDevice::OpenSdl(const Options& options) {
+    AudioDeviceOnlySoundServersWithoutSoundCard();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     SDL_AudioSpec want{};
     want.freq = mixer_.SampleRate();

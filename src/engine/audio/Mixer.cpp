@@ -204,8 +204,10 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
     }
     if (v.data16)
         MixSamples(v, v.data16, out, frames, step, targetL, targetR);
-    else
+    else if (v.data)
         MixSamples(v, v.data, out, frames, step, targetL, targetR);
+    else // a clip without samples (SampleStorage::None): silence that keeps its clock
+        Advance(v, step * static_cast<uint64_t>(frames));
 }
 
 template <class SampleType>

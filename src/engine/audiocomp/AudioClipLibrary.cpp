@@ -30,7 +30,15 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
     const std::string ogg = musicFolder_ + "/" + name + ".ogg";
     const std::string baked = bakedSoundsFolder_ + "/" + name + ".wav";
     std::shared_ptr<const AudioClip> clip;
-    if (fs::is_regular_file(wav)) {
+    if (timingOnly_ && fs::is_regular_file(wav)) {
+        clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(wav));
+    } else if (timingOnly_ && fs::is_regular_file(recipe) && IsBakeCurrent(recipe, baked)) {
+        clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(baked));
+    } else if (timingOnly_ && !fs::is_regular_file(recipe) && fs::is_regular_file(ogg)) {
+        clip = std::make_shared<const AudioClip>(AudioClip::FromOggHeader(ogg));
+    } else if (timingOnly_ && !fs::is_regular_file(recipe) && fs::is_regular_file(music)) {
+        clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(music));
+    } else if (fs::is_regular_file(wav)) {
         clip = std::make_shared<const AudioClip>(AudioClip::FromWav(wav));
     } else if (fs::is_regular_file(recipe) && IsBakeCurrent(recipe, baked)) {
         // The build renders every recipe once (tools/soundbake); a bake older than its recipe is not used.

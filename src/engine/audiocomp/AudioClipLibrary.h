@@ -36,6 +36,11 @@ public:
     void Add(std::shared_ptr<const AudioClip> clip);
     bool IsLoaded(const std::string& name) const { return clips_.count(name) != 0; }
     void Clear() { clips_.clear(); }
+    // Timing only (a program whose audio device plays nothing, such as timefront-sim): files are read for
+    // their length (AudioClip::FromWavHeader, FromOggHeader for the music) and the clips hold no samples, so
+    // nothing is decoded. Clips loaded before stay.
+    void SetTimingOnly(bool timingOnly) { timingOnly_ = timingOnly; }
+    bool TimingOnly() const { return timingOnly_; }
 
 private:
     // A bake is used only when it exists and is not older than its recipe.
@@ -45,6 +50,7 @@ private:
     std::string musicFolder_;
     std::string bakedSoundsFolder_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+    bool timingOnly_ = false;
 };
 
 } // namespace tf

@@ -13,6 +13,7 @@ struct AppState {
     int targetFps = 60;
     int quality = 2;
     bool headless = false;
+    bool drawsNothing = false;
     std::function<LocalDateTime()> clock;
     std::function<void(const std::string&)> openUrl;
     std::function<void(bool)> keepAwakeHook;
@@ -86,6 +87,12 @@ bool Application::IsHeadless() {
 }
 void Application::SetHeadless(bool h) {
     S().headless = h;
+}
+bool Application::DrawsNothing() {
+    return S().drawsNothing;
+}
+void Application::SetDrawsNothing(bool nothing) {
+    S().drawsNothing = nothing;
 }
 
 LocalDateTime Application::Now() {

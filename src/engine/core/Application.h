@@ -34,6 +34,10 @@ public:
     static bool IsEditor() { return false; }
     static bool IsHeadless();
     static void SetHeadless(bool headless);
+    // A headless run that draws nothing (no screenshots, no taps or keys on the interface): scene builders
+    // leave out what only shows (the HUD, sky, parallax, particles). Never read by the match rules.
+    static bool DrawsNothing();
+    static void SetDrawsNothing(bool nothing);
     static LocalDateTime Now();
     // Tests may pin the clock; a null function restores the real one.
     static void SetClockForTesting(std::function<LocalDateTime()> clock);

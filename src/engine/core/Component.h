@@ -16,9 +16,11 @@
 //  - OnDestroy(): when the component or its object is destroyed (end of frame, or scene unload).
 //  - OnApplicationPause / OnApplicationFocus: the application lost or regained the foreground.
 // Hidden (inactive) objects and disabled components get no per-frame or physics calls.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
@@ -94,6 +96,17 @@ public:
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationFocus(bool focused) {}
 
+    // Which per-frame callbacks this type overrides (FrameCallback bits): the World's passes visit only the
+    // components that have the callback. TF_COMPONENT answers from the class; a class without it answers all.
+    enum FrameCallback : unsigned {
+        kStartCallback = 1,
+        kFixedUpdateCallback = 2,
+        kUpdateCallback = 4,
+        kLateUpdateCallback = 8,
+        kAllFrameCallbacks = 15
+    };
+    virtual unsigned FrameCallbacks() const { return kAllFrameCallbacks; }
+
 protected:
     template <class C> static std::unique_ptr<Component> CloneAs(const C& self) {
         if constexpr (std::is_copy_constructible_v<C>)
@@ -111,7 +124,25 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false; // OnEnable delivered and OnDisable not yet
     bool destroyPending_ = false;
+    // Kept by the World: in its per-frame lists (started, enabled, active, not dying), waiting to start.
+    bool listed_ = false;
+    bool queuedToStart_ = false;
+    unsigned callbacks_ = kAllFrameCallbacks;
+    uint64_t seq_ = 0; // order among its object's components (the order of adding)
 };
+
+namespace detail {
+// The FrameCallback bits of a component class from the types of &Class::Start ... (taken inside the class, so
+// protected overrides count): a callback counts when the class or a base below Component declares it (then
+// the member pointer is no longer one of Component's).
+template <class StartFn, class FixedFn, class UpdateFn, class LateFn> constexpr unsigned FrameCallbackBits() {
+    using Base = void (Component::*)();
+    return (std::is_same_v<StartFn, Base> ? 0u : unsigned(Component::kStartCallback)) |
+           (std::is_same_v<FixedFn, Base> ? 0u : unsigned(Component::kFixedUpdateCallback)) |
+           (std::is_same_v<UpdateFn, Base> ? 0u : unsigned(Component::kUpdateCallback)) |
+           (std::is_same_v<LateFn, Base> ? 0u : unsigned(Component::kLateUpdateCallback));
+}
+} // namespace detail
 
 } // namespace tf
 

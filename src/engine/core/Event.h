@@ -1,9 +1,12 @@
 #pragma once
 // A notification: a multicast callback held by the object that raises it ("DidChangeGoldAmount").
-// Listeners may be added and removed at any time, also while it is being raised (a raise walks a snapshot).
+// Listeners may be added and removed at any time, also while it is being raised: a raise calls the listeners
+// there were when it began, minus those removed since; removed ones are compacted away after the outermost
+// raise (a raise copies nothing).
 // A listener added with an owner is dropped once the owner is destroyed. Raising with no listener does
 // nothing. Copying an object does not copy its listeners: a copy starts with none.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -22,32 +25,45 @@ public:
     int Add(Object* owner, Fn fn) { return AddImpl(owner, std::move(fn)); }
     void Remove(int id) {
         for (auto& l : listeners_)
-            if (l.id == id) l.removed = true;
+            if (l->id == id) l->removed = true;
         Compact();
     }
     void RemoveOwner(Object* owner) {
         for (auto& l : listeners_)
-            if (l.hasOwner && l.owner.RawTarget() == owner) l.removed = true;
+            if (l->hasOwner && l->owner.RawTarget() == owner) l->removed = true;
         Compact();
     }
-    void Clear() { listeners_.clear(); }
+    void Clear() {
+        for (auto& l : listeners_)
+            l->removed = true;
+        Compact();
+    }
     bool HasListeners() const {
         for (auto& l : listeners_)
-            if (l.Live()) return true;
+            if (l->Live()) return true;
         return false;
     }
     int ListenerCount() const {
         int n = 0;
         for (auto& l : listeners_)
-            n += l.Live() ? 1 : 0;
+            n += l->Live() ? 1 : 0;
         return n;
     }
     void Raise(Args... args) const {
         if (listeners_.empty()) return;
-        std::vector<Listener> snapshot = listeners_;
-        for (auto& l : snapshot) {
-            if (!l.Live() || IsRemoved(l.id)) continue;
-            l.fn(args...);
+        // Index loop over the listeners there are now; each is held by pointer, so one added meanwhile (the
+        // vector grows) leaves the running one in place.
+        const size_t n = listeners_.size();
+        ++raising_;
+        struct RaiseGuard {
+            const Event& e;
+            ~RaiseGuard() {
+                if (--e.raising_ == 0 && e.dirty_) const_cast<Event&>(e).Compact();
+            }
+        } guard{*this};
+        for (size_t i = 0; i < n; ++i) {
+            Listener* l = listeners_[i].get();
+            if (l->Live()) l->fn(args...);
         }
     }
     void operator()(Args... args) const { Raise(args...); }
@@ -62,19 +78,21 @@ private:
         bool Live() const { return !removed && (!hasOwner || owner.GetObject() != nullptr); }
     };
     int AddImpl(Object* owner, Fn fn) {
-        Listener l{nextId_++, std::move(fn), RefBase(owner), owner != nullptr, false};
-        listeners_.push_back(std::move(l));
-        return listeners_.back().id;
-    }
-    bool IsRemoved(int id) const {
-        for (auto& l : listeners_)
-            if (l.id == id) return !l.Live();
-        return true;
+        listeners_.push_back(std::make_unique<Listener>(
+            Listener{nextId_++, std::move(fn), RefBase(owner), owner != nullptr, false}));
+        return listeners_.back()->id;
     }
     void Compact() {
-        std::erase_if(listeners_, [](const Listener& l) { return !l.Live(); });
+        if (raising_ > 0) { // a raise walks the list: compact after it
+            dirty_ = true;
+            return;
+        }
+        dirty_ = false;
+        std::erase_if(listeners_, [](const std::unique_ptr<Listener>& l) { return !l->Live(); });
     }
-    std::vector<Listener> listeners_;
+    std::vector<std::unique_ptr<Listener>> listeners_;
+    mutable int raising_ = 0;
+    mutable bool dirty_ = false;
     int nextId_ = 1;
 };
 

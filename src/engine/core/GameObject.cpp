@@ -9,10 +9,14 @@ GameObject::GameObject(World* world, std::string n) : name(std::move(n)), world_
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* p = transform_.parent_;
+    const bool now = active_ && (!p || p->owner_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return; // the children's flags follow this one: unchanged too
+    activeInHierarchy_ = now;
+    if (!isTemplate_) world_->OnActiveInHierarchyChanged(*this);
+    for (Transform* c : transform_.children_)
+        c->owner_->RefreshActiveInHierarchy();
 }
 
 bool GameObject::IsPersistent() const {
@@ -37,6 +41,7 @@ void GameObject::SetActive(bool active) {
     if (active == active_) return;
     if (isTemplate_) {
         active_ = active;
+        RefreshActiveInHierarchy();
         return;
     }
     world_->SetObjectActive(*this, active);
@@ -51,6 +56,8 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
 Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->callbacks_ = raw->FrameCallbacks();
+    raw->seq_ = world_->NextComponentSeq();
     components_.push_back(std::move(c));
     if (!isTemplate_) world_->OnComponentAdded(*this, *raw);
     return raw;

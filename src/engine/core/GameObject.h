@@ -24,7 +24,9 @@ public:
     int layer() const { return layer_; }
     void SetLayer(int layer); // 0..31; physics re-filters the object's colliders
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Cached: kept up to date whenever this object or an ancestor is shown, hidden or moved to another
+    // parent.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsTemplate() const { return isTemplate_; }
     bool IsPersistent() const; // survives scene loads (itself or its root marked)
@@ -40,6 +42,13 @@ public:
         for (auto& c : components_)
             if (!c->destroyPending_)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // The first component of type T that `pred` accepts (no list is built).
+    template <class T, class Pred> T* FindComponent(Pred&& pred) const {
+        for (auto& c : components_)
+            if (!c->destroyPending_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && pred(*t)) return t;
         return nullptr;
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
@@ -63,11 +72,14 @@ public:
 private:
     friend class World;
     friend class Transform;
+    // Recomputes the cached active-in-hierarchy flag here and below (after SetActive or a parent change).
+    void RefreshActiveInHierarchy();
     World* world_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool isTemplate_ = false;
     bool persistent_ = false;
     bool destroyPending_ = false;

@@ -19,21 +19,25 @@ public:
         Reset(o);
         Track();
     }
-    RefBase(const RefBase& o) : core_(o.core_), raw_(o.raw_) { Track(); }
-    RefBase(RefBase&& o) noexcept : core_(std::move(o.core_)), raw_(o.raw_) {
+    RefBase(const RefBase& o) : core_(o.core_), raw_(o.raw_), checkedAs_(o.checkedAs_) { Track(); }
+    RefBase(RefBase&& o) noexcept : core_(std::move(o.core_)), raw_(o.raw_), checkedAs_(o.checkedAs_) {
         o.raw_ = nullptr;
+        o.checkedAs_ = nullptr;
         Track();
     }
     RefBase& operator=(const RefBase& o) {
         core_ = o.core_;
         raw_ = o.raw_;
+        checkedAs_ = o.checkedAs_;
         Track();
         return *this;
     }
     RefBase& operator=(RefBase&& o) noexcept {
         core_ = std::move(o.core_);
         raw_ = o.raw_;
+        checkedAs_ = o.checkedAs_;
         o.raw_ = nullptr;
+        o.checkedAs_ = nullptr;
         Track();
         return *this;
     }
@@ -47,6 +51,7 @@ public:
     void Reset(Object* o = nullptr) {
         raw_ = o;
         core_ = o ? o->Core() : nullptr;
+        checkedAs_ = nullptr;
     }
 
     // Active copy scope (set by CloneScope).
@@ -57,6 +62,10 @@ private:
     void Untrack();
     std::shared_ptr<ObjectCore> core_;
     Object* raw_ = nullptr;
+
+protected:
+    // The type the target was last found to be (Ref<T>::Get's dynamic_cast, done once per target).
+    mutable const void* checkedAs_ = nullptr;
 };
 
 template <class T> class Ref : public RefBase {
@@ -70,13 +79,29 @@ public:
         Reset(ToObject(p));
         return *this;
     }
-    T* Get() const { return dynamic_cast<T*>(GetObject()); }
+    T* Get() const {
+        Object* o = GetObject();
+        if constexpr (requires(Object * p) { static_cast<T*>(p); }) {
+            // A target is of one type for its whole life: the cast is checked once per target.
+            if (!o) return nullptr;
+            if (checkedAs_ == TypeTag()) return static_cast<T*>(o);
+            T* t = dynamic_cast<T*>(o);
+            if (t) checkedAs_ = TypeTag();
+            return t;
+        } else {
+            return dynamic_cast<T*>(o);
+        }
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     bool operator==(const Ref& o) const { return GetObject() == o.GetObject(); }
     bool operator==(const T* p) const { return Get() == p; }
 
 private:
+    static const void* TypeTag() {
+        static const char tag = 0;
+        return &tag;
+    }
     static Object* ToObject(T* p) {
         if constexpr (std::is_base_of_v<Object, T>)
             return p;

@@ -61,6 +61,7 @@ void Transform::DetachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    owner_->RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -78,6 +79,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    owner_->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);

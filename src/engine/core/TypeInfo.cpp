@@ -43,7 +43,7 @@ std::unique_ptr<Component> TypeInfo::Create() const {
 
 const OpFn* TypeInfo::FindOp(std::string_view name) const {
     for (const TypeInfo* t = this; t; t = t->base_) {
-        auto it = t->ops_.find(std::string(name));
+        auto it = t->ops_.find(name);
         if (it != t->ops_.end()) return &it->second;
     }
     return nullptr;

@@ -55,8 +55,13 @@ public:
 private:
     std::string name_;
     const TypeInfo* base_;
+    // Looked up by string_view without making a string (animation events call by name every step).
+    struct OpNameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::function<std::unique_ptr<Component>()> factory_;
-    std::unordered_map<std::string, OpFn> ops_;
+    std::unordered_map<std::string, OpFn, OpNameHash, std::equal_to<>> ops_;
 };
 
 // Passed to a component class's static `DeclareOperations(OpTable<Class>&)`.
@@ -131,6 +136,10 @@ public:                                                                         
     }                                                                                                        \
     std::unique_ptr<::tf::Component> CloneComponent() const override {                                       \
         return CloneAs<Class>(*this);                                                                        \
+    }                                                                                                        \
+    unsigned FrameCallbacks() const override {                                                               \
+        return ::tf::detail::FrameCallbackBits<decltype(&Class::Start), decltype(&Class::FixedUpdate),       \
+                                               decltype(&Class::Update), decltype(&Class::LateUpdate)>();    \
     }                                                                                                        \
                                                                                                              \
 private:

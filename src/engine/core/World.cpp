@@ -34,6 +34,9 @@ World::~World() {
         if (!o->IsDestroyed() && !o->transform_.parent_) DestroyObjectNow(*o);
     }
     objects_.clear();
+    for (PassList& list : passes_)
+        list.entries.clear();
+    startQueue_.entries.clear();
     deadComponents_.clear();
     routines_.clear();
     invokes_.clear();
@@ -79,6 +82,7 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent) {
     if (parent) {
         o->transform_.parent_ = parent;
         parent->children_.push_back(&o->transform_);
+        o->RefreshActiveInHierarchy();
     }
     return o;
 }
@@ -96,6 +100,8 @@ GameObject* World::CloneTree(const GameObject& src, Transform* parent, bool isTe
         o->transform_.parent_ = parent;
         parent->children_.push_back(&o->transform_);
     }
+    o->activeInHierarchy_ = !o->active_; // a fresh object: make the refresh below take the real value
+    o->RefreshActiveInHierarchy();
     for (auto& comp : src.components_) {
         if (comp->destroyPending_ || comp->IsDestroyed()) continue;
         std::unique_ptr<Component> c = comp->CloneComponent();
@@ -104,6 +110,8 @@ GameObject* World::CloneTree(const GameObject& src, Transform* parent, bool isTe
             continue;
         }
         c->gameObject_ = o;
+        c->callbacks_ = c->FrameCallbacks();
+        c->seq_ = NextComponentSeq();
         scope.Map(comp.get(), c.get());
         o->components_.push_back(std::move(c));
     }
@@ -140,6 +148,7 @@ GameObject* World::InstantiateImpl(const GameObject& original, std::optional<Vec
     if (parent) {
         t.parent_ = parent;
         parent->children_.push_back(&t);
+        root->RefreshActiveInHierarchy();
     }
     if (position) t.SetPosition(*position);
     if (rotation) t.SetRotation(*rotation);
@@ -170,6 +179,7 @@ GameObject* World::CreateTemplateChild(const std::string& name, Transform* paren
     if (parent) {
         o->transform_.parent_ = parent;
         parent->children_.push_back(&o->transform_);
+        o->RefreshActiveInHierarchy();
     }
     return o;
 }
@@ -182,6 +192,7 @@ GameObject* World::CopyAsTemplate(const GameObject& original, Transform* parent)
     if (parent) {
         o->transform_.parent_ = parent;
         parent->children_.push_back(&o->transform_);
+        o->RefreshActiveInHierarchy();
     }
     return o;
 }
@@ -205,6 +216,10 @@ void World::AwakeComponent(Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
     startsPending_ = true;
+    if (!c.started_ && !c.queuedToStart_) {
+        c.queuedToStart_ = true;
+        ListInsert(startQueue_, c);
+    }
     c.Awake();
 }
 
@@ -254,6 +269,7 @@ void World::Deactivate(GameObject& o) {
 void World::SetObjectActive(GameObject& o, bool active) {
     bool was = o.activeInHierarchy();
     o.active_ = active;
+    o.RefreshActiveInHierarchy();
     if (active) startsPending_ = true;
     HierarchyActiveChanged(o, was, o.activeInHierarchy());
 }
@@ -269,6 +285,7 @@ void World::HierarchyActiveChanged(GameObject& o, bool was, bool now) {
 
 void World::SetComponentEnabled(Component& c, bool enabled) {
     c.enabled_ = enabled;
+    Relist(c);
     if (enabled) startsPending_ = true;
     if (!c.gameObject_->activeInHierarchy() || !c.awoken_) return;
     if (enabled)
@@ -311,35 +328,127 @@ void World::EndSceneBuild() {
     }
 }
 
-template <class Fn> void World::ForEachLiveComponent(Fn&& fn) {
-    const size_t n = objects_.size();
-    for (size_t i = 0; i < n; ++i) {
-        GameObject* o = objects_[i].get();
-        if (o->destroyPending_ || o->IsDestroyed() || !o->activeInHierarchy()) continue;
-        for (size_t j = 0; j < o->components_.size(); ++j) {
-            Component* c = o->components_[j].get();
-            if (c->destroyPending_ || !c->enabled_ || !c->started_) continue;
-            fn(*c);
-            if (o->destroyPending_ || !o->activeInHierarchy()) break;
-        }
+// ------------------------------------------------------------------------------------ per-frame lists
+
+namespace {
+// Orders a per-frame list entry before the key (object id, component seq).
+bool WorldPassKeyLess(unsigned long long ao, uint64_t as, unsigned long long bo, uint64_t bs) {
+    return ao != bo ? ao < bo : as < bs;
+}
+constexpr unsigned kWorldPassBits[] = {Component::kFixedUpdateCallback, Component::kUpdateCallback,
+                                       Component::kLateUpdateCallback};
+} // namespace
+
+size_t World::LiveCount(const PassList& list) {
+    size_t n = 0;
+    for (const PassEntry& e : list.entries)
+        n += e.c ? 1 : 0;
+    return n;
+}
+
+void World::ListInsert(PassList& list, Component& c) {
+    const unsigned long long obj = c.gameObject_->InstanceId();
+    auto it = std::lower_bound(list.entries.begin(), list.entries.end(), std::pair{obj, c.seq_},
+                               [](const PassEntry& e, const std::pair<unsigned long long, uint64_t>& k) {
+                                   return WorldPassKeyLess(e.objectId, e.seq, k.first, k.second);
+                               });
+    if (it != list.entries.end() && it->objectId == obj && it->seq == c.seq_) {
+        it->c = &c; // its slot, emptied earlier in this pass
+        return;
     }
+    const size_t pos = static_cast<size_t>(it - list.entries.begin());
+    list.entries.insert(it, PassEntry{&c, obj, c.seq_});
+    // Ahead of the pass's position: already passed, so the one being called keeps its place.
+    if (list.iterating && pos <= list.cursor) ++list.cursor;
+}
+
+void World::ListRemove(PassList& list, Component& c) {
+    const unsigned long long obj = c.gameObject_->InstanceId();
+    auto it = std::lower_bound(list.entries.begin(), list.entries.end(), std::pair{obj, c.seq_},
+                               [](const PassEntry& e, const std::pair<unsigned long long, uint64_t>& k) {
+                                   return WorldPassKeyLess(e.objectId, e.seq, k.first, k.second);
+                               });
+    if (it == list.entries.end() || it->c != &c) return;
+    if (list.iterating) {
+        it->c = nullptr;
+        list.holes = true;
+    } else {
+        list.entries.erase(it);
+    }
+}
+
+void World::ListCompact(PassList& list) {
+    std::erase_if(list.entries, [](const PassEntry& e) { return e.c == nullptr; });
+    list.holes = false;
+}
+
+void World::Relist(Component& c) {
+    const GameObject* o = c.gameObject_;
+    const bool want = c.started_ && c.enabled_ && !c.destroyPending_ && !c.IsDestroyed() && o &&
+                      !o->isTemplate_ && !o->destroyPending_ && o->activeInHierarchy_;
+    if (want == c.listed_) return;
+    c.listed_ = want;
+    for (int k = 0; k < kPassCount; ++k)
+        if (c.callbacks_ & kWorldPassBits[k]) {
+            if (want)
+                ListInsert(passes_[k], c);
+            else
+                ListRemove(passes_[k], c);
+        }
+}
+
+void World::RelistObject(GameObject& o) {
+    for (auto& c : o.components_)
+        Relist(*c);
+}
+
+void World::OnActiveInHierarchyChanged(GameObject& o) {
+    RelistObject(o);
+}
+
+void World::Forget(Component& c) {
+    if (c.listed_) {
+        c.listed_ = false;
+        for (int k = 0; k < kPassCount; ++k)
+            if (c.callbacks_ & kWorldPassBits[k]) ListRemove(passes_[k], c);
+    }
+    if (c.queuedToStart_) {
+        c.queuedToStart_ = false;
+        ListRemove(startQueue_, c);
+    }
+}
+
+template <class Fn> void World::RunPass(PassList& list, Fn&& fn) {
+    // Index loop over the live list: callbacks may add (ListInsert moves the cursor) and remove (slots are
+    // emptied, compacted after the pass).
+    struct PassGuard {
+        PassList& l;
+        ~PassGuard() {
+            l.iterating = false;
+            if (l.holes) ListCompact(l);
+        }
+    } guard{list};
+    list.iterating = true;
+    for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor)
+        if (Component* c = list.entries[list.cursor].c) fn(*c);
 }
 
 void World::RunStarts() {
     if (!startsPending_) return;
     startsPending_ = false;
-    const size_t n = objects_.size();
-    for (size_t i = 0; i < n; ++i) {
-        GameObject* o = objects_[i].get();
-        if (o->destroyPending_ || o->IsDestroyed() || !o->activeInHierarchy()) continue;
-        for (size_t j = 0; j < o->components_.size(); ++j) {
-            Component* c = o->components_[j].get();
-            if (c->started_ || !c->awoken_ || !c->enabled_ || c->destroyPending_) continue;
-            c->started_ = true;
-            c->Start();
-            if (o->destroyPending_ || !o->activeInHierarchy()) break;
-        }
-    }
+    // Objects created during this pass wait for the next frame.
+    const unsigned long long newestObject = objects_.empty() ? 0 : objects_.back()->InstanceId();
+    RunPass(startQueue_, [&](Component& c) {
+        const GameObject* o = c.gameObject_;
+        if (o->InstanceId() > newestObject) return;
+        if (!c.enabled_ || c.destroyPending_ || o->destroyPending_ || !o->activeInHierarchy_) return;
+        startQueue_.entries[startQueue_.cursor].c = nullptr;
+        startQueue_.holes = true;
+        c.queuedToStart_ = false;
+        c.started_ = true;
+        Relist(c);
+        if (c.callbacks_ & Component::kStartCallback) c.Start();
+    });
 }
 
 void World::Step() {
@@ -354,20 +463,20 @@ void World::Step() {
     RunStarts();
     if (time_.deltaTime > 0) {
         phase_ = Phase::Physics;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        RunPass(passes_[kFixedPass], [](Component& c) { c.FixedUpdate(); });
         ForEachSystem([&](WorldSystem* s) { s->PhysicsStep(time_.deltaTime); });
         phase_ = Phase::Contacts;
         ForEachSystem([&](WorldSystem* s) { s->DeliverContacts(); });
     }
     phase_ = Phase::Update;
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    RunPass(passes_[kUpdatePass], [](Component& c) { c.Update(); });
     phase_ = Phase::Routines;
     RunInvokes();
     RunRoutines();
     phase_ = Phase::Animation;
     ForEachSystem([&](WorldSystem* s) { s->AnimationStep(time_.deltaTime); });
     phase_ = Phase::LateUpdate;
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    RunPass(passes_[kLatePass], [](Component& c) { c.LateUpdate(); });
     phase_ = Phase::Destruction;
     ProcessDestruction();
     phase_ = Phase::Idle;
@@ -523,6 +632,7 @@ void World::RunRoutines() {
 void World::MarkTreeDestroyPending(GameObject& o) {
     // Children go with their parent: from now on none of them gets per-frame calls or is found.
     o.destroyPending_ = true;
+    RelistObject(o);
     for (Transform* c : o.transform_.children_)
         MarkTreeDestroyPending(*c->owner_);
 }
@@ -537,10 +647,12 @@ void World::Destroy(Object* target, float delay) {
         return;
     }
     if (delay <= 0) {
-        if (go)
+        if (go) {
             MarkTreeDestroyPending(*go);
-        else
+        } else {
             comp->destroyPending_ = true;
+            Relist(*comp);
+        }
         pendingDestroy_.emplace_back(target);
         return;
     }
@@ -587,10 +699,19 @@ void World::CollectTree(GameObject& o, std::vector<GameObject*>& out) {
 void World::DestroyObjectNow(GameObject& root) {
     if (root.IsDestroyed()) return;
     ++destroyDepth_;
-    std::vector<GameObject*> tree;
+    // Lists kept per depth of destruction (an OnDestroy handler may destroy at once in turn): no allocation
+    // per destroyed object.
+    while (destroyScratch_.size() < static_cast<size_t>(destroyDepth_) * 2)
+        destroyScratch_.emplace_back();
+    std::vector<GameObject*>& tree = destroyScratch_[static_cast<size_t>(destroyDepth_ - 1) * 2];
+    std::vector<GameObject*>& now = destroyScratch_[static_cast<size_t>(destroyDepth_ - 1) * 2 + 1];
+    tree.clear();
+    now.clear();
     CollectTree(root, tree);
-    for (GameObject* o : tree)
+    for (GameObject* o : tree) {
         o->destroyPending_ = true;
+        RelistObject(*o);
+    }
     for (GameObject* o : tree) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -601,37 +722,48 @@ void World::DestroyObjectNow(GameObject& root) {
     }
     // Handlers may have added children to the doomed tree (they go with it) or moved some out (they go
     // too, as requested); every doomed object leaves a parent that stays.
-    std::vector<GameObject*> now;
     CollectTree(root, now);
     for (GameObject* o : now)
         if (!o->destroyPending_) {
             o->destroyPending_ = true;
+            RelistObject(*o);
             tree.push_back(o);
         }
-    const std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
+    // Most trees are a handful of objects: a look through the list beats building a set.
+    constexpr size_t kSmallTree = 32;
+    std::unordered_set<GameObject*> doomed;
+    if (tree.size() > kSmallTree) doomed.insert(tree.begin(), tree.end());
+    auto isDoomed = [&](GameObject* o) {
+        return tree.size() > kSmallTree ? doomed.count(o) != 0
+                                        : std::find(tree.begin(), tree.end(), o) != tree.end();
+    };
     for (GameObject* o : tree) {
         Transform* p = o->transform_.parent_;
-        if (p && !doomed.count(p->owner_)) o->transform_.DetachFromParent();
+        if (p && !isDoomed(p->owner_)) o->transform_.DetachFromParent();
     }
     root.transform_.DetachFromParent();
     for (GameObject* o : tree) {
         for (auto& c : o->components_) {
             StopRoutines(*c);
+            Forget(*c);
             c->MarkDestroyed();
         }
         o->MarkDestroyed();
     }
+    anyDestroyed_ = true;
     --destroyDepth_;
 }
 
 void World::DestroyComponentNow(Component& c) {
     if (c.IsDestroyed()) return;
     c.destroyPending_ = true;
+    Relist(c);
     DisableComponent(c);
     ++destroyDepth_;
     if (c.awoken_) c.OnDestroy();
     --destroyDepth_;
     StopRoutines(c);
+    Forget(c);
     c.MarkDestroyed();
     // The component leaves its object's list now; its memory is freed with the other dead ones (never under
     // a caller that is still inside one of its callbacks).
@@ -650,7 +782,10 @@ void World::EraseDestroyed() {
     // Mid-frame, or under an OnDestroy handler, callers up the stack may still use them: the end of the
     // frame (ProcessDestruction) frees them.
     if (InFrame() || destroyDepth_ > 0) return;
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
+    if (anyDestroyed_) { // no walk over the objects in a frame where nothing died
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
+        anyDestroyed_ = false;
+    }
     deadComponents_.clear();
 }
 
@@ -659,10 +794,12 @@ void World::ProcessDestruction() {
     for (TimedDestroy& t : timedDestroy_) {
         Object* o = t.target.GetObject();
         if (!o || t.at > now) continue;
-        if (auto* go = dynamic_cast<GameObject*>(o))
+        if (auto* go = dynamic_cast<GameObject*>(o)) {
             MarkTreeDestroyPending(*go);
-        else
+        } else {
             static_cast<Component*>(o)->destroyPending_ = true;
+            Relist(*static_cast<Component*>(o));
+        }
         pendingDestroy_.push_back(t.target);
         t.target.Reset();
     }

@@ -15,7 +15,14 @@
 //   8. Systems' end of frame (scene loads requested during the frame happen here).
 // Objects created during a frame join the per-frame calls from the next frame on. Nothing is freed while the
 // frame iterates: destroyed objects and components are freed at the end of the frame.
+//
+// The passes do not walk the objects: each of FixedUpdate, Update and LateUpdate keeps a list of the
+// components that override it and may be called now (started, enabled, object active in the hierarchy, not
+// destroyed), in creation order (the object's, then the component's place on it), updated in place whenever
+// one of those changes, also during the pass (one that joins behind the pass's position is called in it, one
+// that leaves is not). Awoken components wait for their Start in a list of the same order.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -155,6 +162,14 @@ public:
     void HierarchyActiveChanged(GameObject& o, bool was, bool now);
     void SetComponentEnabled(Component& c, bool enabled);
     void NotifyLayerChanged(GameObject& o);
+    // The cached active flag of o changed (GameObject::RefreshActiveInHierarchy): its components' places in
+    // the per-frame lists follow.
+    void OnActiveInHierarchyChanged(GameObject& o);
+    uint64_t NextComponentSeq() { return ++componentSeq_; }
+    // How many components each per-frame pass calls now (tests, benchmarks).
+    size_t FixedUpdateListSize() const { return LiveCount(passes_[kFixedPass]); }
+    size_t UpdateListSize() const { return LiveCount(passes_[kUpdatePass]); }
+    size_t LateUpdateListSize() const { return LiveCount(passes_[kLatePass]); }
     size_t PendingInvokeCount() const { return invokes_.size(); }
     size_t RoutineCount() const { return routines_.size(); }
 
@@ -200,7 +215,30 @@ private:
     void MarkTreeDestroyPending(GameObject& o);
     void DestroyComponentNow(Component& c);
     void CollectTree(GameObject& o, std::vector<GameObject*>& out);
-    template <class Fn> void ForEachLiveComponent(Fn&& fn);
+    // A per-frame list: components in (object creation, component order); a slot emptied during a pass is
+    // kept (with its key) until the pass ends.
+    struct PassEntry {
+        Component* c;
+        unsigned long long objectId;
+        uint64_t seq;
+    };
+    struct PassList {
+        std::vector<PassEntry> entries;
+        size_t cursor = 0;
+        bool iterating = false;
+        bool holes = false;
+    };
+    enum PassIndex { kFixedPass, kUpdatePass, kLatePass, kPassCount };
+    static size_t LiveCount(const PassList& list);
+    static void ListInsert(PassList& list, Component& c);
+    static void ListRemove(PassList& list, Component& c);
+    static void ListCompact(PassList& list);
+    // Puts c into or takes it out of the per-frame lists, as its state now asks.
+    void Relist(Component& c);
+    void RelistObject(GameObject& o);
+    // c is destroyed: out of every list.
+    void Forget(Component& c);
+    template <class Fn> void RunPass(PassList& list, Fn&& fn);
 
     std::vector<std::unique_ptr<GameObject>> objects_;   // live objects, creation order
     std::vector<std::unique_ptr<GameObject>> templates_; // template trees (never stepped)
@@ -216,6 +254,11 @@ private:
     std::vector<TimedDestroy> timedDestroy_; // objects/components with a destroy time
     std::vector<RefBase> heldAwake_;         // components whose Awake is held back during a scene build
     std::vector<std::unique_ptr<Component>> deadComponents_; // destroyed mid-frame, freed at its end
+    std::deque<std::vector<GameObject*>> destroyScratch_;    // DestroyObjectNow's lists, two per depth
+    PassList passes_[kPassCount];
+    PassList startQueue_; // awoken components that have not started
+    uint64_t componentSeq_ = 0;
+    bool anyDestroyed_ = false; // something was destroyed since the last erase of dead objects
     int systemsIterating_ = 0;
     int destroyDepth_ = 0; // inside DestroyObjectNow / DestroyComponentNow (OnDestroy handlers running)
     TimeState time_;

@@ -53,6 +53,12 @@ public:
     std::vector<ActionRequest> actions; // sorted by frame (file order within a frame)
     std::vector<ScreenshotRequest> screenshots; // sorted by frame (file order within a frame)
 
+    // Whether the run needs what only shows (docs/harness.md, "Presentation"): screenshots, the player's
+    // input
+    // ("tap", "key", "pad", "back", "press" actions), object dumps, or "presentation": true. Without them the
+    // scene builders leave it out.
+    bool WantsPresentation() const;
+
     // Every known top-level field, as given or with its default. Fields added by later layers
     // (ScenarioParser::AddField) are read from here.
     nlohmann::json values = nlohmann::json::object();

@@ -115,6 +115,11 @@ const std::vector<ScenarioField>& BuiltInFields() {
             .With(CheckDumps),
         ScenarioField::Bool("dumpObjects", "dumps list every live object with its components' fields")
             .Default(false),
+        ScenarioField::Bool(
+            "presentation",
+            "keep what only shows (HUD, sky, parallax, particles) in a run without screenshots, "
+            "taps or keys")
+            .Default(false),
         ScenarioField::Array("actions", "scripted actions [{\"at\": seconds, \"do\": name, ...}]")
             .Default(json::array())
             .With(CheckActions),

@@ -36,7 +36,13 @@ template <class Fn> struct Named {
     std::string name;
     Fn fn;
 };
+// Bumped whenever a hook is added, replaced or removed.
+uint64_t& HookVersion() {
+    static uint64_t version = 0;
+    return version;
+}
 template <class Fn> void Put(std::vector<Named<Fn>>& list, const std::string& name, Fn fn) {
+    ++HookVersion();
     for (auto& e : list)
         if (e.name == name) {
             e.fn = std::move(fn);
@@ -98,14 +104,21 @@ void SimRunner::RegisterEndLineProvider(const std::string& name, EndLineProvider
 }
 
 void SimRunner::UnregisterHooks(const std::string& name) {
+    ++HookVersion();
     std::erase_if(SceneHooks(), [&](const auto& e) { return e.name == name; });
     std::erase_if(StopChecks(), [&](const auto& e) { return e.name == name; });
     std::erase_if(EndLineProviders(), [&](const auto& e) { return e.name == name; });
 }
 
 std::string SimRunner::AskStopChecks(World& world, const Scenario& s) {
-    // A copy: a check may register or remove hooks.
-    auto checks = StopChecks();
+    // A copy: a check may register or remove hooks. Taken again only when the hooks changed, so asking
+    // after every frame allocates nothing.
+    static std::vector<Named<StopCheck>> checks;
+    static uint64_t copied = ~uint64_t{0};
+    if (copied != HookVersion()) {
+        checks = StopChecks();
+        copied = HookVersion();
+    }
     for (auto& c : checks)
         if (c.fn(world, s)) return c.name;
     return {};
@@ -174,6 +187,10 @@ SimSummary SimRunner::Run(const Scenario& s) {
     Input::Reset();
     Application::ClearQuitRequest();
     Application::SetHeadless(true);
+    Application::SetDrawsNothing(!s.WantsPresentation());
+    struct DrawsNothingReset {
+        ~DrawsNothingReset() { Application::SetDrawsNothing(false); }
+    } drawsNothingReset;
 
     if (!s.screenshots.empty() && !ScreenshotWriterSlot())
         throw SimError("the scenario asks for screenshots, but no screenshot writer is installed");

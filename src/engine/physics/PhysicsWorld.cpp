@@ -378,12 +378,10 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
 }
 
 Rigidbody2D* PhysicsWorld::FindCarrier(const Collider2D& c) const {
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        std::vector<Rigidbody2D*> rbs;
-        t->gameObject().GetComponents<Rigidbody2D>(rbs);
-        for (Rigidbody2D* rb : rbs)
-            if (rb->physics_ == this) return rb;
-    }
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        if (Rigidbody2D* rb = t->gameObject().FindComponent<Rigidbody2D>(
+                [this](const Rigidbody2D& r) { return r.physics_ == this; }))
+            return rb;
     return nullptr;
 }
 
@@ -772,8 +770,9 @@ void PhysicsWorld::DeliverToSide(Collider2D& self, Collider2D& other, const Pend
         col.point = p.point;
         col.normal = selfIsA ? p.normal : -p.normal;
     }
-    std::vector<Component*> comps;
-    std::vector<RefBase> refs;
+    // Reused between contacts (DeliverContacts never runs inside itself): no allocation per contact.
+    std::vector<Component*>& comps = deliverComps_;
+    std::vector<RefBase>& refs = deliverRefs_;
     for (GameObject* o : receivers) {
         if (!o || !o->activeInHierarchy()) continue;
         comps.clear();
@@ -797,7 +796,9 @@ void PhysicsWorld::DeliverToSide(Collider2D& self, Collider2D& other, const Pend
 void PhysicsWorld::DeliverContacts() {
     if (pending_.empty() || delivering_) return;
     delivering_ = true;
-    std::vector<PendingContact> batch;
+    // The batch and the pending list trade buffers each frame, so neither is allocated again.
+    std::vector<PendingContact>& batch = deliverBatch_;
+    batch.clear();
     batch.swap(pending_);
     for (const PendingContact& p : batch) {
         // Checked once per contact: a collider disabled or destroyed by an earlier contact's handler drops
@@ -811,6 +812,9 @@ void PhysicsWorld::DeliverContacts() {
         if (!a || !b) continue;
         DeliverToSide(*b, *a, p, false);
     }
+    batch.clear();
+    deliverComps_.clear();
+    deliverRefs_.clear();
     delivering_ = false;
 }
 
@@ -919,3 +923,13 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
 }
 
 } // namespace tf
+
+// Box2D times every step for its profile (b2World::GetProfile), two clock reads per phase, which nothing
+// here reads: about a tenth of a headless frame. The library calls its timer through the dynamic linker, so
+// these definitions in the program take the place of the library's own and the step reads no clock. (A
+// Box2D built into the program with these would do the same.)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}

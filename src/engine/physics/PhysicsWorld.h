@@ -130,10 +130,13 @@ private:
     std::unique_ptr<b2World> b2_;
     std::unique_ptr<Hooks> hooks_;
     std::array<uint32_t, kLayerCount> matrix_;
-    std::vector<Collider2D*> colliders_;  // registered, by InstanceId
-    std::vector<Rigidbody2D*> bodies_;    // registered, by InstanceId
-    std::vector<PendingContact> pending_; // began during the last step
-    uint64_t carrierEpoch_ = 1;           // bumped when rigidbodies come and go
+    std::vector<Collider2D*> colliders_;       // registered, by InstanceId
+    std::vector<Rigidbody2D*> bodies_;         // registered, by InstanceId
+    std::vector<PendingContact> pending_;      // began during the last step
+    std::vector<PendingContact> deliverBatch_; // DeliverContacts' scratch, kept for its buffers
+    std::vector<Component*> deliverComps_;
+    std::vector<RefBase> deliverRefs_;
+    uint64_t carrierEpoch_ = 1; // bumped when rigidbodies come and go
     bool stepping_ = false;
     bool delivering_ = false;
 };

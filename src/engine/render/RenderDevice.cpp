@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <stdexcept>
+#include <string_view>
 
 namespace tf {
 
@@ -33,7 +34,9 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowOptions& 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    dev->borderlessFullscreen_ = driver && std::string_view(driver) == "x11";
+    if (options.fullscreen && !dev->borderlessFullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     dev->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.width, options.height, flags);
     if (!dev->window_)
@@ -52,6 +55,7 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const WindowOptions& 
                                      SDL_GetError());
     }
     dev->SetupRenderer();
+    if (options.fullscreen && dev->borderlessFullscreen_) dev->SetFullscreen(true);
     return dev;
 }
 
@@ -153,12 +157,37 @@ IntSize RenderDevice::WindowSize() const {
 
 void RenderDevice::SetFullscreen(bool on) {
     if (!window_) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Warning(std::string("Render: cannot change fullscreen: ") + SDL_GetError());
+    if (!borderlessFullscreen_) {
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Warning(std::string("Render: cannot change fullscreen: ") + SDL_GetError());
+        return;
+    }
+    if (on == fullscreen_) return;
+    if (on) {
+        SDL_Rect bounds{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+            Log::Warning(std::string("Render: cannot change fullscreen: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
+    fullscreen_ = on;
 }
 
 bool RenderDevice::IsFullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!window_) return false;
+    if (borderlessFullscreen_) return fullscreen_;
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void RenderDevice::SetTarget(Texture* target) {

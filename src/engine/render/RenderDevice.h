@@ -61,7 +61,10 @@ public:
     IntSize Size() const;
     // Window size in screen points; equals Size() offscreen.
     IntSize WindowSize() const;
-    // Desktop fullscreen on or off; ignored offscreen.
+    // Desktop fullscreen on or off, any number of times; ignored offscreen. Under X11 the window becomes a
+    // borderless window over its whole display (and back to its old place and size): SDL's desktop fullscreen
+    // there relies on a window manager, and without one SDL reports the display's size while the window keeps
+    // its own, so the game lays out for a screen it does not have.
     void SetFullscreen(bool on);
     bool IsFullscreen() const;
 
@@ -85,6 +88,9 @@ private:
     Texture* target_ = nullptr;
     bool software_ = false;
     bool videoInitialised_ = false;
+    bool borderlessFullscreen_ = false; // X11: fullscreen is our own borderless desktop-size window
+    bool fullscreen_ = false;           // ...and this is its state
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0; // where to go back to
     std::shared_ptr<void> alive_;
 };
 

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 
+#include "engine/core/AllocationCount.h"
 #include "engine/harness/Scenario.h"
 #include "engine/harness/ScenarioParser.h"
 #include "engine/harness/SimRunner.h"
@@ -21,6 +22,7 @@ using nlohmann::json;
 struct Timing {
     std::optional<Clock::time_point> last;
     std::vector<double> millis;
+    uint64_t allocationsAtStart = 0; // AllocationCount::Total() after the first frame (the scene's start-up)
 };
 
 Timing& Current() {
@@ -56,19 +58,30 @@ void FrameTimeHarness::Register() {
         kField, "times every step on the wall clock; the end line gains the frame-time percentiles"));
     // The run's checks are asked once after the scene loads and once after every step: the time between
     // two asks is one frame.
-    SimRunner::RegisterSceneHook(kField, [](World&, const Scenario&) { Current() = Timing{}; });
+    SimRunner::RegisterSceneHook(kField, [](World&, const Scenario& s) {
+        Current() = Timing{};
+        // Room for every frame up front: the timing itself allocates nothing while the match runs.
+        if (Enabled(s)) Current().millis.reserve(static_cast<size_t>(s.frames));
+    });
     SimRunner::RegisterStopCheck(kField, [](World&, const Scenario& s) {
         if (!Enabled(s)) return false;
         Timing& t = Current();
         const Clock::time_point now = Clock::now();
         if (t.last) t.millis.push_back(std::chrono::duration<double, std::milli>(now - *t.last).count());
+        if (t.millis.size() == 1) t.allocationsAtStart = AllocationCount::Total(); // after the start-up frame
         t.last = now;
         return false;
     });
     SimRunner::RegisterEndLineProvider(kField, [](World&, const Scenario& s) -> json {
         if (!Enabled(s)) return nullptr;
-        json out = Summary(Current().millis);
-        Current() = Timing{};
+        Timing& t = Current();
+        json out = Summary(t.millis);
+        // Heap allocations per step (the program counts them when it installs the counting operator new).
+        if (AllocationCount::Counting() && t.millis.size() > 1)
+            out["allocationsPerFrame"] =
+                static_cast<double>(AllocationCount::Total() - t.allocationsAtStart) /
+                static_cast<double>(t.millis.size() - 1);
+        t = Timing{};
         return out;
     });
 }

@@ -15,9 +15,11 @@
 #include "engine/core/World.h"
 #include "game/presentation/hud/BarTypes.h"
 #include "game/presentation/publisher/PublisherTypes.h"
+#include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/speech/SpeechSceneTypes.h"
 #include "game/rules/ai/AIDataLoader.h"
 #include "game/rules/core/DataHandler.h"
+#include "game/rules/core/GameManager.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/units/DoorUnit.h"
@@ -222,6 +224,11 @@ void GameWorldScene::Build(World& world) {
     // The scene template only groups the scene's objects: each of them becomes a root of the world, as in any
     // scene, so that what a collider belongs to (its root: the ground, a team) is that object, not the scene.
     GameObject* scene = world.Instantiate(*world.FindTemplate(kSceneName));
+    // A run that draws nothing gets no interface: the match presentation finds no HUD to make (its Awake,
+    // held back until the scene is built, has not run yet). The match itself does not change.
+    if (Application::DrawsNothing())
+        if (MatchPresentation* presentation = scene->GetComponentInChildren<MatchPresentation>(true))
+            presentation->hudPrefab = {};
     const std::vector<Transform*> objects = scene->transform().Children();
     for (Transform* object : objects)
         object->SetParent(nullptr, true);

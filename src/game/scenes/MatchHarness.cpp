@@ -89,6 +89,9 @@ void MatchHarness::ApplyScenario(const Scenario& scenario) {
     SaveManager::SetStorePath(setup.contains("store") ? setup["store"].get<std::string>()
                                                       : MatchHarness::DefaultStorePath());
     SaveManager::ApplyStoredLanguage(); // as the game does at start: the store's language
+    // The first-match tutorial would pause every scenario behind its page; one that wants it sets
+    // "settings": {"showTutorial": true}.
+    SaveManager::SetTutorialSeen();
     if (setup.contains("difficulty"))
         GlobalVariables::SetDifficulty(
             EnumFromName<GlobalVariables::Difficulty>(setup["difficulty"].get<std::string>()));

@@ -148,18 +148,23 @@ TEST(AudioClip, BadWavFilesNameTheFileAndTheProblem) {
         {"truncated_fmt.wav", Riff(truncatedFmt), "'fmt ' chunk is truncated"},
         {"no_fmt.wav", Riff(data), "no 'fmt ' chunk"},
     };
-    for (const Case& c : cases) {
-        const std::string path = TempPath(c.name);
-        c.bytes.Save(path);
-        try {
-            AudioClip::FromWav(path);
-            ADD_FAILURE() << c.name << " loaded";
-        } catch (const std::runtime_error& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(path), std::string::npos) << message;
-            EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+    // Loading the samples and reading the header only find the same faults.
+    for (const bool headerOnly : {false, true})
+        for (const Case& c : cases) {
+            const std::string path = TempPath(c.name);
+            c.bytes.Save(path);
+            try {
+                if (headerOnly)
+                    AudioClip::FromWavHeader(path, 0);
+                else
+                    AudioClip::FromWav(path);
+                ADD_FAILURE() << c.name << " loaded" << (headerOnly ? " (header)" : "");
+            } catch (const std::runtime_error& e) {
+                const std::string message = e.what();
+                EXPECT_NE(message.find(path), std::string::npos) << message;
+                EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+            }
         }
-    }
     EXPECT_THROW(
         {
             try {
@@ -171,6 +176,43 @@ TEST(AudioClip, BadWavFilesNameTheFileAndTheProblem) {
             }
         },
         std::runtime_error);
+}
+
+TEST(AudioClip, HeaderOnlyGivesSilenceOfTheFilesLength) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int rate; // asked for
+    };
+    Bytes plain;
+    plain.Fmt(1, 2, 48000, 16).Tag("data").U32(4 * 1000);
+    plain.b.resize(plain.b.size() + 4 * 1000, 7);
+    Bytes padded; // 6 KB of another chunk before the samples: past the header read, so the whole file is read
+    padded.Fmt(1, 1, 48000, 16).Tag("LIST").U32(6000);
+    padded.b.resize(padded.b.size() + 6000, 0);
+    padded.Tag("data").U32(2 * 500);
+    padded.b.resize(padded.b.size() + 2 * 500, 3);
+    Bytes other; // another rate: the length after resampling, as loading gives it
+    other.Fmt(1, 1, 22050, 16).Tag("data").U32(2 * 2205);
+    other.b.resize(other.b.size() + 2 * 2205, 1);
+    const Case cases[] = {{"header_plain.wav", Riff(plain), AudioClip::kDefaultSampleRate},
+                          {"header_padded.wav", Riff(padded), AudioClip::kDefaultSampleRate},
+                          {"header_rate.wav", Riff(other), AudioClip::kDefaultSampleRate},
+                          {"header_any_rate.wav", Riff(other), 0}};
+    for (const Case& c : cases) {
+        const std::string path = TempPath(c.name);
+        c.bytes.Save(path);
+        const AudioClip full = AudioClip::FromWav(path, c.rate);
+        const AudioClip timing = AudioClip::FromWavHeader(path, c.rate);
+        EXPECT_EQ(timing.Storage(), SampleStorage::None) << c.name;
+        EXPECT_EQ(timing.Frames(), full.Frames()) << c.name;
+        EXPECT_EQ(timing.Channels(), full.Channels()) << c.name;
+        EXPECT_EQ(timing.SampleRate(), full.SampleRate()) << c.name;
+        EXPECT_DOUBLE_EQ(timing.Length(), full.Length()) << c.name;
+        EXPECT_EQ(timing.SampleBytes(), 0u) << c.name;
+        EXPECT_EQ(timing.Sample(timing.Frames() - 1, 0), 0.0f) << c.name;
+        EXPECT_EQ(timing.Samples().size(), full.Samples().size()) << c.name << ": read as silence";
+    }
 }
 
 TEST(AudioClip, RejectsInconsistentShapes) {

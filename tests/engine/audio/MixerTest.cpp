@@ -348,10 +348,11 @@ TEST_F(MixerTest, SixteenBitClipsMixExactlyAsTheirFloatValues) {
 }
 
 // A device nobody hears skips the mixing: Skip must move the voices exactly as Mix does, or one-shots
-// would end at other times in headless runs than in the window.
+// would end at other times in headless runs than in the window. Clips that keep no samples (headless runs
+// read only their length) mix as silence on the same clock.
 TEST_F(MixerTest, SkipMovesVoicesExactlyAsMixDoes) {
-    Mixer mixed(48000, 8), skipped(48000, 8);
-    std::vector<int> idsMixed, idsSkipped;
+    Mixer mixed(48000, 8), skipped(48000, 8), silent(48000, 8);
+    std::vector<int> idsMixed, idsSkipped, idsSilent;
     struct Voice {
         int frames;
         int rate;
@@ -365,17 +366,24 @@ TEST_F(MixerTest, SkipMovesVoicesExactlyAsMixDoes) {
     for (const Voice& v : voices) {
         idsMixed.push_back(mixed.Play(Constant(v.frames, 0.25f, v.rate), v.params));
         idsSkipped.push_back(skipped.Play(Constant(v.frames, 0.25f, v.rate), v.params));
+        idsSilent.push_back(silent.Play(std::make_shared<const AudioClip>(AudioClip::Silent(
+                                            "silent", 1, v.rate, static_cast<size_t>(v.frames))),
+                                        v.params));
     }
-    std::vector<float> out(2 * 512);
+    std::vector<float> out(2 * 512), quiet(2 * 512);
     for (int block : {1, 7, 64, 100, 333, 512, 512, 1, 200}) {
         mixed.Mix(out.data(), block);
         skipped.Skip(block);
+        silent.Mix(quiet.data(), block);
         for (size_t i = 0; i < voices.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(mixed.IsPlaying(idsMixed[i]), skipped.IsPlaying(idsSkipped[i]));
             EXPECT_EQ(mixed.Position(idsMixed[i]), skipped.Position(idsSkipped[i]));
+            EXPECT_EQ(mixed.IsPlaying(idsMixed[i]), silent.IsPlaying(idsSilent[i]));
+            EXPECT_EQ(mixed.Position(idsMixed[i]), silent.Position(idsSilent[i]));
         }
         EXPECT_EQ(mixed.ActiveVoices(), skipped.ActiveVoices());
+        EXPECT_EQ(NonZeroFrames(quiet), 0);
     }
     EXPECT_FALSE(skipped.IsPlaying(idsSkipped[0])) << "the short one-shot has ended";
     EXPECT_TRUE(skipped.IsPlaying(idsSkipped[3])) << "the loop goes on";

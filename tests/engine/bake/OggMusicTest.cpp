@@ -45,6 +45,17 @@ TEST(OggMusic, RoundTripKeepsLengthAndLevel) {
     EXPECT_EQ(header.frames, kFrames);
 
     const tf::AudioClip clip = tf::AudioClip::FromOgg(file.string());
+    // Headless runs time music by the header alone: a silent clip exactly as long as the decoded one, also
+    // when the mixer's rate differs from the file's.
+    for (int rate : {0, kRate, 44100, 22050}) {
+        const tf::AudioClip timing = tf::AudioClip::FromOggHeader(file.string(), rate);
+        const tf::AudioClip decoded = rate == 0 ? clip : tf::AudioClip::FromOgg(file.string(), rate);
+        EXPECT_EQ(timing.Storage(), tf::SampleStorage::None) << rate;
+        EXPECT_EQ(timing.Frames(), decoded.Frames()) << rate;
+        EXPECT_EQ(timing.SampleRate(), decoded.SampleRate()) << rate;
+        EXPECT_EQ(timing.Channels(), 2) << rate;
+        EXPECT_EQ(timing.Name(), file.stem().string()) << rate;
+    }
     EXPECT_EQ(clip.Name(), file.stem().string());
     EXPECT_EQ(clip.Storage(), tf::SampleStorage::Pcm16);
     ASSERT_EQ(clip.Frames(), kFrames);
@@ -65,6 +76,7 @@ TEST(OggMusic, LoopWithContextComesBackSeamless) {
             float(0.5 * std::sin(2 * std::numbers::pi * 480 * i / kRate));
     tf::OggWriter::Write(file.string(), in, 2, kRate, 0.4f, nullptr, 4096);
     EXPECT_EQ(tf::AudioClip::OggInfo(file.string()).frames, kFrames);
+    EXPECT_EQ(tf::AudioClip::FromOggHeader(file.string()).Frames(), kFrames); // the loop, not the stream
     const tf::AudioClip clip = tf::AudioClip::FromOgg(file.string());
     ASSERT_EQ(clip.Frames(), kFrames);
     // The coding error at the loop's two ends is no larger than inside it: the seam is coded like any point.
@@ -83,7 +95,8 @@ TEST(OggMusic, NotOggIsAnErrorNamingTheFile) {
     const fs::path file = fs::temp_directory_path() / ("tf_notogg_" + std::to_string(::getpid()) + ".ogg");
     std::ofstream(file) << "RIFF....WAVEfmt ";
     for (auto read : {+[](const std::string& f) { (void)tf::AudioClip::FromOgg(f); },
-                      +[](const std::string& f) { (void)tf::AudioClip::OggInfo(f); }}) {
+                      +[](const std::string& f) { (void)tf::AudioClip::OggInfo(f); },
+                      +[](const std::string& f) { (void)tf::AudioClip::FromOggHeader(f); }}) {
         try {
             read(file.string());
             ADD_FAILURE() << "no error";

@@ -79,6 +79,29 @@ TEST(Event, RemoveOwnerDropsAllItsListeners) {
     EXPECT_EQ(n, 10);
 }
 
+TEST(Event, NestedRaisesAndManyAddsDuringARaiseKeepTheRunningListener) {
+    Event<int> e;
+    std::vector<std::string> calls;
+    int victim = 0;
+    e.Add([&](int depth) {
+        const std::string tag = "outer " + std::to_string(depth); // used after the list has grown
+        for (int i = 0; i < 64; ++i)
+            e.Add([](int) {}); // the list reallocates under this call
+        if (depth == 0) {
+            e.Raise(1); // nested: calls the listeners there are now, the 64 new ones too
+            e.Remove(victim);
+        }
+        calls.push_back(tag);
+    });
+    victim = e.Add([&](int depth) { calls.push_back("victim " + std::to_string(depth)); });
+    e.Raise(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer 1", "victim 1", "outer 0"}))
+        << "removed after the nested raise, so not called by the outer one";
+    EXPECT_EQ(e.ListenerCount(), 1 + 128);
+    e.Clear();
+    EXPECT_FALSE(e.HasListeners());
+}
+
 TEST(Event, ACopyStartsWithoutListeners) {
     Event<int> a;
     a.Add([](int) {});

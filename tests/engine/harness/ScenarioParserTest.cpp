@@ -212,4 +212,30 @@ TEST(ScenarioParser, MissingFileNamesIt) {
     }
 }
 
+// What only shows is kept when a run may see or touch it: screenshots, taps, keys, pad buttons, object dumps
+// or the field.
+TEST(ScenarioParser, PresentationIsWantedOnlyWhenSomethingShowsOrIsTouched) {
+    test::RegisterHarnessScenes();
+    const struct {
+        const char* extra;
+        bool wanted;
+    } cases[] = {
+        {"", false},
+        {R"(, "actions": [{"at": 0.5, "do": "log", "text": "x"}], "dumps": [0.5])", false},
+        {R"(, "presentation": false)", false},
+        {R"(, "presentation": true)", true},
+        {R"(, "dumpObjects": true)", true},
+        {R"(, "actions": [{"at": 0.5, "do": "key", "key": "X"}])", true},
+        {R"(, "actions": [{"at": 0.5, "do": "tap", "x": 10, "y": 20}])", true},
+        {R"(, "actions": [{"at": 0.5, "do": "pad", "button": "South"}])", true},
+        {R"(, "screenshots": [{"at": 0.5, "file": "shot.png"}])", true},
+    };
+    for (const auto& c : cases) {
+        const Scenario s = ScenarioParser::Parse(
+            std::string(R"({"scene": "_Test/Probes", "seed": 1, "seconds": 1)") + c.extra + "}",
+            "presentation.json");
+        EXPECT_EQ(s.WantsPresentation(), c.wanted) << c.extra;
+    }
+}
+
 } // namespace

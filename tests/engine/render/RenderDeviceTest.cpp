@@ -88,12 +88,22 @@ TEST(WindowDeviceTest, OpensDrawsPresentsAndTogglesFullscreen) {
         device->EndFrame();
     }
 
-    device->SetFullscreen(true);
-    SDL_PumpEvents();
-    EXPECT_TRUE(device->IsFullscreen());
-    device->SetFullscreen(false);
-    SDL_PumpEvents();
-    EXPECT_FALSE(device->IsFullscreen());
+    // Fullscreen and back, twice: the window covers its display, then has its own size again (under X11
+    // without a window manager SDL's desktop fullscreen reported the display's size for an unchanged window).
+    SDL_Rect bounds{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(device->Window()), &bounds), 0);
+    for (int round = 0; round < 2; ++round) {
+        device->SetFullscreen(true);
+        SDL_PumpEvents();
+        EXPECT_TRUE(device->IsFullscreen());
+        EXPECT_EQ(device->WindowSize().w, bounds.w) << "round " << round;
+        EXPECT_EQ(device->WindowSize().h, bounds.h) << "round " << round;
+        device->SetFullscreen(false);
+        SDL_PumpEvents();
+        EXPECT_FALSE(device->IsFullscreen());
+        EXPECT_EQ(device->WindowSize().w, window.w) << "round " << round;
+        EXPECT_EQ(device->WindowSize().h, window.h) << "round " << round;
+    }
     device.reset(); // the batch and the effect outlive the device: their destructors must not touch it
 }
 

@@ -40,6 +40,9 @@ protected:
             GameWorldScene::Register();
         }
         testing::ResetGameState(::testing::TempDir() + "tf_match_scene_test.db");
+        // The shipped HUD shows the tutorial (and pauses) on a store's first match: these tests play the
+        // match.
+        SaveManager::SetTutorialSeen(true);
         world = std::make_unique<World>(3);
         world->MakeCurrent();
         systems = std::make_unique<EngineSystems>(*world, true);

@@ -66,6 +66,11 @@ void ExperienceVC::VisitFields(FieldVisitor& v) {
     v("evolveCostNew", evolveCostNew);
     v("spellCost", spellCost);
     v("evolveCost", evolveCost);
+    v("spellCostLabel", spellCostLabel);
+    v("evolveCostLabel", evolveCostLabel);
+    v("ageBanner", ageBanner);
+    v("ageBannerPrefix", ageBannerPrefix);
+    v("ageBannerSeconds", ageBannerSeconds);
     v("spellButton", spellButton);
     v("evolveButton", evolveButton);
     v("spellIcon", spellIcon);
@@ -116,6 +121,8 @@ float ExperienceVC::Now() const {
 void ExperienceVC::Start() {
     UpdateForChangedExp(0);
     UpdateForNewAge();
+    started_ = true;
+    if (Label* banner = ageBanner.Get()) banner->gameObject().SetActive(false);
     StartSpellCooldown(currentSpell);
     lastGainTime = lastSpendTime = static_cast<float>(Time::GameTime() - kIdlePast);
     if (!appearance.showAnimatedSpendExp) {
@@ -177,6 +184,33 @@ void ExperienceVC::UpdateForNewAge() {
         icon->SetSprite(currentEvolution->icon);
     if (Image* icon = spellIcon.Get(); icon && currentSpell && !currentSpell->icon.empty())
         icon->SetSprite(currentSpell->icon);
+    ShowCosts();
+    if (started_) ShowAgeBanner(ages);
+}
+
+void ExperienceVC::ShowCosts() {
+    if (Label* label = spellCostLabel.Get()) {
+        label->gameObject().SetActive(currentSpell != nullptr);
+        if (currentSpell) label->SetText(std::to_string(currentSpell->ExpCost()));
+    }
+    const AgeManager* ages = PlayerTeam() ? PlayerTeam()->ageManager.Get() : nullptr;
+    const bool evolution = currentEvolution && !(ages && ages->AtMaxAge());
+    if (Label* label = evolveCostLabel.Get()) {
+        label->gameObject().SetActive(evolution);
+        if (evolution) label->SetText(std::to_string(currentEvolution->ExpCost()));
+    }
+}
+
+void ExperienceVC::ShowAgeBanner(const AgeManager* ages) {
+    Label* banner = ageBanner.Get();
+    // The entry of the age left behind names the age reached.
+    if (!banner || !ages || ages->currentAge < 1 ||
+        ages->currentAge > static_cast<int>(ages->evolutions.size()))
+        return;
+    banner->SetText(StringTable::Resolve(ageBannerPrefix) +
+                    StringTable::Resolve(ages->evolutions[static_cast<size_t>(ages->currentAge - 1)].name));
+    banner->gameObject().SetActive(true);
+    ageBannerUntil = Now() + ageBannerSeconds;
 }
 
 void ExperienceVC::LastAgeShuffle() {
@@ -314,6 +348,9 @@ void ExperienceVC::Update() {
 
     // 7. Spend animation.
     SpendAnimation(now);
+
+    if (Label* banner = ageBanner.Get(); banner && banner->gameObject().activeSelf() && now >= ageBannerUntil)
+        banner->gameObject().SetActive(false);
 }
 
 void ExperienceVC::SpendAnimation(float now) {

@@ -5,6 +5,7 @@
 // age. Gains fill in after a delay, spends glow, fade and shrink away, affordable actions pulse, and an
 // attempt without enough XP flashes the stretch that was out of reach. Everything runs on the game clock.
 #include <cfloat>
+#include <string>
 
 #include "engine/audiocomp/AudioClipRef.h"
 #include "engine/core/Component.h"
@@ -47,6 +48,12 @@ public:
     const Evolution* currentEvolution = nullptr;
     int spellCostOld = 0, spellCostNew = 0, evolveCostOld = 0, evolveCostNew = 0;
     int spellCost = 0, evolveCost = 0; // the costs the bar is scaled by now
+    Ref<Label> spellCostLabel;         // the spell's XP price, beside its mark on the bar
+    Ref<Label> evolveCostLabel; // the next evolution's XP price, beside its mark (hidden in the last age)
+    Ref<Label> ageBanner;       // names the age just reached, for ageBannerSeconds after an evolution
+    std::string ageBannerPrefix;
+    float ageBannerSeconds = 3.0f;
+    float ageBannerUntil = 0; // game time
     Ref<Button> spellButton;
     Ref<Button> evolveButton;
     Ref<Image> spellIcon;
@@ -96,6 +103,9 @@ public:
 
 private:
     Team* PlayerTeam() const;
+    void ShowCosts();
+    void ShowAgeBanner(const AgeManager* ages);
+    bool started_ = false;
     int TeamExp() const;
     float Now() const;
     void SpendAnimation(float now);

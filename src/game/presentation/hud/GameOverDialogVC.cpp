@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/publisher/GameEntry.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/hud/HUDVC.h"
@@ -20,6 +21,11 @@ void GameOverDialogVC::VisitFields(FieldVisitor& v) {
     v("mainMenuButtonText", mainMenuButtonText);
     v("container", container);
     v("gameManager", gameManager);
+    v("statsLabel", statsLabel);
+    v("timeKey", timeKey);
+    v("killsKey", killsKey);
+    v("ageKey", ageKey);
+    v("ageNames", ageNames);
 }
 
 void GameOverDialogVC::DeclareOperations(OpTable<GameOverDialogVC>& t) {
@@ -38,6 +44,24 @@ void GameOverDialogVC::PresentGameOverMenu(bool victory) {
     MenuLinks::Show(holder, true);
     UpdateWith(victory, victory ? kRetryAfterVictory : kRetryAfterDefeat, kMainMenuText);
     if (hud) hud->EnableHudShown(false);
+}
+
+std::string GameOverDialogVC::FormatMatchTime(double seconds) {
+    const long whole = seconds > 0 ? static_cast<long>(seconds) : 0;
+    const long minutes = whole / 60, rest = whole % 60;
+    return std::to_string(minutes) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+void GameOverDialogVC::ShowStats(double seconds, int kills, int age) {
+    Label* label = statsLabel.Get();
+    if (!label) return;
+    std::string text =
+        StringTable::Resolve(timeKey) + " " + FormatMatchTime(seconds) + "    " +
+        StringTable::Resolve(killsKey) + " " + std::to_string(kills);
+    if (age >= 1 && age <= static_cast<int>(ageNames.size()))
+        text += "    " + StringTable::Resolve(ageKey) + " " +
+                StringTable::Resolve(ageNames[static_cast<size_t>(age - 1)]);
+    label->SetText(text);
 }
 
 void GameOverDialogVC::UpdateWith(bool victory, const std::string& retryText,

@@ -3,6 +3,7 @@
 // hiding the HUD's counters and buttons; play again and main menu are raised to the match controller, which
 // changes the scene.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -35,6 +36,9 @@ public:
     Ref<Label> mainMenuButtonText;
     Ref<GameObject> container;    // the dialog's holder, set by the HUD controller
     Ref<GameManager> gameManager; // set by the HUD controller
+    Ref<Label> statsLabel;        // the match in numbers: time, kills, the age reached
+    std::string timeKey, killsKey, ageKey;
+    std::vector<std::string> ageNames; // by age, the first age first
     DidSelectPlayAgain didSelectPlayAgain;
     DidSelectMainMenu didSelectMainMenu;
 
@@ -43,6 +47,9 @@ public:
 
     // Only while the container is hidden: a second call does nothing.
     void PresentGameOverMenu(bool victory);
+    // "用时 m:ss   击杀 n   时代 name" with the template's keys; empty parts are left out.
+    void ShowStats(double seconds, int kills, int age);
+    static std::string FormatMatchTime(double seconds);
     void UpdateWith(bool victory, const std::string& retryText, const std::string& mainMenuText);
     // Bound to the play-again and main-menu buttons.
     void OnConfirmButtonPressed();

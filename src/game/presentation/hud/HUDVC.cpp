@@ -32,6 +32,7 @@
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Upgrade.h"
 #include "game/rules/core/UpgradeManager.h"
+#include "game/rules/persistence/SaveManager.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Unit.h"
@@ -62,6 +63,8 @@ void HUDVC::VisitFields(FieldVisitor& v) {
     v("playerHealthBarVC", playerHealthBarVC);
     v("opponentHealthBarVC", opponentHealthBarVC);
     v("tutorialOverlayVC", tutorialOverlayVC);
+    v("tutorialOnFirstMatch", tutorialOnFirstMatch);
+    v("otherHudObjects", otherHudObjects);
     v("debugPanel", debugPanel);
     v("upgradeMenuPrefab", upgradeMenuPrefab);
     v("upgradesVC", upgradesVC);
@@ -146,6 +149,7 @@ void HUDVC::Subscribe() {
     Team* ai = AITeam();
     Army* army = player ? player->army.Get() : nullptr;
 
+    if (ai) ai->didUnitDie.Add(this, [this](BaseUnit*, BaseUnit*) { ++enemyKills_; });
     MatchPresentation* match = MatchPresentation::Of(gm);
     if (ScrollRectOverlay* overlay = match ? match->scrollRectOverlay.Get() : nullptr)
         overlay->didTouchScrollRectOverlay.Add(this, [this] { DidTouchBackground(); });
@@ -272,8 +276,11 @@ void HUDVC::Start() {
     if (DebugPanelVC* panel = debugPanel.Get())
         panel->gameObject().SetActive(settings && settings->showDebugUI);
     if (TutorialOverlayVC* tutorial = tutorialOverlayVC.Get()) {
-        tutorial->ShowTutorial(settings && settings->showTutorial);
+        const bool firstMatch = tutorialOnFirstMatch && !SaveManager::TutorialSeen();
+        const bool show = firstMatch || (settings && settings->showTutorial);
+        tutorial->ShowTutorial(show);
         if (settings) settings->showTutorial = false;
+        if (show) SaveManager::SetTutorialSeen();
     }
 }
 
@@ -312,6 +319,8 @@ void HUDVC::EnableHudShown(bool show) {
     Show(panel(populationDisplayVC.Get()), show);
     Show(panel(opponentHealthBarVC.Get()), show);
     Show(panel(pauseButtonVC.Get()), show);
+    for (const Ref<GameObject>& other : otherHudObjects)
+        Show(other.Get(), show);
     Show(panel(speedToggleButtonVC.Get()), show);
     Show(panel(spawnVC.Get()), show);
     Show(panel(turretBarVC.Get()), show);
@@ -466,7 +475,16 @@ void HUDVC::DidEndGame(DoorUnit* base) {
     GameManager* gm = gameManager.Get();
     if (GameOverManager* over = gm ? gm->gameOverManager.Get() : nullptr) over->GameOverSlowDown();
     const bool victory = base && base->isAI();
-    if (GameOverDialogVC* dialog = gameOverDialogVC.Get()) dialog->PresentGameOverMenu(victory);
+    matchOver_ = true;
+    if (GameOverDialogVC* dialog = gameOverDialogVC.Get()) {
+        dialog->PresentGameOverMenu(victory);
+        const Team* player = PlayerTeam();
+        dialog->ShowStats(matchSeconds_, enemyKills_, player ? player->CurrentAge() : 0);
+    }
+}
+
+void HUDVC::Update() {
+    if (!matchOver_ && !GlobalVariables::GamePaused()) matchSeconds_ += Time::UnscaledDeltaTime();
 }
 
 void HUDVC::DidToggleSpeedSetting(GlobalVariables::WorldSpeed /*oldSpeed*/) {

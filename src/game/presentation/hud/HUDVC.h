@@ -6,6 +6,7 @@
 // comes back here as a notification carrying a result.
 //
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -55,6 +56,8 @@ public:
     Ref<HealthBarVC> playerHealthBarVC;
     Ref<HealthBarVC> opponentHealthBarVC;
     Ref<TutorialOverlayVC> tutorialOverlayVC;
+    bool tutorialOnFirstMatch = false; // also show the tutorial when the store says it was never seen
+    std::vector<Ref<GameObject>> otherHudObjects; // shown and hidden with the panels (the follow button)
     Ref<DebugPanelVC> debugPanel;
     Ref<GameObject> upgradeMenuPrefab;
     Ref<UpgradesVC> upgradesVC; // created from upgradeMenuPrefab
@@ -112,6 +115,15 @@ private:
     void Subscribe();
     void HandOutReferences();
     int settingsListeners_[3] = {0, 0, 0};
+    double matchSeconds_ = 0; // real time the match ran, pauses left out
+    int enemyKills_ = 0;      // the AI's units that fell
+    bool matchOver_ = false;
+
+public:
+    double MatchSeconds() const { return matchSeconds_; }
+    int EnemyKills() const { return enemyKills_; }
+    // Counts the match's running time.
+    void Update() override;
 };
 
 } // namespace tf::game

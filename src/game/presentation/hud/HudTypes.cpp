@@ -3,6 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "game/presentation/hud/BetterButtonToggleIcon.h"
 #include "game/presentation/hud/BetterToggleButton.h"
+#include "game/presentation/hud/CameraFollowButton.h"
 #include "game/presentation/hud/DebugPanelVC.h"
 #include "game/presentation/hud/ExperienceVC.h"
 #include "game/presentation/hud/GoldDisplayVC.h"
@@ -26,6 +27,7 @@ void RegisterHudTypes() {
     r.Register<ScrollRectOverlay>();
     r.Register<SpeedToggleButtonVC>();
     r.Register<TutorialOverlayVC>();
+    r.Register<CameraFollowButton>();
     r.Register<DebugPanelVC>();
     r.Register<TurnOffHUD>();
     r.Register<BetterToggleButton>();

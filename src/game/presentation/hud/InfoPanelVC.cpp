@@ -46,6 +46,9 @@ void InfoPanelVC::VisitFields(FieldVisitor& v) {
     v("nextBonusValue", nextBonusValue);
     v("buyMeEffectAnimator", buyMeEffectAnimator);
     v("NotEnoughGoldEffectAnimator", NotEnoughGoldEffectAnimator);
+    v("maxLevelRow", maxLevelRow);
+    v("unaffordableTextColor", unaffordableTextColor);
+    v("unaffordableButtonColor", unaffordableButtonColor);
     v("TypeColorPairs", TypeColorPairs);
     v("typeIcons", typeIcons);
     v("unitIcons", unitIcons);
@@ -89,6 +92,7 @@ void InfoPanelVC::LayoutWith(Upgrade& upgrade, const Unit* unlockUnit) {
 
     const bool atMax = upgrade.AtMaxLevel();
     MenuLinks::Show(buyButton.Get(), !atMax);
+    MenuLinks::Show(maxLevelRow.Get(), atMax && upgrade.upgradeType != CosmeticUpgradeType::Unlock);
     MenuLinks::Show(nextBonusRow.Get(), !atMax);
     if (!atMax) {
         if (Label* l = buyButtonText.Get()) l->SetText(std::to_string(upgrade.NextUpgradeCost()));
@@ -112,7 +116,7 @@ void InfoPanelVC::LayoutWith(Upgrade& upgrade, const Unit* unlockUnit) {
         MenuLinks::Show(unlocksRow.Get(), false);
         MenuLinks::Show(levelRow.Get(), true);
         if (UpgradeLevelIndicatorVC* gems = levelIndicator.Get())
-            gems->LayoutWith(upgrade.upgradeType, upgrade.currentLevel);
+            gems->LayoutWith(upgrade.upgradeType, upgrade.currentLevel, upgrade.MaxLevel());
     }
     currentUpgrade = &upgrade;
 }
@@ -123,6 +127,22 @@ void InfoPanelVC::BuyButtonPressed() {
 
 void InfoPanelVC::FlashBuyMe() {
     if (Animator* a = buyMeEffectAnimator.Get()) a->SetTrigger("flash");
+}
+
+void InfoPanelVC::ShowAffordable(int gold) {
+    const Upgrade* upgrade = currentUpgrade;
+    const bool affordable = !upgrade || upgrade->AtMaxLevel() || gold >= upgrade->NextUpgradeCost();
+    if (affordable == affordable_) return;
+    Label* price = buyButtonText.Get();
+    Image* button = buyButton.Get() ? buyButton->GetComponent<Image>() : nullptr;
+    if (!colorsTaken_) {
+        if (price) textColor_ = price->color;
+        if (button) buttonColor_ = button->color;
+        colorsTaken_ = true;
+    }
+    affordable_ = affordable;
+    if (price) price->SetColor(affordable ? textColor_ : unaffordableTextColor);
+    if (button) button->SetColor(affordable ? buttonColor_ : unaffordableButtonColor);
 }
 
 void InfoPanelVC::FlashGoldError() {

@@ -66,15 +66,25 @@ public:
     Ref<Label> currentBonusValue;
     Ref<GameObject> nextBonusRow;
     Ref<Label> nextBonusValue;
-    Ref<Animator> buyMeEffectAnimator;         // trigger "flash"
-    Ref<Animator> NotEnoughGoldEffectAnimator; // trigger "flash"
-    Upgrade* currentUpgrade = nullptr;         // the line shown (owned by the side's UpgradeManager)
+    Ref<Animator> buyMeEffectAnimator;            // trigger "flash"
+    Ref<Animator> NotEnoughGoldEffectAnimator;    // trigger "flash"
+    Ref<GameObject> maxLevelRow;                  // shown in the buy button's place once the line is complete
+    Color unaffordableTextColor = Color::White(); // the price while the gold does not reach it
+    Color unaffordableButtonColor = Color::White(); // the buy button's tint then
+    Upgrade* currentUpgrade = nullptr;              // the line shown (owned by the side's UpgradeManager)
     BuyButtonPressedDelegate buyButtonPressedDelegate;
     std::vector<TypeColorPair> TypeColorPairs;
     std::vector<TypeIconPair> typeIcons;
     std::vector<UnitIconPair> unitIcons;
     std::map<CosmeticUpgradeType, Color> typeColorMap; // built from TypeColorPairs when created
 
+private:
+    bool affordable_ = true;
+    bool colorsTaken_ = false;
+    Color textColor_ = Color::White();
+    Color buttonColor_ = Color::White();
+
+public:
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<InfoPanelVC>& t);
     void Awake() override;
@@ -87,6 +97,9 @@ public:
     void BuyButtonPressed();
     void FlashBuyMe();
     void FlashGoldError();
+    // Greys the buy button and colours the price while the player's gold does not reach it; the tap still
+    // answers with the gold flash.
+    void ShowAffordable(int gold);
     // The colour of a kind of research (white when the template gives none).
     Color ColorFor(CosmeticUpgradeType type) const;
 };

@@ -4,9 +4,12 @@
 #include "engine/core/World.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/presentation/hud/ConfirmDialogVC.h"
+#include "game/presentation/hud/HUDVC.h"
+#include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/ToggleOptionVC.h"
+#include "game/presentation/hud/TutorialOverlayVC.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 
@@ -34,6 +37,7 @@ void PauseMenuVC::VisitFields(FieldVisitor& v) {
 void PauseMenuVC::DeclareOperations(OpTable<PauseMenuVC>& t) {
     t.Add("OnResumeButtonPressed", &PauseMenuVC::OnResumeButtonPressed);
     t.Add("OnMainMenuButtonPressed", &PauseMenuVC::OnMainMenuButtonPressed);
+    t.Add("OnTutorialButtonPressed", &PauseMenuVC::OnTutorialButtonPressed);
     t.Add("OnBackgroundOverlayPressed", &PauseMenuVC::OnBackgroundOverlayPressed);
 }
 
@@ -65,6 +69,16 @@ void PauseMenuVC::Start() {
 
 void PauseMenuVC::OnResumeButtonPressed() {
     if (PauseButtonVC* button = pauseButtonVC.Get()) button->DismissPauseMenu();
+}
+
+void PauseMenuVC::OnTutorialButtonPressed() {
+    // The menu closes (and resumes) first; the tutorial page then pauses the game until it is tapped away.
+    if (PauseButtonVC* button = pauseButtonVC.Get()) button->DismissPauseMenu();
+    GameManager* gm = gameManager.Get();
+    MatchPresentation* match = MatchPresentation::Of(gm);
+    HUDVC* hud = match ? match->hudVC.Get() : nullptr;
+    if (TutorialOverlayVC* tutorial = hud ? hud->tutorialOverlayVC.Get() : nullptr)
+        tutorial->ShowTutorial(true);
 }
 
 void PauseMenuVC::OnBackgroundOverlayPressed() {

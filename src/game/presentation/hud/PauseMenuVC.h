@@ -1,7 +1,7 @@
 #pragma once
 // PauseMenuVC: the pause menu. Resume, the three settings rows (sound effects, music, damage numbers), and
-// the way back to the main menu behind a yes/no confirmation. The game stays paused while the confirmation
-// shows; declining returns to the menu.
+// the tutorial page again, and the way back to the main menu behind a yes/no confirmation. The game stays
+// paused while the confirmation shows; declining returns to the menu.
 #include "engine/audiocomp/AudioClipRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +41,8 @@ public:
     // Bound to the buttons.
     void OnResumeButtonPressed();
     void OnMainMenuButtonPressed();
+    // Closes the menu and shows the tutorial page.
+    void OnTutorialButtonPressed();
     // Bound to the menu's background (a template cannot bind the HUD's pause button): the pause button's
     // OnBackgroundOverlayPressed.
     void OnBackgroundOverlayPressed();

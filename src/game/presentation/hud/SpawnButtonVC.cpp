@@ -41,6 +41,8 @@ void SpawnButtonVC::VisitFields(FieldVisitor& v) {
     v("qued", qued);
     v("lockedVolume", lockedVolume);
     v("quedVolume", quedVolume);
+    v("unaffordableCostColor", unaffordableCostColor);
+    v("unaffordableIconColor", unaffordableIconColor);
 }
 
 void SpawnButtonVC::DeclareOperations(OpTable<SpawnButtonVC>& t) {
@@ -64,6 +66,20 @@ void SpawnButtonVC::Update() {
         overlay->fillAmount = 0;
         spawningUnit = nullptr;
     }
+}
+
+void SpawnButtonVC::ShowAffordable(bool affordable) {
+    if (affordable == affordable_) return;
+    Label* cost = goldCostLabel.Get();
+    Image* icon = iconImage.Get();
+    if (!colorsTaken_) {
+        if (cost) costColor_ = cost->color;
+        if (icon) iconColor_ = icon->color;
+        colorsTaken_ = true;
+    }
+    affordable_ = affordable;
+    if (cost) cost->SetColor(affordable ? costColor_ : unaffordableCostColor);
+    if (icon) icon->SetColor(affordable ? iconColor_ : unaffordableIconColor);
 }
 
 void SpawnButtonVC::LayoutWith(Unit* newUnit) {

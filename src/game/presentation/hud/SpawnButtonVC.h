@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Color.h"
 #include "game/rules/core/GlobalVariables.h"
 
 namespace tf {
@@ -42,6 +43,8 @@ public:
     AudioClipRef qued;                                     // queued sound
     float lockedVolume = 0.5f;
     float quedVolume = 0.5f;
+    Color unaffordableCostColor = Color::White(); // cost label while the gold does not reach the cost
+    Color unaffordableIconColor = Color::White(); // icon tint then (the template greys it)
 
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<SpawnButtonVC>& t);
@@ -54,6 +57,10 @@ public:
     // Fills the overlay (training begins, or units of this type wait).
     void ShowSpawnTimer();
     void ShowUnitLocked(bool isLocked);
+    // Greys the icon and colours the cost while the player cannot pay for the unit; the tap still answers
+    // with its own flash.
+    void ShowAffordable(bool affordable);
+    bool Affordable() const { return affordable_; }
     void UpdateQueueCount(int count);
     void FlashUnitLocked();
     void FlashUnitQueued();
@@ -62,6 +69,12 @@ public:
     void FlashUnitSpawned();
     // Bound to the button.
     void OnButtonPressed();
+
+private:
+    bool affordable_ = true;
+    bool colorsTaken_ = false;
+    Color costColor_ = Color::White();
+    Color iconColor_ = Color::White();
 };
 
 } // namespace tf::game

@@ -84,6 +84,16 @@ void SpawnVC::Awake() {
     }
 }
 
+void SpawnVC::Update() {
+    GameManager* gm = gameManager.Get();
+    const Team* player = gm ? gm->player.Get() : nullptr;
+    if (!player) return;
+    for (const Ref<SpawnButtonVC>& ref : spawnButtons)
+        if (SpawnButtonVC* button = ref.Get())
+            if (const Unit* unit = button->unit.Get())
+                button->ShowAffordable(player->CurrentGold() >= unit->cost);
+}
+
 void SpawnVC::SpawnButtonPressed(UnitType unitType) {
     Log::Info(std::string("spawn button of type pressed : ") + EnumName(unitType));
     if (GameManager* gm = gameManager.Get()) gm->SpawnUnit(unitType);

@@ -56,6 +56,8 @@ public:
     // Creates the five buttons and the five cards.
     void Awake() override;
     void Start() override { UpdateUnits(); }
+    // Shows on each button whether the player's gold pays for its unit.
+    void Update() override;
 
     void SpawnButtonPressed(UnitType unitType);
     // Bound to the info button.

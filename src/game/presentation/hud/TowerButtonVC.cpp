@@ -17,6 +17,7 @@ TF_DEFINE_COMPONENT(TowerButtonVC)
 void TowerButtonVC::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("cursor", cursor);
+    v("cursorOffset", cursorOffset);
     v("buttonIcon", buttonIcon);
     v("towerBlock", towerBlock);
     v("chevronBackings", chevronBackings);
@@ -81,7 +82,7 @@ void TowerButtonVC::LateUpdate() {
         needsCursorPosUpdate = 0;
         return;
     }
-    const Vec3 position = block->positionForTurret();
+    const Vec3 position = block->positionForTurret() + cursorOffset;
     MenuLinks::PlaceAtWorld(marker->transform(), position);
     --needsCursorPosUpdate;
     Log::Info("putting cursor " + std::to_string(block->towerPosition) + " at (" + ToText(position.x) + ", " +

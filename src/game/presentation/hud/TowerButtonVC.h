@@ -26,6 +26,7 @@ public:
     using TowerButtonPressedDelegate = Event<TowerButtonVC* /*button*/, TowerState /*state*/>;
 
     Ref<TowerButtonStateVC> cursor; // the marker drawn on the tower block in the world
+    Vec3 cursorOffset; // world offset of the marker from the turret's place (above a mounted turret)
     Ref<TowerButtonIconVC> buttonIcon;
     Ref<TowerBlock> towerBlock;
     std::vector<Ref<Image>> chevronBackings; // one per tower position; index towerPosition - 1 is used

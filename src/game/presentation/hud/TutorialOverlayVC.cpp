@@ -18,28 +18,30 @@ void TutorialOverlayVC::DeclareOperations(OpTable<TutorialOverlayVC>& t) {
     t.Add("OnTapAnywhereToDismiss", &TutorialOverlayVC::OnTapAnywhereToDismiss);
 }
 
-void TutorialOverlayVC::DestroyOverlay() {
-    if (GameObject* o = overlayHolder.Get()) world()->Destroy(o);
-    if (GameObject* o = tapAnywhereButton.Get()) world()->Destroy(o);
-    // Handles read none from the end of the frame; drop them now so a second call finds nothing.
-    overlayHolder = nullptr;
-    tapAnywhereButton = nullptr;
+void TutorialOverlayVC::HideOverlay() {
+    if (GameObject* o = overlayHolder.Get()) o->SetActive(false);
+    if (GameObject* o = tapAnywhereButton.Get()) o->SetActive(false);
+}
+
+bool TutorialOverlayVC::Showing() const {
+    const GameObject* tap = tapAnywhereButton.Get();
+    return tap && tap->activeSelf();
 }
 
 void TutorialOverlayVC::ShowTutorial(bool show) {
     if (!show) {
-        DestroyOverlay();
+        HideOverlay();
         return;
     }
-    // Once destroyed the overlay cannot return; pausing without it would leave nothing to tap.
-    if (!overlayHolder.Get() && !tapAnywhereButton.Get()) return;
+    // Without its tap target nothing could dismiss the page: never pause behind it then.
+    if (!tapAnywhereButton.Get()) return;
     if (GameObject* o = overlayHolder.Get()) o->SetActive(true);
-    if (GameObject* o = tapAnywhereButton.Get()) o->SetActive(true);
+    tapAnywhereButton->SetActive(true);
     if (!GlobalVariables::GamePaused()) GlobalVariables::ToggleGamePause();
 }
 
 void TutorialOverlayVC::OnTapAnywhereToDismiss() {
-    DestroyOverlay();
+    HideOverlay();
     if (GlobalVariables::GamePaused()) GlobalVariables::ToggleGamePause();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// TutorialOverlayVC: the first-match tutorial picture over the battlefield. Shown, it pauses the game until
-// the player taps anywhere; dismissed, it is destroyed and cannot return within the match.
+// TutorialOverlayVC: the tutorial page over the battlefield (what gold, XP, the spell, evolving, turrets and
+// research do, and how to scroll). Shown, it pauses the game until the player taps anywhere; dismissed, it is
+// hidden, so the pause menu can show it again. Shown on the first match ever (the store's "TutorialSeen") and
+// whenever the settings ask for it.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -17,11 +19,12 @@ public:
     static void DeclareOperations(OpTable<TutorialOverlayVC>& t);
 
     void ShowTutorial(bool show);
+    bool Showing() const;
     // Bound to the tap-anywhere button.
     void OnTapAnywhereToDismiss();
 
 private:
-    void DestroyOverlay();
+    void HideOverlay();
 };
 
 } // namespace tf::game

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/rules/core/Upgrade.h"
 #include "game/presentation/hud/BetterToggleButton.h"
 #include "game/presentation/hud/MenuLinks.h"
+#include "game/rules/core/Upgrade.h"
 
 namespace tf::game {
 
@@ -16,6 +16,7 @@ void UpgradeGroupButtonVC::VisitFields(FieldVisitor& v) {
     v("fillBarTop", fillBarTop);
     v("fillBarBottom", fillBarBottom);
     v("selectedTabImage", selectedTabImage);
+    v("tabIcon", tabIcon);
 }
 
 void UpgradeGroupButtonVC::DeclareOperations(OpTable<UpgradeGroupButtonVC>& t) {

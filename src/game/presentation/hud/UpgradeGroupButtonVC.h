@@ -26,6 +26,7 @@ public:
     Ref<Image> fillBarTop;
     Ref<Image> fillBarBottom;
     Ref<Image> selectedTabImage; // drawn only while selected
+    Ref<Image> tabIcon;          // the tab's picture; unit and turret tabs show their age's unit or turret
     ButtonPressedDelegate buttonPressedDelegate;
 
     void VisitFields(FieldVisitor& v) override;

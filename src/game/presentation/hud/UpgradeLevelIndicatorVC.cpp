@@ -34,7 +34,12 @@ IndicatorRowVC* UpgradeLevelIndicatorVC::gemMap(CosmeticUpgradeType type) const 
 }
 
 void UpgradeLevelIndicatorVC::LayoutWith(CosmeticUpgradeType type, int level) {
+    LayoutWith(type, level, 3);
+}
+
+void UpgradeLevelIndicatorVC::LayoutWith(CosmeticUpgradeType type, int level, int levelCount) {
     SetUpgradeType(type);
+    if (IndicatorRowVC* row = chosenRow.Get()) row->SetLevelCount(levelCount);
     SetLevel(level);
 }
 

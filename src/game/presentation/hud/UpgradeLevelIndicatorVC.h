@@ -23,6 +23,8 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
     void LayoutWith(CosmeticUpgradeType type, int level);
+    // levelCount: the levels the line has to buy (its sockets).
+    void LayoutWith(CosmeticUpgradeType type, int level, int levelCount);
     void SetUpgradeType(CosmeticUpgradeType type);
     void SetLevel(int level);
     // The row of a kind; none for Unlock.

@@ -1,17 +1,19 @@
 #include "game/presentation/hud/UpgradesVC.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/Upgrade.h"
-#include "game/rules/core/UpgradeManager.h"
 #include "game/presentation/hud/BetterToggleButton.h"
 #include "game/presentation/hud/InfoPanelVC.h"
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/hud/UpgradeGroupButtonVC.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/Team.h"
+#include "game/rules/core/Upgrade.h"
+#include "game/rules/core/UpgradeManager.h"
+#include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/Unit.h"
 
 namespace tf::game {
@@ -89,6 +91,7 @@ void UpgradesVC::AssignUpgrades() {
 
 void UpgradesVC::Start() {
     AssignUpgrades();
+    ShowAgeIcons();
     const InfoPanelVC* colours = infoPanelInstanceA.Get();
     for (const Ref<UpgradeGroupButtonVC>& ref : masterButtons) {
         UpgradeGroupButtonVC* button = ref.Get();
@@ -168,7 +171,44 @@ void UpgradesVC::UpdateLayout() {
     selected->UpdateNewUpgrades();
 }
 
+void UpgradesVC::Update() {
+    GameManager* gm = gameManager.Get();
+    const Team* team = gm ? gm->player.Get() : nullptr;
+    if (!team) return;
+    for (const Ref<InfoPanelVC>& panel : {infoPanelInstanceA, infoPanelInstanceB})
+        if (InfoPanelVC* p = panel.Get()) p->ShowAffordable(team->CurrentGold());
+}
+
+void UpgradesVC::ShowAgeIcons() {
+    GameManager* gm = gameManager.Get();
+    Team* team = gm ? gm->player.Get() : nullptr;
+    if (!team) return;
+    const int age = team->CurrentAge();
+    // The unit tabs show the unit of their type that this age fields; the turret tab the age's first turret.
+    auto show = [](const Ref<UpgradeGroupButtonVC>& button, const std::string& sprite) {
+        UpgradeGroupButtonVC* b = button.Get();
+        Image* icon = b ? b->tabIcon.Get() : nullptr;
+        if (icon && !sprite.empty()) icon->SetSprite(sprite);
+    };
+    auto unitIcon = [&](GlobalVariables::UnitType type) -> std::string {
+        GameObject* prefab = gm->GetUnitPrefab(type, age);
+        const Unit* unit = prefab ? prefab->GetComponent<Unit>() : nullptr;
+        return unit ? unit->icon : std::string();
+    };
+    using T = GlobalVariables::UnitType;
+    show(infantryButton, unitIcon(T::Infantry));
+    show(supportButton, unitIcon(T::Support));
+    show(antiArmorButton, unitIcon(T::AntiArmor));
+    show(armorButton, unitIcon(T::Armor));
+    for (GameObject* prefab : gm->GetTurretPrefabs(age))
+        if (const TurretUnit* turret = prefab ? prefab->GetComponent<TurretUnit>() : nullptr) {
+            show(turretButton, turret->icon);
+            break;
+        }
+}
+
 void UpgradesVC::DidIncreaseAge() {
+    ShowAgeIcons();
     UpgradeManager* research = upgradeManager.Get();
     if (UpgradeGroupButtonVC* unlock = unlockButton.Get(); unlock && research) {
         unlock->upgradeTop = research->CurrentAgeUnitUnlockUpgrade();

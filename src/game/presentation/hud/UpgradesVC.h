@@ -59,6 +59,8 @@ public:
     void Awake() override;
     // Hands the groups their lines and selects the first group.
     void Start() override;
+    // The shown lines' buy buttons follow the player's gold.
+    void Update() override;
 
     void LayoutForInfoPanelCount(int count);
     void MasterButtonPressed(UpgradeGroupButtonVC* button);
@@ -74,6 +76,7 @@ public:
 
 private:
     void AssignUpgrades();
+    void ShowAgeIcons();
 };
 
 } // namespace tf::game

@@ -16,12 +16,15 @@
 #include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
 #include "game/presentation/scenery/ParallaxWorld.h"
+#include "game/rules/core/Army.h"
 #include "game/rules/core/CosmeticRandom.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
+#include "game/rules/units/DoorUnit.h"
+#include "game/rules/units/Unit.h"
 
 namespace tf::game {
 
@@ -36,6 +39,7 @@ constexpr float kDevShakeDuration = 0.5f, kDevShakeMagnitude = 0.18f;
 constexpr float kCameraDepth = -1; // the camera sits in front of the picture
 constexpr float kAspectTolerance = 1e-4f;
 constexpr float kCameraLockedViewTolerance = 1e-4f; // scroll positions
+constexpr float kFollowMovedTolerance = 1e-3f;      // scroll positions: more than rounding, less than a drag
 } // namespace
 
 // Counts a running shake on its camera manager for as long as the routine lives (also when its owner stops it
@@ -83,6 +87,7 @@ void CameraManager::DeclareOperations(OpTable<CameraManager>& t) {
     t.Add("ScrollToEnemyBase", &CameraManager::ScrollToEnemyBase);
     t.Add("DidTouchBackground", &CameraManager::DidTouchBackground);
     t.Add("LockCamera", &CameraManager::LockCamera);
+    t.Add("SetFollowFront", [](CameraManager& c, const OpArg& a) { c.SetFollowFront(a.AsBool()); });
     t.Add("UnlockCamera", &CameraManager::UnlockCamera);
 }
 
@@ -106,6 +111,12 @@ void CameraManager::Start() {
         overlay->didTouchScrollRectOverlay.Add(this, [this] { DidTouchBackground(); });
     if (ScrollRect* view = scrollRect.Get())
         view->valueChanged.Add(this, [this](float position) { didScroll({position, 0}); });
+    // The fall of a base is shown: the camera turns to the enemy's base on a victory, to ours on a defeat.
+    if (GameManager* gm = gameManager.Get())
+        for (Team* team : {gm->player.Get(), gm->AI.Get()})
+            if (DoorUnit* base = team ? team->spawnBase.Get() : nullptr)
+                base->didDie.Add(this,
+                                 [this](DoorUnit* fallen) { ShowFallenBase(fallen && fallen->isAI()); });
 
     if (!Fit()) return;
     Camera* camera = TheCamera();
@@ -245,9 +256,18 @@ void CameraManager::Update() {
         StartRoutine(Shake(kDevShakeDuration, kDevShakeMagnitude));
         ResetToPlayerBase();
     }
+    if (showcasing_) {
+        const float position = ScrollPosition();
+        const float step = showcaseSpeed * Time::UnscaledDeltaTime();
+        const bool arrived = std::fabs(showcaseTarget_ - position) <= step;
+        SetScrollPosition(arrived ? showcaseTarget_ : position + (showcaseTarget_ > position ? step : -step));
+        if (arrived) showcasing_ = false;
+        return;
+    }
     if (GlobalVariables::GamePaused()) return;
     if (autoScrollingState == AutoScrollingState::Idle) {
         PanWithGamepad();
+        if (followFront && !cameraLocked) FollowFront();
         return;
     }
     const float step = distanceAwaySpeed * Time::DeltaTime();
@@ -281,6 +301,62 @@ void CameraManager::LateUpdate() {
     if (!Fit()) return;
     if (turretMenuKnown_) UpdateTurretMenuPosition();
     MoveCamera(ScrollPosition());
+}
+
+void CameraManager::SetFollowFront(bool on) {
+    followFront = on;
+    followSetPosition_ = -1;
+}
+
+void CameraManager::ShowFallenBase(bool enemyBase) {
+    followFront = false;
+    autoScrollingState = AutoScrollingState::Idle;
+    showcasing_ = true;
+    showcaseTarget_ = enemyBase ? 1.0f : 0.0f;
+}
+
+bool CameraManager::FrontX(float& x) const {
+    const GameManager* gm = gameManager.Get();
+    const Team* sides[2] = {gm ? gm->player.Get() : nullptr, gm ? gm->AI.Get() : nullptr};
+    bool found[2] = {false, false};
+    float front[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        const Army* army = sides[side] ? sides[side]->army.Get() : nullptr;
+        if (!army) continue;
+        for (const Ref<Unit>& ref : army->Units()) {
+            const Unit* unit = ref.Get();
+            if (!unit) continue;
+            const float ux = unit->transform().position().x;
+            // The player marches right, the AI left: the foremost unit is the rightmost, or the leftmost.
+            if (!found[side] || (side == 0 ? ux > front[side] : ux < front[side])) front[side] = ux;
+            found[side] = true;
+        }
+    }
+    if (found[0] && found[1])
+        x = 0.5f * (front[0] + front[1]);
+    else if (found[0] || found[1])
+        x = found[0] ? front[0] : front[1];
+    else
+        return false;
+    return true;
+}
+
+void CameraManager::FollowFront() {
+    const float position = ScrollPosition();
+    // The view moved since the follow set it: the player scrolled, and that ends the follow.
+    if (followSetPosition_ >= 0 && std::fabs(position - followSetPosition_) > kFollowMovedTolerance) {
+        SetFollowFront(false);
+        return;
+    }
+    float x = 0;
+    if (gameSpaceScrollableWidth <= 0 || !FrontX(x)) {
+        followSetPosition_ = position;
+        return;
+    }
+    const float target = Clamp01((x - gamespaceCenter) / gameSpaceScrollableWidth + 0.5f);
+    const float share = 1.0f - std::exp(-followSharpness * Time::UnscaledDeltaTime());
+    SetScrollPosition(position + (target - position) * share);
+    followSetPosition_ = ScrollPosition();
 }
 
 void CameraManager::StartAutoScroll(float target, float speed) {

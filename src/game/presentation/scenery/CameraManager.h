@@ -10,6 +10,11 @@
 // field: the view is then widened to `minVisibleWidth` (taller than the picture, the picture's bottom kept on
 // the screen's bottom edge) and the `viewBackdrops` (the sky) grow with it. A gamepad pans the field with the
 // right stick, the triggers or the shoulder buttons while no automatic scroll runs.
+//
+// Following the front (`followFront`, the HUD's follow button): the camera glides towards where the two
+// armies meet (the foremost unit of each side; one side's front when the other has none). Any scroll of the
+// player's own (a drag, the wheel) ends it. When a base falls the camera turns to it on the real clock
+// (`ShowFallenBase`), since the match clock winds down to a stop.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -61,6 +66,9 @@ public:
     // Pictures that fill the view (the sky: children of the camera, centred on it, sized for a view as high
     // as the battlefield picture): scaled by how much taller than the picture the view is.
     std::vector<Ref<GameObject>> viewBackdrops;
+    bool followFront = false;
+    float followSharpness = 2.5f; // share of the way to the front covered per second, as 1 - e^(-k t)
+    float showcaseSpeed = 0.6f;   // scroll position per real second of the turn to a fallen base
 
     void VisitFields(FieldVisitor& v) override;
     static void DeclareOperations(OpTable<CameraManager>& t);
@@ -78,6 +86,11 @@ public:
     void ScrollToSetPoint(float speed, float newPosition);
     void ScrollToEnemyBase(float speed);
     void DidTouchBackground();
+    void SetFollowFront(bool on);
+    // Scrolls (real time, whatever the match clock) to the enemy's base or the player's.
+    void ShowFallenBase(bool enemyBase);
+    // World x of the front: where the foremost units of the two sides meet; false without units.
+    bool FrontX(float& x) const;
     void LockCamera() { cameraLocked = true; }
     void UnlockCamera() { cameraLocked = false; }
 
@@ -100,6 +113,7 @@ private:
     void MoveCamera(float scrollPosition);
     void PanWithGamepad();
     void StartAutoScroll(float target, float speed);
+    void FollowFront();
     ScrollRectOverlay* Overlay() const;
 
     float ownPosition_ = 0;  // the position when no scroll view exists
@@ -109,6 +123,9 @@ private:
     bool turretMenuKnown_ = false;
     bool restoringLockedView_ = false; // putting the scroll view back under a locked camera
     std::vector<Vec3> backdropScales_; // the viewBackdrops' own scales, taken at the first fit
+    float followSetPosition_ = -1;     // the position the follow last set (-1: none yet)
+    bool showcasing_ = false;
+    float showcaseTarget_ = 0;
 };
 
 } // namespace tf::game

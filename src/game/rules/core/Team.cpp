@@ -208,7 +208,8 @@ void Team::ActionUpdate() {
     Team* other = opposingTeam.Get();
     if (Army* a = army.Get()) {
         Unit* friendlyInFront = nullptr;
-        for (const auto& u : std::vector<Ref<Unit>>(a->units)) {
+        actingUnits_.assign(a->units.begin(), a->units.end());
+        for (const auto& u : actingUnits_) {
             Unit* unit = u.Get();
             if (!unit) continue;
             unit->ActionUpdate(friendlyInFront, other ? other->FrontLineUnit() : nullptr);

@@ -202,6 +202,7 @@ public:
 private:
     void SweepDeadUnits();
     void AccrueIncome(float dt);
+    std::vector<Ref<Unit>> actingUnits_; // ActionUpdate's copy of the army (kept: no allocation per frame)
 };
 
 } // namespace tf::game

@@ -77,6 +77,14 @@ void SaveManager::WriteFlag(const char* key, bool value) {
     TheStore().SetInt(key, value ? 1 : 0);
 }
 
+bool SaveManager::TutorialSeen() {
+    return TheStore().GetInt(Keys::TutorialSeen, 0) != 0;
+}
+
+void SaveManager::SetTutorialSeen(bool seen) {
+    TheStore().SetInt(Keys::TutorialSeen, seen ? 1 : 0);
+}
+
 void SaveManager::SaveTotalDamageDealt(int damageDealt, bool isKeyMoment) {
     if (isKeyMoment || saveType == SaveType::Continuous)
         TheStore().SetInt(DamageVariables::LifetimeDamageDealt, damageDealt);

@@ -35,6 +35,7 @@ public:
         static constexpr const char* Fullscreen = "ShouldUseFullscreen";   // flag, missing 0
         static constexpr const char* Language =
             "Language"; // a string table's name ("zh", "en"), missing "zh"
+        static constexpr const char* TutorialSeen = "TutorialSeen";
     };
     static constexpr const char* DefaultLanguage = "zh";
     struct DamageVariables {
@@ -105,6 +106,9 @@ public:
     static void SetLanguage(const std::string& language);
     // Makes the stored language's table current; called once at start.
     static void ApplyStoredLanguage();
+    // The tutorial page has been shown once on this device (a fresh store: not yet).
+    static bool TutorialSeen();
+    static void SetTutorialSeen(bool seen = true);
 
     // --- Generals -------------------------------------------------------------------------------------
     bool IsGeneralUnlocked(AIOpponent selectedOpponent) const;

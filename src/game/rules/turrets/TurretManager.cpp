@@ -132,7 +132,8 @@ void TurretManager::UpgradeAge(int newAge) {
 }
 
 void TurretManager::ActionUpdate(BaseUnit* target) {
-    for (const auto& b : std::vector<Ref<TowerBlock>>(towers))
+    actingTowers_.assign(towers.begin(), towers.end());
+    for (const auto& b : actingTowers_)
         if (TowerBlock* block = b.Get(); block && block->isActive)
             if (TurretUnit* turret = block->turret.Get()) turret->ActionUpdate(target);
 }

@@ -70,6 +70,7 @@ public:
 
 private:
     void ApplyAgeLook();
+    std::vector<Ref<TowerBlock>> actingTowers_; // ActionUpdate's copy of the towers (kept between frames)
 };
 
 } // namespace tf::game

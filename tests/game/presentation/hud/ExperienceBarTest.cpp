@@ -103,6 +103,23 @@ TEST_F(ExperienceBar, ACastThenAnAgeUpShowOneSummedSpendOnTheEvolveButton) {
     EXPECT_EQ(xp->evolveCost, 2000);
 }
 
+TEST_F(ExperienceBar, ThePricesStandOnTheBarAndAnEvolutionNamesTheAgeReachedForAWhile) {
+    EXPECT_EQ(xp->spellCostLabel->text, "300");
+    EXPECT_EQ(xp->evolveCostLabel->text, "1000");
+    EXPECT_FALSE(xp->ageBanner->gameObject().activeSelf()); // nothing is announced at the start
+    player->currentXP = 1000;
+    xp->EvolveButtonPressed();
+    ASSERT_EQ(player->CurrentAge(), 2);
+    EXPECT_EQ(xp->spellCostLabel->text, "600");
+    EXPECT_EQ(xp->evolveCostLabel->text, "2000");
+    EXPECT_TRUE(xp->ageBanner->gameObject().activeSelf());
+    EXPECT_EQ(xp->ageBanner->text, "> Age 2");
+    StepSeconds(1);
+    EXPECT_TRUE(xp->ageBanner->gameObject().activeSelf());
+    StepSeconds(1.2);
+    EXPECT_FALSE(xp->ageBanner->gameObject().activeSelf());
+}
+
 TEST_F(ExperienceBar, EvolveReadinessRingsOncePerTimeItBecomesAffordable) {
     player->IncreaseXP(1000);
     Step();

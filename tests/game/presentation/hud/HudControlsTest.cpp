@@ -81,17 +81,40 @@ TEST_F(HudControls, TheTutorialPausesOnceAndATapResumes) {
     EXPECT_FALSE(GlobalVariables::GamePaused());
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
     Step();
-    EXPECT_EQ(tutorial->overlayHolder.Get(), nullptr);
-    // Once gone it cannot come back, and asking for it does not freeze the match behind nothing.
+    EXPECT_FALSE(tutorial->overlayHolder->activeSelf());
+    EXPECT_FALSE(tutorial->Showing());
+    // Hidden, not gone: the pause menu can show the page again, and it pauses again until tapped away.
     tutorial->ShowTutorial(true);
+    EXPECT_TRUE(GlobalVariables::GamePaused());
+    EXPECT_TRUE(tutorial->Showing());
+    tutorial->OnTapAnywhereToDismiss();
     EXPECT_FALSE(GlobalVariables::GamePaused());
 }
 
-TEST_F(HudControls, WithoutTheTutorialFlagTheOverlayIsRemoved) {
+TEST_F(HudControls, WithoutTheTutorialFlagTheOverlayIsHidden) {
+    SaveManager::SetTutorialSeen(false);
     BuildMatch();
     EXPECT_FALSE(GlobalVariables::GamePaused());
     Step();
-    EXPECT_EQ(hud->tutorialOverlayVC->overlayHolder.Get(), nullptr);
+    EXPECT_FALSE(hud->tutorialOverlayVC->overlayHolder->activeSelf());
+    EXPECT_FALSE(SaveManager::TutorialSeen()); // without the first-match rule nothing is recorded
+}
+
+TEST_F(HudControls, TheFirstMatchOnAFreshStoreShowsTheTutorialAndRecordsIt) {
+    tutorialOnFirstMatch = true;
+    SaveManager::SetTutorialSeen(false); // a store that never showed it
+    BuildMatch();
+    EXPECT_TRUE(GlobalVariables::GamePaused());
+    EXPECT_TRUE(hud->tutorialOverlayVC->Showing());
+    EXPECT_TRUE(SaveManager::TutorialSeen());
+}
+
+TEST_F(HudControls, AStoreThatSawTheTutorialStartsTheMatchWithoutIt) {
+    tutorialOnFirstMatch = true;
+    SaveManager::SetTutorialSeen();
+    BuildMatch();
+    EXPECT_FALSE(GlobalVariables::GamePaused());
+    EXPECT_FALSE(hud->tutorialOverlayVC->Showing());
 }
 
 TEST_F(HudControls, TheDebugPanelShowsOnlyWithItsSettingAndLogsItsOwnActions) {

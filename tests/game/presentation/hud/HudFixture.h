@@ -98,8 +98,9 @@ protected:
         auto* army = world->CreateObject("Army", &root->transform())->AddComponent<Army>();
         army->maxPopulation = 4;
         auto* ages = world->CreateObject("Ages", &root->transform())->AddComponent<AgeManager>();
-        for (int c : evolutionCosts)
-            ages->evolutions.push_back(AgeManager::Evolution{nullptr, c, "", "", "hud/icons/evolve"});
+        for (size_t i = 0; i < evolutionCosts.size(); ++i)
+            ages->evolutions.push_back(AgeManager::Evolution{
+                nullptr, evolutionCosts[i], "Age " + std::to_string(i + 2), "", "hud/icons/evolve"});
         auto* base = world->CreateObject("Base", &root->transform())->AddComponent<DoorUnit>();
         base->ourUnitType = UnitType::Door;
         base->maxHpPerAge = {1000, 2000, 3000};
@@ -194,6 +195,8 @@ protected:
         b->cooldownImage->SetFillMethod(FillMethod::Vertical);
         b->goldCostLabel = Add<Label>(w, t, "Cost");
         b->iconImage = Add<Image>(w, t, "Icon");
+        b->unaffordableCostColor = Color{1, 0.4f, 0.4f, 1};
+        b->unaffordableIconColor = Color{0.4f, 0.4f, 0.4f, 1};
         b->noPopulationEffectAnimator = Effect(w, t, "NoPopulation", "hud/error_flash");
         b->noGoldEffectAnimator = Effect(w, t, "NoGold", "hud/error_flash");
         b->lockedEffectAnimator = Effect(w, t, "Locked", "hud/error_flash");
@@ -230,6 +233,7 @@ protected:
         root->tag = HUDVC::kHudTag;
         root->AddComponent<RectTransform>();
         auto* h = root->AddComponent<HUDVC>();
+        h->tutorialOnFirstMatch = tutorialOnFirstMatch;
 
         // Spawn panel.
         GameObject* spawnObject = Child(w, root, "Spawn");
@@ -306,6 +310,11 @@ protected:
         x->evolveSpendButtonBorder = Add<Image>(w, evolveObject, "Border");
         x->appearance.evolveReadySettings.glowImages = {Add<Image>(w, evolveObject, "Glow")};
         x->appearance.spellReadySettings.glowImages = {Add<Image>(w, spellObject, "Glow")};
+        x->spellCostLabel = Add<Label>(w, xpObject, "SpellCost");
+        x->evolveCostLabel = Add<Label>(w, xpObject, "EvolveCost");
+        x->ageBanner = Add<Label>(w, root, "AgeBanner");
+        x->ageBannerPrefix = "> ";
+        x->ageBannerSeconds = 2;
         x->spellFillFull = 0.3f;
         x->evolveFillStart = 0.35f;
         x->evolveFillFull = 0.8f;
@@ -360,6 +369,7 @@ protected:
     std::vector<int> spellCosts{300, 600, 900};
     float spellCooldown = 10;
     bool withSpecial = true;
+    bool tutorialOnFirstMatch = false; // the HUD's first-match rule (the shipped HUD has it on)
     bool showCooldownWhileWaiting = false;
     bool pictographicPopulation = false;
     ExpBarAppearance xpAppearance = [] {

@@ -26,6 +26,9 @@ protected:
         ObjectLoader(*world).LoadFile(std::string(TF_DATA_DIR) + "/ui/hud.json");
         hudTemplateOverride = world->FindTemplate("Hud");
         ASSERT_NE(hudTemplateOverride, nullptr);
+        // The shipped HUD shows the tutorial on a store's first match; these tests look at the match behind
+        // it.
+        SaveManager::SetTutorialSeen(true);
     }
     void TearDown() override {
         Screen::SetSize({1136, 640});

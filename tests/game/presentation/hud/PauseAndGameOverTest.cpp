@@ -207,6 +207,26 @@ TEST_F(GameOver, OpensOnceClosingMenusAndHidingTheHud) {
     EXPECT_EQ(gameOver->retryButtonText->Text(), "重玩");
 }
 
+TEST_F(GameOver, TheDialogSaysHowLongTheMatchRanWhatFellAndTheAgeReached) {
+    GameObject* statsObject = world->CreateObject("Stats");
+    statsObject->AddComponent<RectTransform>();
+    gameOver->statsLabel = statsObject->AddComponent<Label>();
+    gameOver->timeKey = "T";
+    gameOver->killsKey = "K";
+    gameOver->ageKey = "A";
+    gameOver->ageNames = {"Stone", "Bronze"};
+    gameOver->ShowStats(754.9, 57, 2);
+    EXPECT_EQ(gameOver->statsLabel->Text(), "T 12:34    K 57    A Bronze");
+    gameOver->ShowStats(5, 0, 9); // an age without a name leaves the age out
+    EXPECT_EQ(gameOver->statsLabel->Text(), "T 0:05    K 0");
+    const struct {
+        double seconds;
+        const char* text;
+    } times[] = {{0, "0:00"}, {59.99, "0:59"}, {60, "1:00"}, {3725, "62:05"}, {-3, "0:00"}};
+    for (const auto& t : times)
+        EXPECT_EQ(GameOverDialogVC::FormatMatchTime(t.seconds), t.text) << t.seconds;
+}
+
 // Escape after the match ended opened the pause menu behind the game-over dialog and paused the game.
 TEST_F(GameOver, NeitherTheBackKeyNorALostFocusOpensThePauseMenuOverIt) {
     gameOver->PresentGameOverMenu(false);

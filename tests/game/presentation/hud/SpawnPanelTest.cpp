@@ -22,6 +22,36 @@ TEST_F(SpawnPanel, CreatesFiveButtonsLeftToRightWithTheirTypesAndCards) {
     EXPECT_EQ(spawn->infoPanels.at(UnitType::Support)->titleLabel->Text(), "Slinger");
 }
 
+TEST_F(SpawnPanel, ButtonsTheGoldCannotPayForAreGreyedUntilItCan) {
+    BuildMatch();
+    SpawnButtonVC* infantryButton = spawn->SpawnButtonForUnitType(UnitType::Infantry); // 100 gold
+    SpawnButtonVC* armorButton = spawn->SpawnButtonForUnitType(UnitType::Armor);       // 300 gold
+    player->SetCurrentGold(1000);
+    Step();
+    const Color iconColor = infantryButton->iconImage->color;
+    const Color costColor = infantryButton->goldCostLabel->color;
+    const struct {
+        int gold;
+        bool infantry, armor;
+    } cases[] = {{299, true, false}, {99, false, false}, {300, true, true}, {100, true, false}};
+    for (const auto& c : cases) {
+        player->SetCurrentGold(c.gold);
+        Step();
+        EXPECT_EQ(infantryButton->Affordable(), c.infantry) << c.gold;
+        EXPECT_EQ(armorButton->Affordable(), c.armor) << c.gold;
+        EXPECT_EQ(infantryButton->iconImage->color,
+                  c.infantry ? iconColor : infantryButton->unaffordableIconColor)
+            << c.gold;
+        EXPECT_EQ(infantryButton->goldCostLabel->color,
+                  c.infantry ? costColor : infantryButton->unaffordableCostColor)
+            << c.gold;
+    }
+    // A tap on a greyed button still answers with the missing-gold flash.
+    player->SetCurrentGold(50);
+    Step();
+    EXPECT_EQ(gm->SpawnUnit(UnitType::Infantry), QueueUnitResult::InsufficientGold);
+}
+
 TEST_F(SpawnPanel, QueuedUnitsDrainTheOverlayAndCountOnlyTheWaitingOnes) {
     BuildMatch();
     player->currentGold = 1000;

@@ -86,8 +86,11 @@ TEST_F(TurretMenu, FirstOpeningPlacesTheMenuAndOffersTheFirstBlock) {
     // The marker goes onto its block over the next two frames.
     Step(2);
     const Vec3 marker = ButtonOf(1)->cursor->transform().position();
-    EXPECT_NEAR(marker.x, Block(1)->positionForTurret().x, 1e-3);
-    EXPECT_NEAR(marker.y, Block(1)->positionForTurret().y, 1e-3);
+    // The marker stands its offset above the turret's place, so a mounted turret stays in sight.
+    const Vec3 offset = ButtonOf(1)->cursorOffset;
+    EXPECT_GT(offset.y, 0.0f);
+    EXPECT_NEAR(marker.x, Block(1)->positionForTurret().x + offset.x, 1e-3);
+    EXPECT_NEAR(marker.y, Block(1)->positionForTurret().y + offset.y, 1e-3);
     EXPECT_EQ(ButtonOf(1)->needsCursorPosUpdate, 0);
 
     turretBar->ToggleTurretMenu();

@@ -112,6 +112,40 @@ TEST_F(UpgradesScreen, ResearchPurchasesShowLevelsPricesAndRefusals) {
     EXPECT_FLOAT_EQ(upgrades->infantryButton->fillBarTop->fillAmount, 1.0f);
 }
 
+// "Turret range" has fewer levels than three sockets: it stopped at two gems of three with no buy button and
+// no word why.
+TEST_F(UpgradesScreen, AShortLineShowsOnlyItsOwnSocketsAndSaysWhenItIsComplete) {
+    Open();
+    upgrades->MasterButtonPressed(upgrades->turretButton.Get());
+    ASSERT_EQ(B().currentUpgrade, &Research().turretRange);
+    IndicatorRowVC* row = B().levelIndicator->chosenRow.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->firstSocket->gameObject().activeSelf());
+    EXPECT_FALSE(row->secondSocket->gameObject().activeSelf());
+    EXPECT_FALSE(row->lastSocket->gameObject().activeSelf());
+    EXPECT_FALSE(B().maxLevelRow->activeSelf());
+    player->SetCurrentGold(10000);
+    Buy(B());
+    ASSERT_TRUE(Research().turretRange.AtMaxLevel());
+    EXPECT_EQ(GemsShown(B()), 1);
+    EXPECT_FALSE(B().buyButton->gameObject().activeSelf());
+    EXPECT_TRUE(B().maxLevelRow->activeSelf());
+}
+
+TEST_F(UpgradesScreen, APriceTheGoldCannotPayIsShownBeforeTheTap) {
+    player->SetCurrentGold(10000);
+    Open();
+    Step();
+    const Color priceColor = A().buyButtonText->color;
+    player->SetCurrentGold(299);
+    Step();
+    EXPECT_EQ(A().buyButtonText->color, A().unaffordableTextColor);
+    EXPECT_NE(A().unaffordableTextColor, priceColor); // the shipped template colours it
+    player->SetCurrentGold(300);
+    Step();
+    EXPECT_EQ(A().buyButtonText->color, priceColor);
+}
+
 TEST_F(UpgradesScreen, PurchaseSoundsFollowTheNewLevel) {
     Open();
     upgrades->upgradelevel1Sound = AudioClipRef::Named("click");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/rules/core/Army.h"
 #include "game/rules/core/GameSettings.h"
+#include "game/rules/units/Unit.h"
 
 namespace tf::game::testing {
 namespace {
@@ -24,7 +27,59 @@ protected:
         Step();
     }
     float Position() const { return cameras->ScrollPosition(); }
+    // An army for `team` with units standing at the given x.
+    void GiveArmy(Team* team, std::initializer_list<float> xs) {
+        auto* army = world->CreateObject(team->gameObject().name + "Army")->AddComponent<Army>();
+        team->army = army;
+        for (float x : xs) {
+            GameObject* o = world->CreateObject("Unit");
+            o->transform().SetPosition({x, 0, 0});
+            army->units.push_back(o->AddComponent<Unit>());
+        }
+    }
+    float PositionShowing(float worldX) const {
+        return std::clamp((worldX - cameras->gamespaceCenter) / cameras->gameSpaceScrollableWidth + 0.5f,
+                          0.0f, 1.0f);
+    }
 };
+
+TEST_F(CameraManagerTest, FollowingTheFrontGlidesToWhereTheArmiesMeetUntilThePlayerScrolls) {
+    StartCamera(1920, 1080);
+    GiveArmy(player, {-40, -10, -25});
+    GameObject* aiObject = world->CreateObject("AI");
+    Team* ai = aiObject->AddComponent<Team>();
+    game->AI = ai;
+    GiveArmy(ai, {30, 10, 50});
+    float front = 0;
+    ASSERT_TRUE(cameras->FrontX(front));
+    EXPECT_FLOAT_EQ(front, 0.0f); // halfway between the player's foremost (-10) and the AI's (10)
+
+    cameras->SetFollowFront(true);
+    StepSeconds(3);
+    EXPECT_NEAR(Position(), PositionShowing(0), 2e-3);
+    EXPECT_TRUE(cameras->followFront);
+    // The player's own scroll ends the follow, and the camera stays where the player put it.
+    cameras->didScroll({0.1f, 0});
+    StepSeconds(1);
+    EXPECT_FALSE(cameras->followFront);
+    EXPECT_FLOAT_EQ(Position(), 0.1f);
+}
+
+TEST_F(CameraManagerTest, AFallenBaseIsShownOnTheRealClockWhileTheMatchClockStands) {
+    StartCamera(1920, 1080);
+    cameras->SetFollowFront(true);
+    Time::SetTimeScale(0); // the match clock has wound down after the fall
+    cameras->ShowFallenBase(true);
+    EXPECT_FALSE(cameras->followFront);
+    StepSeconds(1);
+    EXPECT_NEAR(Position(), cameras->showcaseSpeed, 0.02);
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(Position(), 1.0f);
+    cameras->ShowFallenBase(false); // a defeat turns back to the player's base
+    StepSeconds(3);
+    EXPECT_FLOAT_EQ(Position(), 0.0f);
+    Time::SetTimeScale(1);
+}
 
 TEST_F(CameraManagerTest, ScrollPositionSpansThePictureEdgeToEdgeAtEachAspect) {
     struct Case {
