@@ -2,7 +2,7 @@
 // A notification: a multicast callback held by the object that raises it ("DidChangeGoldAmount").
 // Listeners may be added and removed at any time, also while it is being raised: a raise calls the listeners
 // there were when it began, minus those removed since; removed ones are compacted away after the outermost
-// raise (a raise copies nothing).
+// raise (a raise copies nothing). A listener may destroy the event's holder: the raise then ends there.
 // A listener added with an owner is dropped once the owner is destroyed. Raising with no listener does
 // nothing. Copying an object does not copy its listeners: a copy starts with none.
 #include <functional>
@@ -19,6 +19,9 @@ public:
     Event() = default;
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
+    ~Event() {
+        if (destroyedFlag_) *destroyedFlag_ = true;
+    }
 
     // Returns an id for Remove.
     int Add(Fn fn) { return AddImpl(nullptr, std::move(fn)); }
@@ -52,16 +55,27 @@ public:
     void Raise(Args... args) const {
         if (listeners_.empty()) return;
         // Index loop over the listeners there are now; each is held by pointer, so one added meanwhile (the
-        // vector grows) leaves the running one in place.
+        // vector grows) leaves the running one in place. A listener may destroy the object that holds this
+        // event (a button whose press loads another scene): the destructor marks the raise's flag on the
+        // stack, and the raise stops without touching the event again.
         const size_t n = listeners_.size();
-        ++raising_;
+        bool destroyed = false;
         struct RaiseGuard {
             const Event& e;
+            bool& destroyed;
+            bool* outer;
             ~RaiseGuard() {
+                if (destroyed) { // `e` is gone: tell the enclosing raise, if any, and leave
+                    if (outer) *outer = true;
+                    return;
+                }
+                e.destroyedFlag_ = outer;
                 if (--e.raising_ == 0 && e.dirty_) const_cast<Event&>(e).Compact();
             }
-        } guard{*this};
-        for (size_t i = 0; i < n; ++i) {
+        } guard{*this, destroyed, destroyedFlag_};
+        destroyedFlag_ = &destroyed;
+        ++raising_;
+        for (size_t i = 0; i < n && !destroyed; ++i) {
             Listener* l = listeners_[i].get();
             if (l->Live()) l->fn(args...);
         }
@@ -93,6 +107,7 @@ private:
     std::vector<std::unique_ptr<Listener>> listeners_;
     mutable int raising_ = 0;
     mutable bool dirty_ = false;
+    mutable bool* destroyedFlag_ = nullptr; // the innermost running raise's flag
     int nextId_ = 1;
 };
 

@@ -1,6 +1,7 @@
 // Event: multicast notifications that tolerate changes while being raised and forget dead owners.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,35 @@ TEST(Event, ACopyStartsWithoutListeners) {
     b = a;
     EXPECT_EQ(b.ListenerCount(), 0);
     EXPECT_EQ(a.ListenerCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A dialog whose confirm button loads another scene: the listener destroys the object holding the event.
+TEST(Event, AListenerThatDestroysTheEventEndsTheRaise) {
+    struct Cases {
+        bool nested;
+    };
+    for (const Cases c : {Cases{false}, Cases{true}}) {
+        auto holder = std::make_unique<Event<int>>();
+        Event<int>* e = holder.get();
+        std::vector<std::string> calls;
+        e->Add([&](int depth) {
+            calls.push_back("first " + std::to_string(depth));
+            if (c.nested && depth == 0)
+                e->Raise(1);
+            else
+                holder.reset(); // the event is gone from here on
+        });
+        e->Add([&](int depth) { calls.push_back("second " + std::to_string(depth)); });
+        e->Raise(0);
+        EXPECT_EQ(holder, nullptr);
+        EXPECT_EQ(calls, c.nested ? (std::vector<std::string>{"first 0", "first 1"})
+                                  : (std::vector<std::string>{"first 0"}))
+            << "no listener runs after its event died, at any depth";
+    }
 }
 
 } // namespace
