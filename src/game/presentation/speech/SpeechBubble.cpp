@@ -312,7 +312,12 @@ void SpeechBubble::PrepareReveal() {
 }
 
 void SpeechBubble::Relocalize() {
-    const bool wasComplete = Shown() && LettersShown() >= static_cast<int>(Utf8::CharCount(fullSpeech));
+    bool wasComplete = Shown();
+    if (displayType == DisplayType::LetterByLetter)
+        wasComplete = wasComplete && letter + kSpeechBubbleLetterSlack >= Utf8::CharCount(fullSpeech);
+    if (displayType == DisplayType::WordFade)
+        for (const FadeWord& w : fadeWords)
+            wasComplete = wasComplete && w.alpha >= FadeWord::kOpaque;
     PrepareReveal();
     const int length = static_cast<int>(Utf8::CharCount(fullSpeech));
     if (wasComplete) {
