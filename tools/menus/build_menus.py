@@ -475,7 +475,8 @@ def achievement_row():
                             "lockedImage": "Lock#Image", "lockedSprite": "hud/hud/icon_lock"}],
             "children": [
                 node("Icon", [rt((0, 0.5), (0, 0.5), (0, 0.5), (10, 0), (72, 72)), img(WHITE, aspect=True)]),
-                text_node("Name", rt((0, 0.5), (1, 1), (0, 0.5), (92, -2), (-100, -6)), "", 26, color=GOLD,
+                # The title stops short of the lock in the corner.
+                text_node("Name", rt((0, 0.5), (1, 1), (0, 0.5), (92, -2), (-136, -6)), "", 26, color=GOLD,
                           align="MiddleLeft"),
                 text_node("Desc", rt((0, 0), (1, 0.5), (0, 0.5), (92, 4), (-100, -4)), "", 18, align="MiddleLeft",
                           wrap=True, outline=False),
