@@ -95,6 +95,14 @@ std::string ServerQuery(const std::string& s) {
     return out;
 }
 
+// The request's query without its language, ready to take another: "board=x&amp;" (HTML-escaped).
+std::string ServerKeptQuery(const httplib::Request& req) {
+    std::string q;
+    for (const auto& [key, value] : req.params)
+        if (key != "hl") q += ServerQuery(key) + "=" + ServerQuery(value) + "&amp;";
+    return q;
+}
+
 } // namespace
 
 GameServiceServer::GameServiceServer(GameCatalog catalog, CatalogTexts texts, const std::string& dbPath,
@@ -280,18 +288,20 @@ void GameServiceServer::Routes() {
     });
 
     s.Get("/", [this](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(IndexPage(Language(req)), "text/html; charset=utf-8");
+        res.set_content(IndexPage(Language(req), ServerKeptQuery(req)), "text/html; charset=utf-8");
     });
     s.Get("/achievements", [this](const httplib::Request& req, httplib::Response& res) {
         std::string player =
             req.has_param("player") ? req.get_param_value("player") : db_.LastPlayer().value_or("");
-        res.set_content(AchievementsPage(Language(req), player), "text/html; charset=utf-8");
+        res.set_content(AchievementsPage(Language(req), ServerKeptQuery(req), player),
+                        "text/html; charset=utf-8");
     });
     s.Get("/leaderboard", [this](const httplib::Request& req, httplib::Response& res) {
         std::string board = req.has_param("board")            ? req.get_param_value("board")
                             : catalog_.Leaderboards().empty() ? std::string()
                                                               : catalog_.Leaderboards().front().id;
-        res.set_content(LeaderboardPage(Language(req), board), "text/html; charset=utf-8");
+        res.set_content(LeaderboardPage(Language(req), ServerKeptQuery(req), board),
+                        "text/html; charset=utf-8");
     });
 }
 
@@ -300,14 +310,14 @@ std::string GameServiceServer::Language(const httplib::Request& req) const {
                          req.get_header_value("Accept-Language"));
 }
 
-std::string GameServiceServer::Page(const std::string& language, const std::string& titleId,
-                                    const std::string& body) const {
+std::string GameServiceServer::Page(const std::string& language, const std::string& kept,
+                                    const std::string& titleId, const std::string& body) const {
     auto text = [&](const char* id) { return ServerHtml(texts_.Get(language, id)); };
     const std::string hl = "?hl=" + ServerQuery(language);
     std::string languages;
     for (const std::string& other : texts_.Languages())
         if (other != language)
-            languages += "<a href=\"?hl=" + ServerQuery(other) + "\" lang=\"" +
+            languages += "<a href=\"?" + kept + "hl=" + ServerQuery(other) + "\" lang=\"" +
                          ServerHtml(texts_.Get(other, "games.html_lang")) + "\">" +
                          ServerHtml(texts_.Get(other, "games.language")) + "</a>";
     return "<!DOCTYPE html><html lang=\"" + text("games.html_lang") +
@@ -320,7 +330,7 @@ std::string GameServiceServer::Page(const std::string& language, const std::stri
            "</main></body></html>";
 }
 
-std::string GameServiceServer::IndexPage(const std::string& language) {
+std::string GameServiceServer::IndexPage(const std::string& language, const std::string& kept) {
     auto text = [&](const char* id) { return ServerHtml(texts_.Get(language, id)); };
     // The wording is escaped first; what goes into its placeholders is escaped (or markup) already.
     auto html = [&](const char* textId, auto&&... args) {
@@ -337,17 +347,18 @@ std::string GameServiceServer::IndexPage(const std::string& language) {
             "</a> · <a href=\"/leaderboard" + hl + "\">" + text("games.view_leaderboard") + "</a></p>";
     body +=
         "<p class=\"muted\">" + html("games.local_only", fmt::arg("version", ServerHtml(version_))) + "</p>";
-    return Page(language, "games.page.home", body);
+    return Page(language, kept, "games.page.home", body);
 }
 
-std::string GameServiceServer::AchievementsPage(const std::string& language, const std::string& player) {
+std::string GameServiceServer::AchievementsPage(const std::string& language, const std::string& kept,
+                                                const std::string& player) {
     auto text = [&](const char* id) { return ServerHtml(texts_.Get(language, id)); };
     // The wording is escaped first; what goes into its placeholders is escaped (or markup) already.
     auto html = [&](const char* textId, auto&&... args) {
         return CatalogTexts::FormatText(ServerHtml(texts_.Get(language, textId)), args...);
     };
     auto id = player.empty() ? std::nullopt : db_.PlayerId(player);
-    if (!id) return Page(language, "games.nav.achievements", "<p>" + text("games.no_player") + "</p>");
+    if (!id) return Page(language, kept, "games.nav.achievements", "<p>" + text("games.no_player") + "</p>");
     std::map<std::string, AchievementProgress> progress;
     for (auto& p : db_.Progress(*id))
         progress[p.id] = p;
@@ -376,10 +387,11 @@ std::string GameServiceServer::AchievementsPage(const std::string& language, con
                        "</p><table><tr><th>" + text("games.column.achievement") + "</th><th>" +
                        text("games.column.description") + "</th><th>" + text("games.column.state") +
                        "</th></tr>" + rows + "</table>";
-    return Page(language, "games.nav.achievements", body);
+    return Page(language, kept, "games.nav.achievements", body);
 }
 
-std::string GameServiceServer::LeaderboardPage(const std::string& language, const std::string& boardId) {
+std::string GameServiceServer::LeaderboardPage(const std::string& language, const std::string& kept,
+                                               const std::string& boardId) {
     auto text = [&](const char* id) { return ServerHtml(texts_.Get(language, id)); };
     const CatalogLeaderboard* board = catalog_.FindLeaderboard(boardId);
     std::string tabs;
@@ -387,7 +399,7 @@ std::string GameServiceServer::LeaderboardPage(const std::string& language, cons
         tabs += "<a href=\"/leaderboard?board=" + ServerQuery(b.id) + "&amp;hl=" + ServerQuery(language) +
                 "\">" + ServerHtml(texts_.Resolve(language, b.title)) + "</a> ";
     if (!board)
-        return Page(language, "games.nav.leaderboard",
+        return Page(language, kept, "games.nav.leaderboard",
                     "<p>" + tabs + "</p><p>" + text("games.no_board") + "</p>");
     const std::string unit = texts_.Resolve(language, board->unit);
     std::string rows;
@@ -398,7 +410,7 @@ std::string GameServiceServer::LeaderboardPage(const std::string& language, cons
                 ServerHtml(e.at) + "</td></tr>";
     if (rows.empty())
         rows = "<tr><td colspan=\"4\" class=\"muted\">" + text("games.no_scores") + "</td></tr>";
-    return Page(language, "games.nav.leaderboard",
+    return Page(language, kept, "games.nav.leaderboard",
                 "<p>" + tabs + "</p><h2>" + ServerHtml(texts_.Resolve(language, board->title)) +
                     "</h2><table><tr><th>" + text("games.column.rank") + "</th><th>" +
                     text("games.column.player") + "</th><th>" + text("games.column.score") + "</th><th>" +

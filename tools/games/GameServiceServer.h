@@ -63,10 +63,15 @@ private:
     bool ForeignOrigin(const httplib::Request& req) const;
     std::string NewToken();
     std::string Language(const httplib::Request& req) const;
-    std::string Page(const std::string& language, const std::string& titleId, const std::string& body) const;
-    std::string AchievementsPage(const std::string& language, const std::string& player);
-    std::string LeaderboardPage(const std::string& language, const std::string& board);
-    std::string IndexPage(const std::string& language);
+    // `kept`: the request's query without its language (ServerKeptQuery), for the links to the other
+    // languages.
+    std::string Page(const std::string& language, const std::string& kept, const std::string& titleId,
+                     const std::string& body) const;
+    std::string AchievementsPage(const std::string& language, const std::string& kept,
+                                 const std::string& player);
+    std::string LeaderboardPage(const std::string& language, const std::string& kept,
+                                const std::string& board);
+    std::string IndexPage(const std::string& language, const std::string& kept);
 
     GameCatalog catalog_;
     CatalogTexts texts_;

@@ -368,8 +368,8 @@ TEST_F(GameServiceTest, PagesAndListsComeInTheLanguageAskedFor) {
         {"?hl=en",
          "/achievements?hl=en",
          {{"Accept-Language", "zh-CN"}},
-         {"lang=\"en\"", "小明&#39;s achievements", "Earned 1 / 2", "Victory", "Win one", "Secret", "????????",
-          "/leaderboard?hl=en", "href=\"?hl=zh\""},
+         {"lang=\"en\"", "小明&#39;s achievements", "Earned 1 / 2", "Victory", "Win one", "Secret",
+          "????????", "/leaderboard?hl=en", "href=\"?hl=zh\""},
          {"胜利", "成就", "Hush"}},
         {"the browser's language",
          "/achievements",
@@ -379,8 +379,13 @@ TEST_F(GameServiceTest, PagesAndListsComeInTheLanguageAskedFor) {
         {"the leaderboard in English",
          "/leaderboard?board=fast&hl=en",
          {},
-         {"Fastest", "42 s", "Rank"},
+         {"Fastest", "42 s", "Rank", "href=\"?board=fast&amp;hl=zh\""}, // the other language, same board
          {"最快", "秒"}},
+        {"a player's page keeps the player in its language link",
+         "/achievements?player=%E5%B0%8F%E6%98%8E&hl=en",
+         {},
+         {"小明&#39;s achievements", "href=\"?player=%E5%B0%8F%E6%98%8E&amp;hl=zh\""},
+         {}},
         {"the leaderboard in Chinese", "/leaderboard?board=fast", {}, {"最快", "42 秒", "名次"}, {"Fastest"}},
     };
     for (auto& c : cases) {
