@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -78,19 +79,35 @@ tr.done td.state{color:#8fd46b;font-weight:bold}
 .muted{color:#a89a88}
 </style>)";
 
-std::string ServerPage(const std::string& title, const std::string& body) {
-    return "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
-           "content=\"width=device-width,initial-scale=1\"><title>" +
-           ServerHtml(title) + "</title>" + kServerStyle +
-           "</head><body><header><h1>时空前线 · 游戏中心</h1><nav><a href=\"/achievements\">成就</a><a "
-           "href=\"/leaderboard\">排行榜</a></nav></header><main>" +
-           body + "</main></body></html>";
+// A query string's value: percent-encoded UTF-8.
+std::string ServerQuery(const std::string& s) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The request's query without its language, ready to take another: "board=x&amp;" (HTML-escaped).
+std::string ServerKeptQuery(const httplib::Request& req) {
+    std::string q;
+    for (const auto& [key, value] : req.params)
+        if (key != "hl") q += ServerQuery(key) + "=" + ServerQuery(value) + "&amp;";
+    return q;
 }
 
 } // namespace
 
-GameServiceServer::GameServiceServer(GameCatalog catalog, const std::string& dbPath, std::string version)
-    : catalog_(std::move(catalog)), db_(dbPath), version_(std::move(version)),
+GameServiceServer::GameServiceServer(GameCatalog catalog, CatalogTexts texts, const std::string& dbPath,
+                                     std::string version)
+    : catalog_(std::move(catalog)), texts_(std::move(texts)), db_(dbPath), version_(std::move(version)),
       server_(std::make_unique<httplib::Server>()) {
     Routes();
 }
@@ -224,6 +241,7 @@ void GameServiceServer::Routes() {
     s.Get("/api/achievements", [this](const httplib::Request& req, httplib::Response& res) {
         Session session;
         if (!Authorize(req, res, session)) return;
+        const std::string language = Language(req);
         std::map<std::string, AchievementProgress> progress;
         for (auto& p : db_.Progress(session.playerId))
             progress[p.id] = p;
@@ -231,12 +249,14 @@ void GameServiceServer::Routes() {
         for (const auto& a : catalog_.Achievements()) {
             const AchievementProgress* p = progress.count(a.id) ? &progress[a.id] : nullptr;
             list.push_back(json{{"id", a.id},
-                                {"title", a.title},
+                                {"title", texts_.Resolve(language, a.title)},
+                                {"description", texts_.Resolve(language, a.description)},
                                 {"hidden", a.hidden},
                                 {"percent", p ? p->percent : 0.0},
                                 {"completedAt", p ? p->completedAt : ""}});
         }
-        ServerReply(res, 200, json{{"player", session.player}, {"achievements", list}});
+        ServerReply(res, 200,
+                    json{{"player", session.player}, {"language", language}, {"achievements", list}});
     });
 
     s.Post("/api/leaderboards/score", [this](const httplib::Request& req, httplib::Response& res) {
@@ -261,37 +281,84 @@ void GameServiceServer::Routes() {
         int rank = 1;
         for (auto& e : db_.Scores(board->id, board->ascending, 100))
             scores.push_back(json{{"rank", rank++}, {"player", e.player}, {"score", e.score}, {"at", e.at}});
-        ServerReply(res, 200, json{{"board", board->id}, {"title", board->title}, {"scores", scores}});
+        ServerReply(res, 200,
+                    json{{"board", board->id},
+                         {"title", texts_.Resolve(Language(req), board->title)},
+                         {"scores", scores}});
     });
 
-    s.Get("/", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(IndexPage(), "text/html; charset=utf-8");
+    s.Get("/", [this](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(IndexPage(Language(req), ServerKeptQuery(req)), "text/html; charset=utf-8");
     });
     s.Get("/achievements", [this](const httplib::Request& req, httplib::Response& res) {
         std::string player =
             req.has_param("player") ? req.get_param_value("player") : db_.LastPlayer().value_or("");
-        res.set_content(AchievementsPage(player), "text/html; charset=utf-8");
+        res.set_content(AchievementsPage(Language(req), ServerKeptQuery(req), player),
+                        "text/html; charset=utf-8");
     });
     s.Get("/leaderboard", [this](const httplib::Request& req, httplib::Response& res) {
         std::string board = req.has_param("board")            ? req.get_param_value("board")
                             : catalog_.Leaderboards().empty() ? std::string()
                                                               : catalog_.Leaderboards().front().id;
-        res.set_content(LeaderboardPage(board), "text/html; charset=utf-8");
+        res.set_content(LeaderboardPage(Language(req), ServerKeptQuery(req), board),
+                        "text/html; charset=utf-8");
     });
 }
 
-std::string GameServiceServer::IndexPage() {
-    std::string player = db_.LastPlayer().value_or("");
-    std::string body = player.empty() ? "<p>还没有玩家登录。请在游戏主菜单中点击登录按钮。</p>"
-                                      : "<p>当前玩家：<b>" + ServerHtml(player) + "</b></p>";
-    body += "<p><a href=\"/achievements\">查看成就</a> · <a href=\"/leaderboard\">查看排行榜</a></p>";
-    body += "<p class=\"muted\">本服务只在本机运行，数据保存在本机。版本 " + ServerHtml(version_) + "</p>";
-    return ServerPage("游戏中心", body);
+std::string GameServiceServer::Language(const httplib::Request& req) const {
+    return texts_.Choose(req.has_param("hl") ? req.get_param_value("hl") : "",
+                         req.get_header_value("Accept-Language"));
 }
 
-std::string GameServiceServer::AchievementsPage(const std::string& player) {
+std::string GameServiceServer::Page(const std::string& language, const std::string& kept,
+                                    const std::string& titleId, const std::string& body) const {
+    auto text = [&](const char* id) { return ServerHtml(texts_.Get(language, id)); };
+    const std::string hl = "?hl=" + ServerQuery(language);
+    std::string languages;
+    for (const std::string& other : texts_.Languages())
+        if (other != language)
+            languages += "<a href=\"?" + kept + "hl=" + ServerQuery(other) + "\" lang=\"" +
+                         ServerHtml(texts_.Get(other, "games.html_lang")) + "\">" +
+                         ServerHtml(texts_.Get(other, "games.language")) + "</a>";
+    return "<!DOCTYPE html><html lang=\"" + text("games.html_lang") +
+           "\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+           "content=\"width=device-width,initial-scale=1\"><title>" +
+           ServerHtml(texts_.Get(language, titleId)) + "</title>" + kServerStyle +
+           "</head><body><header><h1>" + text("games.header") + "</h1><nav><a href=\"/achievements" + hl +
+           "\">" + text("games.nav.achievements") + "</a><a href=\"/leaderboard" + hl + "\">" +
+           text("games.nav.leaderboard") + "</a>" + languages + "</nav></header><main>" + body +
+           "</main></body></html>";
+}
+
+std::string GameServiceServer::IndexPage(const std::string& language, const std::string& kept) {
+    auto text = [&](const char* id) { return ServerHtml(texts_.Get(language, id)); };
+    // The wording is escaped first; what goes into its placeholders is escaped (or markup) already.
+    auto html = [&](const char* textId, auto&&... args) {
+        return CatalogTexts::FormatText(ServerHtml(texts_.Get(language, textId)), args...);
+    };
+    const std::string hl = "?hl=" + ServerQuery(language);
+    std::string player = db_.LastPlayer().value_or("");
+    std::string body = "<p>" +
+                       (player.empty() ? text("games.no_player")
+                                       : html("games.current_player",
+                                              fmt::arg("player", "<b>" + ServerHtml(player) + "</b>"))) +
+                       "</p>";
+    body += "<p><a href=\"/achievements" + hl + "\">" + text("games.view_achievements") +
+            "</a> · <a href=\"/leaderboard" + hl + "\">" + text("games.view_leaderboard") + "</a></p>";
+    body +=
+        "<p class=\"muted\">" + html("games.local_only", fmt::arg("version", ServerHtml(version_))) + "</p>";
+    return Page(language, kept, "games.page.home", body);
+}
+
+std::string GameServiceServer::AchievementsPage(const std::string& language, const std::string& kept,
+                                                const std::string& player) {
+    auto text = [&](const char* id) { return ServerHtml(texts_.Get(language, id)); };
+    // The wording is escaped first; what goes into its placeholders is escaped (or markup) already.
+    auto html = [&](const char* textId, auto&&... args) {
+        return CatalogTexts::FormatText(ServerHtml(texts_.Get(language, textId)), args...);
+    };
     auto id = player.empty() ? std::nullopt : db_.PlayerId(player);
-    if (!id) return ServerPage("成就", "<p>还没有玩家登录。请在游戏主菜单中点击登录按钮。</p>");
+    if (!id) return Page(language, kept, "games.nav.achievements", "<p>" + text("games.no_player") + "</p>");
     std::map<std::string, AchievementProgress> progress;
     for (auto& p : db_.Progress(*id))
         progress[p.id] = p;
@@ -303,33 +370,51 @@ std::string GameServiceServer::AchievementsPage(const std::string& player) {
         done += complete ? 1 : 0;
         bool secret = a.hidden && !complete;
         rows += std::string("<tr class=\"") + (complete ? "done" : "locked") + "\" data-id=\"" +
-                ServerHtml(a.id) + "\"><td>" + (secret ? "????????" : ServerHtml(a.title)) + "</td><td>" +
-                (secret ? "秘密" : ServerHtml(a.description)) + "</td><td class=\"state\">" +
-                (complete ? "已获得 " + ServerHtml(it->second.completedAt) : "未获得") + "</td></tr>";
+                ServerHtml(a.id) + "\"><td>" +
+                (secret ? std::string("????????") : ServerHtml(texts_.Resolve(language, a.title))) +
+                "</td><td>" +
+                (secret ? text("achievement.hidden.description")
+                        : ServerHtml(texts_.Resolve(language, a.description))) +
+                "</td><td class=\"state\">" +
+                (complete ? html("games.earned_at", fmt::arg("at", ServerHtml(it->second.completedAt)))
+                          : text("games.not_earned")) +
+                "</td></tr>";
     }
-    std::string body = "<h2>" + ServerHtml(player) + " 的成就</h2><p>已获得 " + std::to_string(done) + " / " +
-                       std::to_string(catalog_.Achievements().size()) +
-                       "</p><table><tr><th>成就</th><th>说明</th><th>状态</th></tr>" + rows + "</table>";
-    return ServerPage("成就", body);
+    std::string body = "<h2>" + html("games.player_achievements", fmt::arg("player", ServerHtml(player))) +
+                       "</h2><p>" +
+                       html("games.earned_count", fmt::arg("done", done),
+                            fmt::arg("total", catalog_.Achievements().size())) +
+                       "</p><table><tr><th>" + text("games.column.achievement") + "</th><th>" +
+                       text("games.column.description") + "</th><th>" + text("games.column.state") +
+                       "</th></tr>" + rows + "</table>";
+    return Page(language, kept, "games.nav.achievements", body);
 }
 
-std::string GameServiceServer::LeaderboardPage(const std::string& boardId) {
+std::string GameServiceServer::LeaderboardPage(const std::string& language, const std::string& kept,
+                                               const std::string& boardId) {
+    auto text = [&](const char* id) { return ServerHtml(texts_.Get(language, id)); };
     const CatalogLeaderboard* board = catalog_.FindLeaderboard(boardId);
     std::string tabs;
     for (const auto& b : catalog_.Leaderboards())
-        tabs += "<a href=\"/leaderboard?board=" + ServerHtml(b.id) + "\">" + ServerHtml(b.title) + "</a> ";
-    if (!board) return ServerPage("排行榜", "<p>" + tabs + "</p><p>没有这个排行榜。</p>");
+        tabs += "<a href=\"/leaderboard?board=" + ServerQuery(b.id) + "&amp;hl=" + ServerQuery(language) +
+                "\">" + ServerHtml(texts_.Resolve(language, b.title)) + "</a> ";
+    if (!board)
+        return Page(language, kept, "games.nav.leaderboard",
+                    "<p>" + tabs + "</p><p>" + text("games.no_board") + "</p>");
+    const std::string unit = texts_.Resolve(language, board->unit);
     std::string rows;
     int rank = 1;
     for (auto& e : db_.Scores(board->id, board->ascending, 100))
         rows += "<tr><td>" + std::to_string(rank++) + "</td><td>" + ServerHtml(e.player) + "</td><td>" +
-                std::to_string(e.score) + " " + ServerHtml(board->unit) + "</td><td>" + ServerHtml(e.at) +
-                "</td></tr>";
-    if (rows.empty()) rows = "<tr><td colspan=\"4\" class=\"muted\">还没有成绩。</td></tr>";
-    return ServerPage("排行榜",
-                      "<p>" + tabs + "</p><h2>" + ServerHtml(board->title) +
-                          "</h2><table><tr><th>名次</th><th>玩家</th><th>成绩</th><th>时间</th></tr>" + rows +
-                          "</table>");
+                std::to_string(e.score) + (unit.empty() ? "" : " " + ServerHtml(unit)) + "</td><td>" +
+                ServerHtml(e.at) + "</td></tr>";
+    if (rows.empty())
+        rows = "<tr><td colspan=\"4\" class=\"muted\">" + text("games.no_scores") + "</td></tr>";
+    return Page(language, kept, "games.nav.leaderboard",
+                "<p>" + tabs + "</p><h2>" + ServerHtml(texts_.Resolve(language, board->title)) +
+                    "</h2><table><tr><th>" + text("games.column.rank") + "</th><th>" +
+                    text("games.column.player") + "</th><th>" + text("games.column.score") + "</th><th>" +
+                    text("games.column.time") + "</th></tr>" + rows + "</table>");
 }
 
 } // namespace tf::games

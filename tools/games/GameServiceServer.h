@@ -12,6 +12,9 @@
 //   GET  /api/leaderboards/<board>         {"board", "title", "scores": [...]}
 //   GET  /  /achievements[?player=NAME]  /leaderboard?board=ID               (pages)
 //
+// Pages and the lists' titles come in the language asked for: ?hl=<language>, else the browser's
+// Accept-Language, else Chinese (CatalogTexts); the pages link each other in the language they are in.
+//
 // Requests that a web page could send (a sign-in or a report carrying an Origin header other than the
 // service's own) are refused, so a page in the player's browser cannot sign in or report in the player's
 // name.
@@ -22,6 +25,7 @@
 #include <mutex>
 #include <string>
 
+#include "tools/games/CatalogTexts.h"
 #include "tools/games/GameCatalog.h"
 #include "tools/games/GameServiceDb.h"
 
@@ -35,7 +39,10 @@ namespace tf::games {
 
 class GameServiceServer {
 public:
-    GameServiceServer(GameCatalog catalog, const std::string& dbPath, std::string version);
+    // `texts` holds the catalogue's titles and the pages' wording per language (CatalogTexts::Check them
+    // first).
+    GameServiceServer(GameCatalog catalog, CatalogTexts texts, const std::string& dbPath,
+                      std::string version);
     ~GameServiceServer();
 
     // Binds 127.0.0.1:`port` (0 picks a free port). Answers the bound port, or -1.
@@ -55,11 +62,19 @@ private:
     bool Authorize(const httplib::Request& req, httplib::Response& res, Session& out);
     bool ForeignOrigin(const httplib::Request& req) const;
     std::string NewToken();
-    std::string AchievementsPage(const std::string& player);
-    std::string LeaderboardPage(const std::string& board);
-    std::string IndexPage();
+    std::string Language(const httplib::Request& req) const;
+    // `kept`: the request's query without its language (ServerKeptQuery), for the links to the other
+    // languages.
+    std::string Page(const std::string& language, const std::string& kept, const std::string& titleId,
+                     const std::string& body) const;
+    std::string AchievementsPage(const std::string& language, const std::string& kept,
+                                 const std::string& player);
+    std::string LeaderboardPage(const std::string& language, const std::string& kept,
+                                const std::string& board);
+    std::string IndexPage(const std::string& language, const std::string& kept);
 
     GameCatalog catalog_;
+    CatalogTexts texts_;
     GameServiceDb db_;
     std::string version_;
     std::unique_ptr<httplib::Server> server_;

@@ -1,6 +1,7 @@
 // timefront-games: the local game service. Players sign in, achievements and leaderboard scores are kept in
 // SQLite under the user's data folder, and the achievements and leaderboard pages are served on 127.0.0.1 for
-// the system browser. The game starts it on first use when it is not running; it can be started by hand.
+// the system browser, in the language the browser asks for (or ?hl=). The game starts it on first use when it
+// is not running; it can be started by hand.
 #include <CLI/CLI.hpp>
 
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/core/Application.h"
+#include "tools/games/CatalogTexts.h"
 #include "tools/games/GameCatalog.h"
 #include "tools/games/GameServiceServer.h"
 
@@ -57,10 +59,15 @@ int main(int argc, char** argv) {
     int port = 47650;
     std::string database = DefaultDatabase();
     std::string catalog;
+    std::string strings;
     double idleExit = 0;
     app.add_option("--port", port, "TCP port on 127.0.0.1 (0 picks a free one)")->check(CLI::Range(0, 65535));
     app.add_option("--db", database, "SQLite file of the players' progress")->capture_default_str();
     app.add_option("--catalog", catalog, "the game's achievements file (data/persistence/achievements.json)");
+    app.add_option(
+        "--strings", strings,
+        "the game's string tables, a folder per language (default: strings/ of the catalogue's data "
+        "folder)");
     app.add_option("--idle-exit", idleExit, "quit after this many seconds without a request (0: never)")
         ->check(CLI::Range(0.0, 1e7));
     try {
@@ -82,7 +89,13 @@ int main(int argc, char** argv) {
     try {
         std::error_code ec;
         fs::create_directories(fs::path(database).parent_path(), ec);
-        tf::games::GameServiceServer server(tf::games::GameCatalog::Load(catalog), database,
+        // The titles are the game's own texts in every language: data/persistence/achievements.json names
+        // them in data/strings/<language>/.
+        if (strings.empty()) strings = (fs::path(catalog).parent_path().parent_path() / "strings").string();
+        tf::games::GameCatalog games = tf::games::GameCatalog::Load(catalog);
+        tf::games::CatalogTexts texts = tf::games::CatalogTexts::Load(strings);
+        texts.Check(games, catalog);
+        tf::games::GameServiceServer server(std::move(games), std::move(texts), database,
                                             tf::Application::Version());
         int bound = server.Bind(port);
         if (bound < 0) {

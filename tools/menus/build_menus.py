@@ -318,10 +318,13 @@ def difficulty_screen():
 
 def generals_screen():
     kids = []
-    for i, (enum, n, name, desc) in enumerate(GENERALS):
+    for i, (enum, n, _, _) in enumerate(GENERALS):
         row, colm = divmod(i, 5)
         x, y = -400 + colm * 200, 90 - row * 176
-        locked = LOCKED_HADES if enum == "Hades" else LOCKED
+        # A general's name and texts are his own (data/ai/generals.json names them; data/strings/*/generals.json
+        # holds them), so the card, the info box and his match say the same.
+        name, desc, locked = ("@str:general.%s.%s" % (enum, f) for f in ("displayName", "description",
+                                                                          "lockedDescription"))
         slot = enum + "Slot"
         kids.append(node(slot, [rt((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (x, y), (176, 158))], [
             node("Glow", [rt((0, 0), (1, 1), (0.5, 0.5), (0, 0), (16, 16)),
@@ -472,7 +475,8 @@ def achievement_row():
                             "lockedImage": "Lock#Image", "lockedSprite": "hud/hud/icon_lock"}],
             "children": [
                 node("Icon", [rt((0, 0.5), (0, 0.5), (0, 0.5), (10, 0), (72, 72)), img(WHITE, aspect=True)]),
-                text_node("Name", rt((0, 0.5), (1, 1), (0, 0.5), (92, -2), (-100, -6)), "", 26, color=GOLD,
+                # The title stops short of the lock in the corner.
+                text_node("Name", rt((0, 0.5), (1, 1), (0, 0.5), (92, -2), (-136, -6)), "", 26, color=GOLD,
                           align="MiddleLeft"),
                 text_node("Desc", rt((0, 0), (1, 0.5), (0, 0.5), (92, 4), (-100, -4)), "", 18, align="MiddleLeft",
                           wrap=True, outline=False),

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Lists player-visible texts that do not go through the string tables yet, for moving them into
-data/strings/<language>/ (docs/languages.md). Run from the repository root:
+data/strings/<language>/ (docs/languages.md). Run from anywhere (CTest strings.NoRawTexts runs it):
 
-    python3 tools/strings/find_raw_texts.py
+    python3 tools/strings/find_raw_texts.py [--root DIR]
 
 Reported: in data/ (not data/strings/, not the engine's demo), every JSON string holding Chinese, and every
 shown field (a label's "text", "unitName", "unitDescription", "speech", "generalName", "description",
-"lockedDescription", "title") holding letters but no "@str:" reference; in src/game/, every string literal holding
-Chinese outside comments and log lines. Exit status 1 when anything is found.
+"lockedDescription", "title") holding letters but no "@str:" reference; in src/game/ and tools/games/ (the game
+service's pages), every string literal holding Chinese outside comments and log lines. Exit status 1 when anything
+is found. --root names another tree laid out like the repository (the finder's own test).
 """
 import json
 import os
@@ -15,6 +16,7 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CODE = (os.path.join("src", "game"), os.path.join("tools", "games"))
 SHOWN = {"text", "unitName", "unitDescription", "speech", "generalName", "description", "lockedDescription", "title"}
 CHINESE = re.compile(r"[\u3400-\u9fff]")
 SKIP_DATA = ("strings/", "demo/", "ui/demo/", "app/")
@@ -38,6 +40,12 @@ def walk(value, at, out):
 
 
 def main():
+    global ROOT
+    if len(sys.argv) == 3 and sys.argv[1] == "--root":
+        ROOT = os.path.abspath(sys.argv[2])
+    elif len(sys.argv) != 1:
+        print("usage: find_raw_texts.py [--root DIR]", file=sys.stderr)
+        return 2
     found = []
     data = os.path.join(ROOT, "data")
     for base, _, files in os.walk(data):
@@ -50,7 +58,7 @@ def main():
                 walk(json.load(fh), "", hits)
             found += ["data/%s: %s" % (rel, h) for h in hits if "/comment:" not in h]
     literal = re.compile(r'"((?:[^"\\]|\\.)*)"')
-    for base, _, files in os.walk(os.path.join(ROOT, "src", "game")):
+    for base, _, files in sorted(w for code in CODE for w in os.walk(os.path.join(ROOT, code))):
         for f in sorted(files):
             if not f.endswith((".cpp", ".h")):
                 continue

@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/text/StringTable.h"
 
 extern char** environ;
 
@@ -208,11 +209,14 @@ void LocalGameServices::SubmitScore(const std::string& board, int64_t score, Don
 }
 
 void LocalGameServices::ShowAchievements() {
-    Application::OpenURL(BaseUrl() + "/achievements?player=" + ServicesUrlEncode(config_.player));
+    // The service's pages in the game's language.
+    Application::OpenURL(BaseUrl() + "/achievements?player=" + ServicesUrlEncode(config_.player) +
+                         "&hl=" + ServicesUrlEncode(StringTable::Language()));
 }
 
 void LocalGameServices::ShowLeaderboard(const std::string& board) {
-    Application::OpenURL(BaseUrl() + "/leaderboard?board=" + ServicesUrlEncode(board));
+    Application::OpenURL(BaseUrl() + "/leaderboard?board=" + ServicesUrlEncode(board) +
+                         "&hl=" + ServicesUrlEncode(StringTable::Language()));
 }
 
 } // namespace tf

@@ -6,17 +6,26 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "tools/games/CatalogTexts.h"
 #include "tools/games/GameCatalog.h"
 #include "tools/games/GameServiceServer.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using tf::games::CatalogTexts;
 using tf::games::GameCatalog;
 using tf::games::GameServiceServer;
 
 namespace {
 
 const std::string kCatalogFile = std::string(TF_TEST_DIR) + "/../data/persistence/achievements.json";
+const std::string kStringsDir = std::string(TF_TEST_DIR) + "/../data/strings";
+
+// The game's own tables: the pages' wording comes from them.
+const CatalogTexts& ShippedTexts() {
+    static const CatalogTexts texts = CatalogTexts::Load(kStringsDir);
+    return texts;
+}
 
 GameCatalog SmallCatalog() {
     return GameCatalog::Parse(R"({"achievements": [
@@ -31,8 +40,9 @@ GameCatalog SmallCatalog() {
 // A service on a free port, served by a thread of its own for the test's lifetime.
 class RunningService {
 public:
-    explicit RunningService(const fs::path& db, GameCatalog catalog = SmallCatalog())
-        : server_(std::move(catalog), db.string(), "9.9.9") {
+    explicit RunningService(const fs::path& db, GameCatalog catalog = SmallCatalog(),
+                            CatalogTexts texts = ShippedTexts())
+        : server_(std::move(catalog), std::move(texts), db.string(), "9.9.9") {
         port_ = server_.Bind(0);
         thread_ = std::thread([this] { server_.Run(); });
         httplib::Client c("127.0.0.1", port_);
@@ -57,8 +67,7 @@ public:
         extra.emplace("Authorization", "Bearer " + token);
         return Client().Post(path, extra, body.dump(), "application/json");
     }
-    httplib::Result Get(const std::string& path, const std::string& token = "") {
-        httplib::Headers h;
+    httplib::Result Get(const std::string& path, const std::string& token = "", httplib::Headers h = {}) {
         if (!token.empty()) h.emplace("Authorization", "Bearer " + token);
         return Client().Get(path, h);
     }
@@ -262,4 +271,138 @@ TEST_F(GameServiceTest, PagesShowEarnedHiddenAndEscapedText) {
     EXPECT_NE(html.find("秘密"), std::string::npos);
     auto board = s.Get("/leaderboard?board=fast");
     EXPECT_NE(board->body.find("还没有成绩"), std::string::npos);
+}
+
+TEST(CatalogTextsTest, TheShippedCatalogueHasEveryTitleInEveryLanguage) {
+    GameCatalog c = GameCatalog::Load(kCatalogFile);
+    EXPECT_NO_THROW(ShippedTexts().Check(c, kCatalogFile));
+    EXPECT_EQ(ShippedTexts().Languages(), (std::vector<std::string>{"en", "zh"}));
+    const auto& hard = *c.FindAchievement("Hardly_a_challenge");
+    EXPECT_EQ(ShippedTexts().Resolve("zh", hard.title), "毫无挑战");
+    EXPECT_EQ(ShippedTexts().Resolve("en", hard.title), "Hardly a Challenge");
+}
+
+TEST(CatalogTextsTest, AReferenceMissingFromALanguageIsNamedWithItsField) {
+    CatalogTexts texts = CatalogTexts::FromTables({{"zh", {{"a.title", "胜利"}}}, {"en", {}}});
+    GameCatalog c = GameCatalog::Parse(
+        R"({"achievements": [{"id": "a", "title": "@str:a.title", "description": "plain", "hidden": false}]})",
+        "cat.json");
+    try {
+        texts.Check(c, "cat.json");
+        ADD_FAILURE() << "accepted a title the English table lacks";
+    } catch (const tf::DataError& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "cat.json: /achievements/0/title: expected a text in every language's string table, found no "
+            "\"a.title\" in en");
+    }
+}
+
+TEST(CatalogTextsTest, TheLanguageIsTheAskedOneTheBrowsersOrChinese) {
+    CatalogTexts texts = CatalogTexts::FromTables({{"zh", {}}, {"en", {}}});
+    struct Case {
+        const char* hl;
+        const char* acceptLanguage;
+        const char* language;
+    } cases[] = {
+        {"", "", "zh"},
+        {"en", "zh-CN,zh;q=0.9", "en"}, // ?hl= wins over the browser
+        {"EN", "", "en"},
+        {"fr", "", "zh"},             // a language we do not have
+        {"", "en-GB,en;q=0.9", "en"}, // a region counts as its language
+        {"", "fr-FR,fr;q=0.9,en;q=0.8,zh;q=0.7", "en"},
+        {"", "zh;q=0.5, en;q=0.8", "en"}, // by weight, not by order
+        {"", "de,ja", "zh"},
+        {"", "en;q=0", "zh"}, // weight 0: not acceptable
+        {"", ";;,=,q=", "zh"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(texts.Choose(c.hl, c.acceptLanguage), c.language) << c.hl << " / " << c.acceptLanguage;
+}
+
+TEST_F(GameServiceTest, PagesAndListsComeInTheLanguageAskedFor) {
+    GameCatalog catalog = GameCatalog::Parse(R"({"achievements": [
+        {"id": "Win", "title": "@str:t.win", "description": "@str:d.win", "hidden": false},
+        {"id": "Shh", "title": "@str:t.shh", "description": "@str:d.shh", "hidden": true}],
+      "leaderboards": [{"id": "fast", "title": "@str:b.fast", "order": "ascending", "unit": "@str:u.fast"}]})",
+                                             "cat.json");
+    auto tables = std::map<std::string, std::map<std::string, std::string>>{{"zh",
+                                                                             {{"t.win", "胜利"},
+                                                                              {"d.win", "赢一场"},
+                                                                              {"t.shh", "隐藏"},
+                                                                              {"d.shh", "不告诉你"},
+                                                                              {"b.fast", "最快"},
+                                                                              {"u.fast", "秒"}}},
+                                                                            {"en",
+                                                                             {{"t.win", "Victory"},
+                                                                              {"d.win", "Win one"},
+                                                                              {"t.shh", "Hush"},
+                                                                              {"d.shh", "Not telling"},
+                                                                              {"b.fast", "Fastest"},
+                                                                              {"u.fast", "s"}}}};
+    // The pages' own wording from the shipped tables.
+    for (auto& [language, table] : tables)
+        for (const std::string id :
+             {"games.header", "games.nav.achievements", "games.nav.leaderboard", "games.language",
+              "games.html_lang", "games.player_achievements", "games.earned_count",
+              "games.column.achievement", "games.column.description", "games.column.state", "games.earned_at",
+              "games.not_earned", "games.no_scores", "games.column.rank", "games.column.player",
+              "games.column.score", "games.column.time", "achievement.hidden.description"})
+            table[id] = ShippedTexts().Get(language, id);
+    RunningService s(Db(), std::move(catalog), CatalogTexts::FromTables(tables));
+    std::string token = s.SignIn("小明");
+    s.Post("/api/achievements/report", {{"id", "Win"}, {"percent", 100}}, token);
+    s.Post("/api/leaderboards/score", {{"board", "fast"}, {"score", 42}}, token);
+
+    struct Case {
+        const char* what;
+        std::string path;
+        httplib::Headers headers;
+        std::vector<std::string> shown, notShown;
+    } cases[] = {
+        {"default",
+         "/achievements",
+         {},
+         {"lang=\"zh-CN\"", "小明 的成就", "已获得 1 / 2", "胜利", "赢一场", "秘密", "href=\"?hl=en\""},
+         {"Victory", "Hush", "隐藏"}},
+        {"?hl=en",
+         "/achievements?hl=en",
+         {{"Accept-Language", "zh-CN"}},
+         {"lang=\"en\"", "小明&#39;s achievements", "Earned 1 / 2", "Victory", "Win one", "Secret",
+          "????????", "/leaderboard?hl=en", "href=\"?hl=zh\""},
+         {"胜利", "成就", "Hush"}},
+        {"the browser's language",
+         "/achievements",
+         {{"Accept-Language", "en-US,en;q=0.9"}},
+         {"Victory", "Earned 1 / 2"},
+         {"胜利"}},
+        {"the leaderboard in English",
+         "/leaderboard?board=fast&hl=en",
+         {},
+         {"Fastest", "42 s", "Rank", "href=\"?board=fast&amp;hl=zh\""}, // the other language, same board
+         {"最快", "秒"}},
+        {"a player's page keeps the player in its language link",
+         "/achievements?player=%E5%B0%8F%E6%98%8E&hl=en",
+         {},
+         {"小明&#39;s achievements", "href=\"?player=%E5%B0%8F%E6%98%8E&amp;hl=zh\""},
+         {}},
+        {"the leaderboard in Chinese", "/leaderboard?board=fast", {}, {"最快", "42 秒", "名次"}, {"Fastest"}},
+    };
+    for (auto& c : cases) {
+        auto page = s.Get(c.path, "", c.headers);
+        ASSERT_TRUE(page) << c.what;
+        EXPECT_EQ(page->status, 200) << c.what;
+        for (const auto& t : c.shown)
+            EXPECT_NE(page->body.find(t), std::string::npos) << c.what << ": no " << t;
+        for (const auto& t : c.notShown)
+            EXPECT_EQ(page->body.find(t), std::string::npos) << c.what << ": shows " << t;
+    }
+    // The JSON lists too.
+    auto list = json::parse(s.Get("/api/achievements?hl=en", token)->body);
+    EXPECT_EQ(list["language"], "en");
+    EXPECT_EQ(list["achievements"][0]["title"], "Victory");
+    EXPECT_EQ(list["achievements"][0]["description"], "Win one");
+    auto board = json::parse(s.Get("/api/leaderboards/fast", "", {{"Accept-Language", "en"}})->body);
+    EXPECT_EQ(board["title"], "Fastest");
+    EXPECT_EQ(json::parse(s.Get("/api/leaderboards/fast")->body)["title"], "最快");
 }

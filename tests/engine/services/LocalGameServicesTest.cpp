@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/services/LocalGameServices.h"
+#include "engine/text/StringTable.h"
 
 namespace fs = std::filesystem;
 using tf::LocalGameServices;
@@ -103,10 +104,13 @@ TEST_F(LocalGameServicesTest, StartsTheServiceSignsInAndReportsWithCallbacksOnly
     client_->SubmitScore("generals_beaten", 3, [&](bool ok) { scored = ok; });
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(scored);
+    // The pages open in the game's language.
+    tf::StringTable::SetTable("en", {});
     client_->ShowAchievements();
     ASSERT_FALSE(tf::Application::OpenedURLs().empty());
     EXPECT_EQ(tf::Application::OpenedURLs().back(),
-              client_->BaseUrl() + "/achievements?player=" + "%E6%B5%8B%E8%AF%95%E7%8E%A9%E5%AE%B6");
+              client_->BaseUrl() + "/achievements?player=" + "%E6%B5%8B%E8%AF%95%E7%8E%A9%E5%AE%B6&hl=en");
+    tf::StringTable::SetTable("zh", {});
 }
 
 TEST_F(LocalGameServicesTest, AKilledServiceFailsTheCallThenARestartedOneIsSignedIntoAgain) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The game service's pages in a real browser: starts timefront-games on a free port with a fresh database, signs
 a player in and reports an achievement through the JSON API, then has headless Chromium load the achievements
-page and checks what it rendered (the DOM after the page ran). Exit 77 (skipped) when no chromium is installed.
+page and checks what it rendered (the DOM after the page ran): in Chinese for a browser that asks for Chinese, in
+English for one that asks for English, and in the language a link's ?hl= names. Exit 77 (skipped) when no
+chromium is installed.
 
 Usage: check_pages_in_browser.py TIMEFRONT_GAMES CATALOG WORK_DIR [SCREENSHOT.png]
 """
@@ -67,7 +69,12 @@ def main():
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")
         url = f"http://127.0.0.1:{port}/achievements"
-        dom = subprocess.run([browser, *flags, "--dump-dom", url], capture_output=True, text=True, timeout=90).stdout
+
+        def dom_of(address, language):
+            return subprocess.run([browser, *flags, "--accept-lang=" + language, "--dump-dom", address],
+                                  capture_output=True, text=True, timeout=90).stdout
+
+        dom = dom_of(url, "zh-CN,zh")
         checks = {
             "the player's name": "浏览器测试 的成就" in dom,
             "the earned count": "已获得 1 / 29" in dom,
@@ -75,11 +82,17 @@ def main():
             "its row marked earned": 'class="done" data-id="Hardly_a_challenge"' in dom,
             "a hidden one kept secret": "????????" in dom and "经验总得花掉" not in dom,
         }
-        board = subprocess.run([browser, *flags, "--dump-dom", f"http://127.0.0.1:{port}/leaderboard?board=generals_beaten"],
-                               capture_output=True, text=True, timeout=90).stdout
+        board = dom_of(f"http://127.0.0.1:{port}/leaderboard?board=generals_beaten", "zh-CN,zh")
         checks["the leaderboard row"] = "浏览器测试" in board and "4 位" in board
+        english = dom_of(url, "en-US,en")
+        checks["in English for an English browser"] = ('<html lang="en"' in english and
+                                                       "浏览器测试's achievements" in english and
+                                                       "Earned 1 / 29" in english and
+                                                       "Hardly a Challenge" in english and "毫无挑战" not in english)
+        board = dom_of(f"http://127.0.0.1:{port}/leaderboard?board=generals_beaten&hl=en", "zh-CN,zh")
+        checks["?hl=en over a Chinese browser"] = "Generals beaten" in board and "4 beaten" in board
         if shot:
-            subprocess.run([browser, *flags, "--window-size=1100,900", "--screenshot=" + shot, url],
+            subprocess.run([browser, *flags, "--accept-lang=zh-CN,zh", "--window-size=1100,900", "--screenshot=" + shot, url],
                            capture_output=True, timeout=90)
         shutil.rmtree(profile, ignore_errors=True)
         failed = [k for k, ok in checks.items() if not ok]

@@ -86,7 +86,8 @@ TEST_F(GeneralsData, EveryGeneralLoadsWithHisOwnHeroAndAScriptOfExistingUnits) {
         EXPECT_FALSE(general->displayName.empty());
         EXPECT_FALSE(general->description.empty());
         EXPECT_FALSE(general->lockedDescription.empty());
-        EXPECT_EQ(general->speech.find(' '), std::string::npos) << "the bubble splits Chinese itself";
+        EXPECT_EQ(StringTable::Resolve(general->speech).find(' '), std::string::npos)
+            << "the bubble splits Chinese itself";
         styles.insert(EnumName(general->displayType));
         layouts.insert(EnumName(general->bubbleLayout));
 

@@ -4,7 +4,10 @@
 // overflows (best fit at its smallest size still too big, or an overflow label running past its box) is
 // reported with its path, its language and its text, and so is a label whose glyphs run into a neighbouring
 // label's (labels under one parent). The unit card is checked with every unit's and
-// turret's name and description in ShippedTextsTest.
+// turret's name and description in ShippedTextsTest. Texts shown one at a time are each laid out in turn:
+// every general's name, description and locked description in the generals screen's info box, every
+// achievement's row in the menu's list (earned and not), its title in the match's banner, and every general's
+// speech in the match's bubble with his layout and style.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,6 +27,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/presentation/achievements/AchievementDisplay.h"
+#include "game/presentation/achievements/ShowAllAchievements.h"
+#include "game/presentation/menus/GeneralsSelection.h"
+#include "game/presentation/menus/GeneralsSelectionButton.h"
+#include "game/presentation/speech/SpeechBubble.h"
+#include "game/rules/ai/AIController.h"
+#include "game/rules/ai/GeneralsAIScript.h"
+#include "game/rules/persistence/Achievements.h"
 #include "game/scenes/FrontDoorScenes.h"
 #include "game/scenes/GameWorldScene.h"
 
@@ -191,6 +202,71 @@ TEST_P(TextFit, EveryPanelOfTheMatch) {
         if (canvas->InScreenSpace()) ShowAll(canvas->gameObject());
     Check("match");
     EXPECT_GT(checked, 20);
+}
+
+TEST_P(TextFit, EveryGeneralsTextsInTheInfoBoxAndEveryAchievementsRow) {
+    Open(FrontDoorScenes::kMainMenuScene);
+    GameObject* canvas = world->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto show = [&](const char* screen) {
+        for (const char* s :
+             {"Title", "Mode", "Difficulty", "Generals", "Settings", "Credits", "AchievementsList"})
+            if (Transform* t = canvas->transform().Find(s))
+                t->gameObject().SetActive(std::string(s) == screen);
+    };
+    show("Generals");
+    GeneralsSelection* selection = world->FindObjectOfType<GeneralsSelection>();
+    ASSERT_NE(selection, nullptr);
+    const auto buttons = world->FindObjectsOfType<GeneralsSelectionButton>();
+    EXPECT_EQ(buttons.size(), 10u);
+    for (GeneralsSelectionButton* button : buttons)
+        for (bool locked : {false, true}) {
+            button->isLocked = locked;
+            selection->NewSelection(*button);
+            Check(std::string("Generals: ") + EnumName(button->general) + (locked ? ", locked" : ""));
+        }
+
+    // The list as a new player sees it (hidden ones secret), then with everything earned.
+    show("AchievementsList");
+    ShowAllAchievements* list = world->FindObjectOfType<ShowAllAchievements>();
+    ASSERT_NE(list, nullptr);
+    Check("achievements, none earned");
+    Achievements* records = world->FindObjectOfType<Achievements>(true);
+    ASSERT_NE(records, nullptr);
+    for (const auto& a : records->GetAllAchievements())
+        SaveManager::TheStore().SetInt(a.achievementID, 1);
+    list->BuildRows();
+    Check("achievements, all earned");
+    EXPECT_GT(checked, 100);
+}
+
+TEST_P(TextFit, EveryAchievementInTheBannerAndEverySpeechInTheBubble) {
+    Open(GameWorldScene::kSceneName);
+    for (Canvas* canvas : world->FindObjectsOfType<Canvas>())
+        if (canvas->InScreenSpace()) ShowAll(canvas->gameObject());
+    AchievementDisplay* banner = world->FindObjectOfType<AchievementDisplay>(true);
+    Achievements* records = world->FindObjectOfType<Achievements>(true);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(records, nullptr);
+    for (const auto& a : records->GetAllAchievements()) {
+        banner->DisplayAchievement(a.icon, a.achievementName);
+        Check("banner: " + a.achievementID);
+    }
+    SpeechBubble* bubble = world->FindObjectOfType<SpeechBubble>(true);
+    const AIController* controller = world->FindObjectOfType<AIController>(true);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(controller, nullptr);
+    for (int n = 1; n <= 10; ++n) {
+        const auto opponent = static_cast<GlobalVariables::AIOpponent>(n);
+        const GameObject* t = controller->opponentAI.ForOpponent(opponent);
+        const GeneralsAIScript* general = t ? t->GetComponent<GeneralsAIScript>() : nullptr;
+        ASSERT_NE(general, nullptr) << EnumName(opponent);
+        bubble->SetDisplayType(general->displayType);
+        bubble->SetupSpeech(general->speech, 0, general->bubbleLayout);
+        bubble->TurnOn();
+        bubble->FastForwardSpeech();
+        Check(std::string("speech: ") + EnumName(opponent));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::Values("zh", "en"));

@@ -19,8 +19,8 @@ void AchievementMainMenuBar::VisitFields(FieldVisitor& v) {
     v("barImage", barImage);
 }
 
-void AchievementMainMenuBar::SetUpBar(const std::string& title, const std::string& desc, const std::string& id,
-                                      const std::string& icon, bool isHidden) {
+void AchievementMainMenuBar::SetUpBar(const std::string& title, const std::string& desc,
+                                      const std::string& id, const std::string& icon, bool isHidden) {
     if (Label* l = achievementName.Get()) l->SetText(title);
     if (Label* l = description.Get()) l->SetText(desc);
     if (Image* i = achievementIcon.Get()) i->SetSprite(icon);
@@ -37,7 +37,7 @@ void AchievementMainMenuBar::SetUpBar(const std::string& title, const std::strin
     }
     if (isHidden) {
         if (Label* l = achievementName.Get()) l->SetText("????????");
-        if (Label* l = description.Get()) l->SetText("秘密");
+        if (Label* l = description.Get()) l->SetText("@str:achievement.hidden.description");
         if (Image* i = achievementIcon.Get()) i->SetColor(Color{0, 0, 0, 0.5f});
     }
 }

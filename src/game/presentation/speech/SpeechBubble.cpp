@@ -251,13 +251,26 @@ float SpeechBubble::RevealBudget(float delay) const {
 
 void SpeechBubble::SetupSpeech(const std::string& newSpeech, float delay, SBLayout newLayout) {
     CancelInvoke("TurnOff");
-    fullSpeech = StringTable::Resolve(newSpeech); // a general's speech is named by its id
+    speechSource_ = newSpeech; // a general's speech is named by its id
+    speechDelay_ = delay;
+    shownTime_ = 0;
+    shownFrames_ = 0;
+    PrepareReveal();
+    layoutType = newLayout;
+    UpdateLayout();
+    if (showBlackBars) blackBarState = BlackBarState::Entering;
+    TurnOnSpeechBubble(delay);
+}
+
+void SpeechBubble::PrepareReveal() {
+    speechVersion_ = StringTable::Version();
+    fullSpeech = StringTable::Resolve(speechSource_);
     letter = 0;
     fadeWords.clear();
     gaps_.clear();
     // A few frames of the budget are kept back for the frame a reveal starts on and rounding.
     const float frame = SpeechBubbleFrameTime();
-    const float budget = RevealBudget(delay) - kSpeechBubbleSpareFrames * frame;
+    const float budget = RevealBudget(speechDelay_) - kSpeechBubbleSpareFrames * frame;
     const float length = static_cast<float>(Utf8::CharCount(fullSpeech));
     fillSpeed_ = budget > 0 ? std::max(fillSpeed, length / budget) : fillSpeed;
     wordDelay_ = wordDelayDifference;
@@ -265,10 +278,11 @@ void SpeechBubble::SetupSpeech(const std::string& newSpeech, float delay, SBLayo
     Label* label = words.Get();
     switch (displayType) {
     case DisplayType::AllAtOnce:
-        if (label) label->SetText(newSpeech);
+        if (label) label->SetText(speechSource_); // a reference follows the language by itself
         break;
     case DisplayType::WordFade: {
-        const std::vector<Piece> pieces = SplitWords(newSpeech, maxRunCharacters);
+        // The words are the text's in the language in force: English splits at spaces, Chinese at its marks.
+        const std::vector<Piece> pieces = SplitWords(fullSpeech, maxRunCharacters);
         Log::Info("Word count: " + std::to_string(pieces.size()));
         if (!pieces.empty()) {
             // The last word starts after (n - 1) delays and takes its fade's frames (plus the frame it starts
@@ -295,10 +309,39 @@ void SpeechBubble::SetupSpeech(const std::string& newSpeech, float delay, SBLayo
         if (label) label->SetText("");
         break;
     }
-    layoutType = newLayout;
-    UpdateLayout();
-    if (showBlackBars) blackBarState = BlackBarState::Entering;
-    TurnOnSpeechBubble(delay);
+}
+
+void SpeechBubble::Relocalize() {
+    bool wasComplete = Shown();
+    if (displayType == DisplayType::LetterByLetter)
+        wasComplete = wasComplete && letter + kSpeechBubbleLetterSlack >= Utf8::CharCount(fullSpeech);
+    if (displayType == DisplayType::WordFade)
+        for (const FadeWord& w : fadeWords)
+            wasComplete = wasComplete && w.alpha >= FadeWord::kOpaque;
+    PrepareReveal();
+    const int length = static_cast<int>(Utf8::CharCount(fullSpeech));
+    if (wasComplete) {
+        letter = static_cast<float>(length);
+        for (FadeWord& w : fadeWords)
+            w.FastForward();
+    } else {
+        // The new text takes up the reveal where the time on screen has brought it.
+        letter = std::min(fillSpeed_ * shownTime_, static_cast<float>(length));
+        const float frame = shownFrames_ > 0 ? shownTime_ / static_cast<float>(shownFrames_) : 0.f;
+        for (FadeWord& w : fadeWords) {
+            w.elapsedTime = shownTime_;
+            if (shownFrames_ == 0 || shownTime_ < w.delay) continue;
+            w.started = true;
+            // A word starts on the update its delay is reached and gains its speed on every update after.
+            const int startFrame =
+                std::max(1, static_cast<int>(std::ceil(w.delay / frame - kSpeechBubbleLetterSlack)));
+            w.alpha =
+                std::clamp(w.speed * static_cast<float>(shownFrames_ - startFrame), 0.f, FadeWord::kOpaque);
+        }
+    }
+    if (!Shown()) return;
+    if (displayType == DisplayType::LetterByLetter) WriteLetters();
+    if (displayType == DisplayType::WordFade) WriteWords();
 }
 
 void SpeechBubble::TurnOnSpeechBubble(float delay) {
@@ -452,7 +495,11 @@ void SpeechBubble::StepBars(float dt) {
 
 void SpeechBubble::Update() {
     const float dt = Time::DeltaTime();
+    // A language switch while the speech is up shows it in the new language, as far revealed as it was.
+    if (StringTable::IsReference(speechSource_) && StringTable::Version() != speechVersion_) Relocalize();
     if (Shown() && dt > 0) {
+        shownTime_ += dt;
+        ++shownFrames_;
         switch (displayType) {
         case DisplayType::LetterByLetter:
             letter = std::min(letter + fillSpeed_ * dt, static_cast<float>(Utf8::CharCount(fullSpeech)));

@@ -8,6 +8,9 @@
 // spaces (Chinese) into short runs that end at punctuation or after `maxRunCharacters` characters. Both
 // reveals are sped up when the speech would not be readable before `speechTime` runs out (the general's
 // speech length): the whole text is shown `readingTime` seconds before the speech ends.
+// A speech given as "@str:<id>" is shown in the language in force; a language switch while it is up shows it
+// in the new language at once, as far revealed as the time it has been up (split into the new language's
+// words).
 #include <string>
 #include <vector>
 
@@ -114,10 +117,19 @@ private:
     void WriteLetters();
     void WriteWords();
     void StepBars(float dt);
+    // Resolves the speech in the language in force and lays out its reveal from the start.
+    void PrepareReveal();
+    // The speech again in a new language, revealed as far as the time it has been shown.
+    void Relocalize();
     void SetBarsScale(float y);
     float RevealBudget(float delay) const;
 
     std::vector<std::string> gaps_; // what follows each fade word
+    std::string speechSource_;      // the speech as given: a text or "@str:<id>"
+    float speechDelay_ = 0;
+    int speechVersion_ = -1; // the string table's version the speech was resolved in
+    float shownTime_ = 0;    // seconds the bubble has been shown with this speech
+    int shownFrames_ = 0;
     float fillSpeed_ = 3;
     float wordDelay_ = 0.25f;
     float wordSpeed_ = 0.88f;

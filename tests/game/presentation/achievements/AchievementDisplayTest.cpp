@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/World.h"
+#include "engine/text/StringTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -25,8 +26,8 @@ class AchievementUiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("tf_achui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(::getpid()));
+               ("tf_achui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         SaveManager::SetStorePath((dir_ / "store.db").string());
         Singleton<GameSettings>::ResetForNewWorld();
@@ -65,7 +66,8 @@ protected:
 
 TEST_F(AchievementUiTest, QueuedBannersShowOneAfterAnotherFallingStayingAndRising) {
     AchievementDisplay* d = MakeBanner();
-    for (const char* t : {"甲", "乙", "丙"}) d->CreateAchievementBanner(Named(t));
+    for (const char* t : {"甲", "乙", "丙"})
+        d->CreateAchievementBanner(Named(t));
     auto* title = d->achievementTitle.Get();
     // Each banner: 1 s falling (100 units at 100/s), 2 s shown, 1 s rising; the next starts the frame after.
     const float dt = 0.05f;
@@ -135,6 +137,24 @@ TEST_F(AchievementUiTest, MenuRowsShowEarnedLockedAndHiddenAchievements) {
         EXPECT_EQ(bar->lockedImage->gameObject().activeSelf(), c.locked);
         EXPECT_EQ(bar->achievementIcon->color.r == 0.f, c.blackIcon);
     }
+    // A row names its texts by id, so a language switch rewrites the open list.
+    GameObject* row = world_->CreateObject("Row");
+    auto* bar = row->AddComponent<AchievementMainMenuBar>();
+    bar->achievementName = world_->CreateObject("Name")->AddComponent<Label>();
+    bar->description = world_->CreateObject("Desc")->AddComponent<Label>();
+    bar->SetUpBar("@str:achievement.Victory.title", "@str:achievement.Victory.description", "Earned", "",
+                  false);
+    auto* secret = world_->CreateObject("Secret")->AddComponent<AchievementMainMenuBar>();
+    secret->description = world_->CreateObject("SecretDesc")->AddComponent<Label>();
+    secret->SetUpBar("@str:achievement.Victory.title", "@str:achievement.Victory.description", "NotYet", "",
+                     true);
+    EXPECT_EQ(bar->achievementName->Text(), "胜利");
+    EXPECT_EQ(secret->description->Text(), "秘密");
+    ASSERT_TRUE(StringTable::SetLanguage("en"));
+    EXPECT_EQ(bar->achievementName->Text(), "Victory");
+    EXPECT_EQ(bar->description->Text(), "Win a standard battle on any difficulty.");
+    EXPECT_EQ(secret->description->Text(), "Secret");
+    StringTable::SetLanguage("zh");
 }
 
 } // namespace

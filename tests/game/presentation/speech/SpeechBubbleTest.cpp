@@ -4,6 +4,7 @@
 
 #include "SpeechFixture.h"
 #include "engine/core/DataError.h"
+#include "engine/text/StringTable.h"
 #include "engine/text/Utf8.h"
 #include "game/presentation/hud/MatchPresentation.h"
 #include "game/presentation/scenery/CameraManager.h"
@@ -164,6 +165,60 @@ TEST_F(SpeechBubbleTest, RevealsAreSpedUpToFinishBeforeTheSpeechEnds) {
     // A short speech keeps the speeds as set.
     game->ShowSpeech("Bow.", 0.3f, SBLayout::Default);
     EXPECT_FLOAT_EQ(bubble->EffectiveFillSpeed(), 3);
+}
+
+TEST_F(SpeechBubbleTest, ASpeechNamedByIdIsRevealedInTheLanguageInForceAndFollowsASwitch) {
+    const std::string id = "general.Test.speech";
+    for (DisplayType style : {DisplayType::AllAtOnce, DisplayType::LetterByLetter, DisplayType::WordFade}) {
+        SCOPED_TRACE(EnumName(style));
+        if (style != DisplayType::AllAtOnce) {
+            TearDown();
+            SetUp();
+        }
+        StringTable::SetTable("zh", {{id, "投降吧，凡人！"}});
+        Build([style](SpeechBubble& b) { b.displayType = style; });
+        game->ShowSpeech(StringTable::Reference(id), 0, SBLayout::Default);
+        EXPECT_EQ(bubble->fullSpeech, "投降吧，凡人！");
+        if (style == DisplayType::WordFade) {
+            // The words are the text's, not the id's.
+            ASSERT_EQ(bubble->fadeWords.size(), 2u);
+            EXPECT_EQ(bubble->fadeWords[0].word, "投降吧，");
+        }
+        StepSeconds(1);
+        const int before = bubble->LettersShown();
+
+        // Switched while the speech is up: the next frame shows it in English, about as far along.
+        StringTable::SetTable("en", {{id, "Kneel before me"}});
+        Step(1);
+        EXPECT_EQ(bubble->fullSpeech, "Kneel before me");
+        EXPECT_EQ(label->Text().find("投"), std::string::npos) << label->Text();
+        switch (style) {
+        case DisplayType::AllAtOnce:
+            EXPECT_EQ(label->Text(), "Kneel before me");
+            break;
+        case DisplayType::LetterByLetter:
+            EXPECT_EQ(before, 3);
+            EXPECT_EQ(label->text, Revealed("Kne", "el before me"));
+            break;
+        case DisplayType::WordFade:
+            ASSERT_EQ(bubble->fadeWords.size(), 3u);
+            EXPECT_NEAR(bubble->fadeWords[0].alpha, 60 * 0.88f, 2 * 0.88f);
+            EXPECT_TRUE(bubble->fadeWords[1].started);
+            EXPECT_TRUE(bubble->fadeWords[2].started);
+            EXPECT_LT(bubble->fadeWords[2].alpha, bubble->fadeWords[1].alpha);
+            EXPECT_EQ(label->text.rfind("<color=#00000", 0), 0u);
+            EXPECT_NE(label->text.find(">Kneel</color> "), std::string::npos);
+            break;
+        }
+
+        // A speech read to its end stays complete in the new language.
+        game->FastForwardSpeech();
+        StringTable::SetTable("zh", {{id, "投降吧，凡人！"}});
+        Step(1);
+        EXPECT_EQ(bubble->LettersShown(), 7);
+        EXPECT_EQ(label->Text().find("Kneel"), std::string::npos);
+    }
+    StringTable::SetLanguage("zh");
 }
 
 TEST_F(SpeechBubbleTest, FastForwardingTheAllAtOnceStyleChangesNothing) {
