@@ -1,12 +1,14 @@
 #include "engine/scene2d/SpriteLibrary.h"
 #include "engine/core/Paths.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessMemory.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene2d/RuntimeTexture.h"
 
@@ -17,6 +19,7 @@ namespace {
 using nlohmann::json;
 
 SpriteLibrary* gCurrent = nullptr;
+constexpr long long kSpriteLibrarySlowLoadMs = 20;
 
 [[noreturn]] void Fail(const std::string& file, const std::string& field, const std::string& what) {
     throw std::runtime_error(file + ": " + field + ": " + what);
@@ -100,7 +103,14 @@ SpritePtr SpriteLibrary::Find(const std::string& fullName) {
 
 void SpriteLibrary::LoadAtlas(const std::string& atlasName) {
     const std::string manifest = (std::filesystem::path(bakedArtDir_) / atlasName / "manifest.json").string();
+    const auto started = std::chrono::steady_clock::now();
     LoadManifest(atlasName, manifest);
+    // A load long enough to show as a hitch in a frame is worth a line (the large atlases of an age).
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+            .count();
+    if (ms >= kSpriteLibrarySlowLoadMs)
+        Log::Info("Sprite atlas \"" + atlasName + "\" loaded in " + std::to_string(ms) + " ms");
     loadedAtlases_.insert(atlasName);
     failedAtlases_.erase(atlasName);
 }
@@ -196,6 +206,7 @@ int SpriteLibrary::ReleaseIdleAtlases() {
             ++it;
         }
     }
+    if (released > 0) ProcessMemory::ReturnFreePages(); // the textures' pages, not only their heap space
     return released;
 }
 
