@@ -16,6 +16,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioStream.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Synth.h"
+#include "engine/audio/SynthRecipe.h"
 #include "engine/audiocomp/AudioClipLibrary.h"
 #include "musicbake/OggWriter.h"
 
@@ -211,6 +213,46 @@ TEST_F(StreamedMusicFixture, TheLibraryStreamsMusicAndDecodesLongSoundsWhole) {
     fs::last_write_time(bake, fs::last_write_time(recipe) - std::chrono::seconds(5));
     EXPECT_LT(library(false).Load("boom")->Frames(), kStreamedRate / 2); // the recipe's short tick
     fs::remove_all(root);
+}
+
+// Long sound effects are baked as Ogg at soundbake's quality and decoded whole when loaded: the game's own
+// longest and sharpest sounds keep their level and their envelope, 10 ms at a time (noise, as in a thunder
+// clap, is coded by its spectrum rather than its waveform, so a sample-by-sample difference would not say
+// what is heard), and the coding spreads no sound into the quiet before an attack.
+TEST(StreamedMusic, LongSoundsBakedAsOggKeepTheirSoundAtTheMixLevel) {
+    for (const char* name : {"base_fall", "cannon_boom", "thunder_clap", "general_horn"}) {
+        const tf::AudioClip source = tf::Synth::Render(tf::SynthRecipe::FromFile(
+            std::string(TF_ASSET_SOURCE_DIR) + "/sounds/recipes/" + name + ".json"));
+        const fs::path file = fs::temp_directory_path() /
+                              ("tf_sound_" + std::string(name) + "_" + std::to_string(::getpid()) + ".ogg");
+        tf::OggWriter::Write(file.string(), source.Samples(), source.Channels(), source.SampleRate(), 0.4f);
+        const tf::AudioClip baked = tf::AudioClip::FromOgg(file.string(), source.SampleRate());
+        fs::remove(file);
+        ASSERT_EQ(baked.Frames(), source.Frames()) << name;
+        const std::vector<float>&a = source.Samples(), &b = baked.Samples();
+        EXPECT_NEAR(20 * std::log10(StreamedRms(b) / StreamedRms(a)), 0.0, 0.3) << name; // dB
+        const size_t window = size_t(source.SampleRate() / 100) * size_t(source.Channels());
+        auto rms = [&](const std::vector<float>& s, size_t from) {
+            double sum = 0;
+            for (size_t i = from; i < from + window; ++i)
+                sum += double(s[i]) * s[i];
+            return std::sqrt(sum / double(window));
+        };
+        double peak = 0;
+        for (size_t w = 0; w + window <= a.size(); w += window)
+            peak = std::max(peak, rms(a, w));
+        double worstLoud = 0, worstTail = 0;
+        for (size_t w = 0; w + window <= a.size(); w += window) {
+            const double ra = rms(a, w), rb = rms(b, w);
+            const double db = std::fabs(20 * std::log10(std::max(rb, 1e-12) / ra));
+            if (ra > peak * 0.03) // within 30 dB of the peak
+                worstLoud = std::max(worstLoud, db);
+            else if (ra > peak * 0.001) // the tail, 30 to 60 dB down
+                worstTail = std::max(worstTail, db);
+        }
+        EXPECT_LT(worstLoud, 1.5) << name << " (dB)";
+        EXPECT_LT(worstTail, 2.0) << name << " (dB in the tail)";
+    }
 }
 
 TEST(StreamedMusic, BadFilesAreErrorsNamingTheFile) {
