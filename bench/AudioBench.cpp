@@ -1,5 +1,6 @@
 // Audio mixing cost: CPU time per second of 48 kHz stereo output with 32 voices playing, and the cost of
 // synthesising a recipe. The "audio_s_per_cpu_s" counter is how many seconds of audio one CPU second mixes.
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Paths.h"
@@ -73,6 +74,28 @@ void BM_SynthRenderRecipe(benchmark::State& state) {
     state.SetLabel("cannon_boom, 3 layers, 1.28 s");
 }
 BENCHMARK(BM_SynthRenderRecipe)->Unit(benchmark::kMillisecond);
+
+// Starting a baked music piece, as an evolution does: decoded whole to 16-bit before it plays (arg 0), or
+// kept encoded and its stream opened with its first 0.68 s decoded (arg 1). Needs the baked music.
+void BM_StartMusicPiece(benchmark::State& state) {
+    const std::string piece = Paths::BakedDir() + "/music/age1_2.ogg";
+    size_t bytes = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            const AudioClip clip = AudioClip::FromOgg(piece);
+            bytes = clip.SampleBytes();
+            benchmark::DoNotOptimize(clip.Frames());
+        } else {
+            const auto clip = std::make_shared<const AudioClip>(AudioClip::FromOggStreamed(piece));
+            const AudioStream stream(clip);
+            bytes = clip->SampleBytes();
+            benchmark::DoNotOptimize(stream.Written());
+        }
+    }
+    state.counters["clip_MB"] = double(bytes) / 1e6;
+    state.SetLabel(state.range(0) == 0 ? "age1_2 decoded whole" : "age1_2 streamed");
+}
+BENCHMARK(BM_StartMusicPiece)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -25,15 +25,16 @@
 #include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/ProcessMemory.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/harness/SceneSetup.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Platform.h"
-#include "engine/services/LocalGameServices.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/services/LocalGameServices.h"
 #include "game/rules/persistence/SaveManager.h"
 
 namespace {
@@ -80,12 +81,14 @@ Settings LoadSettings(const std::string& file) {
     if (auto it = doc.find("gameService"); it != doc.end()) {
         if (!it->is_object()) throw tf::DataError(file, "gameService", "an object", it->dump());
         auto port = it->find("port");
-        if (port == it->end() || !port->is_number_integer() || port->get<int>() < 1 || port->get<int>() > 65535)
+        if (port == it->end() || !port->is_number_integer() || port->get<int>() < 1 ||
+            port->get<int>() > 65535)
             throw tf::DataError(file, "gameService/port", "a port from 1 to 65535",
                                 port == it->end() ? "nothing" : port->dump());
         s.gameServicePort = port->get<int>();
         if (auto a = it->find("autoStart"); a != it->end()) {
-            if (!a->is_boolean()) throw tf::DataError(file, "gameService/autoStart", "true or false", a->dump());
+            if (!a->is_boolean())
+                throw tf::DataError(file, "gameService/autoStart", "true or false", a->dump());
             s.gameServiceAutoStart = a->get<bool>();
         }
         s.gameServiceIdleExit = PositiveInt(*it, "idleExit", file + ": gameService");
@@ -99,8 +102,9 @@ std::string GameServiceProgram() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return "";
-    for (const fs::path& p : {self.parent_path() / "timefront-games",
-                              self.parent_path().parent_path().parent_path() / "tools" / "games" / "timefront-games"})
+    for (const fs::path& p :
+         {self.parent_path() / "timefront-games",
+          self.parent_path().parent_path().parent_path() / "tools" / "games" / "timefront-games"})
         if (fs::is_regular_file(p, ec)) return p.string();
     return "";
 }
@@ -169,6 +173,7 @@ int main(int argc, char** argv) {
     if (shot->count() > 0 && frames == 0)
         return tf::CommandLine::Fail(app, "--screenshot needs --frames or --headless-frames");
 
+    tf::ProcessMemory::MapLargeBlocks(); // released atlases give their memory back (docs/performance.md)
     tf::Log::InstallCrashHandler();
     if (const std::string& saves = tf::Paths::SaveDir(); !saves.empty())
         tf::Log::OpenRotatingFile(saves, "timefront", kLogFilesKept);
@@ -192,7 +197,8 @@ int main(int argc, char** argv) {
         options.audio = false; // the World's AudioSystem owns the sound card
         tf::Platform platform(options);
 
-        // The game service: a client of the local timefront-games, started on first use when it is not running.
+        // The game service: a client of the local timefront-games, started on first use when it is not
+        // running.
         {
             tf::LocalGameServices::Config services;
             services.port = settings.gameServicePort;

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,8 @@ AudioClip AudioClip::Silent(std::string name, int channels, int sampleRate, size
 // The float copy of a 16-bit clip is a cache: copies and moves leave it behind.
 AudioClip::AudioClip(const AudioClip& o)
     : name_(o.name_), channels_(o.channels_), sampleRate_(o.sampleRate_), storage_(o.storage_),
-      samples_(o.samples_), pcm16_(o.pcm16_), silentCount_(o.silentCount_) {}
+      samples_(o.samples_), pcm16_(o.pcm16_), silentCount_(o.silentCount_), encoded_(o.encoded_),
+      streamSkip_(o.streamSkip_) {}
 
 AudioClip& AudioClip::operator=(const AudioClip& o) {
     if (this != &o) *this = AudioClip(o);
@@ -82,7 +84,8 @@ AudioClip& AudioClip::operator=(const AudioClip& o) {
 
 AudioClip::AudioClip(AudioClip&& o) noexcept
     : name_(std::move(o.name_)), channels_(o.channels_), sampleRate_(o.sampleRate_), storage_(o.storage_),
-      samples_(std::move(o.samples_)), pcm16_(std::move(o.pcm16_)), silentCount_(o.silentCount_) {}
+      samples_(std::move(o.samples_)), pcm16_(std::move(o.pcm16_)), silentCount_(o.silentCount_),
+      encoded_(std::move(o.encoded_)), streamSkip_(o.streamSkip_) {}
 
 AudioClip& AudioClip::operator=(AudioClip&& o) noexcept {
     if (this == &o) return *this;
@@ -93,6 +96,8 @@ AudioClip& AudioClip::operator=(AudioClip&& o) noexcept {
     samples_ = std::move(o.samples_);
     pcm16_ = std::move(o.pcm16_);
     silentCount_ = o.silentCount_;
+    encoded_ = std::move(o.encoded_);
+    streamSkip_ = o.streamSkip_;
     const std::lock_guard lock(floatCopyMutex_);
     floatCopy_.clear();
     floatCopyMade_ = false;
@@ -121,6 +126,21 @@ const std::vector<float>& AudioClip::Samples() const {
         floatCopy_.assign(silentCount_, 0.0f);
         floatCopyMade_ = true;
     }
+    if (!floatCopyMade_ && storage_ == SampleStorage::Stream) {
+        // A stream of a copy of this clip that shares its bytes, read once round the loop.
+        AudioStream stream(std::make_shared<const AudioClip>(*this));
+        floatCopy_.resize(silentCount_);
+        const int64_t frames = Frames();
+        for (int64_t f = 0; f < frames; f = stream.Written()) {
+            if (!stream.Fill()) throw std::runtime_error("AudioClip '" + name_ + "': the stream is damaged");
+            for (int64_t k = f; k < std::min(stream.Written(), frames); ++k)
+                for (int c = 0; c < channels_; ++c)
+                    floatCopy_[static_cast<size_t>(k) * channels_ + c] =
+                        static_cast<float>(stream.At(k, c)) * kPcm16Scale;
+            stream.Release(stream.Written());
+        }
+        floatCopyMade_ = true;
+    }
     if (!floatCopyMade_) {
         floatCopy_.resize(pcm16_.size());
         for (size_t i = 0; i < pcm16_.size(); ++i)
@@ -146,6 +166,8 @@ AudioClip AudioClip::Resampled(int sampleRate) const {
     if (sampleRate <= 0)
         throw std::invalid_argument("AudioClip '" + name_ + "': cannot resample to rate " +
                                     std::to_string(sampleRate));
+    if (storage_ == SampleStorage::Stream && sampleRate != sampleRate_ && !Empty())
+        return AudioClip(name_, channels_, sampleRate_, std::vector<float>(Samples())).Resampled(sampleRate);
     if (sampleRate == sampleRate_ || Empty()) {
         AudioClip copy = *this;
         copy.sampleRate_ = sampleRate;
@@ -455,6 +477,32 @@ AudioClip AudioClip::FromOgg(const std::string& path, int sampleRate, SampleStor
     if (storage == SampleStorage::Pcm16 && clip.Storage() != SampleStorage::Pcm16) clip = clip.ToPcm16();
     if (storage == SampleStorage::Float32 && clip.Storage() != SampleStorage::Float32)
         clip = AudioClip(clip.Name(), clip.Channels(), clip.SampleRate(), std::vector<float>(clip.Samples()));
+    return clip;
+}
+
+AudioClip AudioClip::FromOggStreamed(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + ": not a readable Ogg Vorbis file");
+    auto bytes = std::make_shared<std::vector<unsigned char>>((std::istreambuf_iterator<char>(in)),
+                                                              std::istreambuf_iterator<char>());
+    if (in.bad()) throw std::runtime_error(path + ": read failed");
+    AudioClipOggFile file(path); // the shape, the loop and a check of the headers
+    const vorbis_info* info = ov_info(&file.vf, -1);
+    const ogg_int64_t total = ov_pcm_total(&file.vf, -1);
+    if (!info || total < 0) throw std::runtime_error(path + ": the Ogg stream has no length");
+    if (info->channels != 1 && info->channels != 2)
+        throw std::runtime_error(path + ": only mono or stereo Ogg Vorbis is supported");
+    const AudioClipOggLoop loop = AudioClipReadLoop(file.vf, total, path);
+    const long long frames = loop.frames >= 0 ? loop.frames : static_cast<long long>(total);
+    AudioClip clip;
+    clip.name_ = std::filesystem::path(path).stem().string();
+    clip.channels_ = info->channels;
+    clip.sampleRate_ = static_cast<int>(info->rate);
+    clip.storage_ = SampleStorage::Stream;
+    clip.silentCount_ = static_cast<size_t>(frames) * static_cast<size_t>(info->channels);
+    clip.encoded_ = std::move(bytes);
+    clip.streamSkip_ = loop.skip;
+    clip.CheckShape();
     return clip;
 }
 

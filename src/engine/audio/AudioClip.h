@@ -17,8 +17,10 @@ namespace tf {
 enum class SampleStorage {
     Float32, // 4 bytes a sample
     Pcm16,   // 2 bytes a sample; for long clips (music) read from 16-bit files
-    None     // no samples kept: the clip has its length and reads as silence (headless runs, where only the
+    None,    // no samples kept: the clip has its length and reads as silence (headless runs, where only the
              // timing of sounds matters)
+    Stream   // the encoded file kept in memory (Ogg Vorbis, a tenth of 16-bit PCM) and decoded while it plays
+             // (AudioStream, which the mixer starts for each voice); Sample() reads as silence
 };
 
 class AudioClip {
@@ -47,10 +49,14 @@ public:
     bool Empty() const { return SampleCount() == 0; }
     double Length() const; // seconds
     SampleStorage Storage() const { return storage_; }
-    // Bytes the samples take in memory.
-    size_t SampleBytes() const { return samples_.size() * sizeof(float) + pcm16_.size() * sizeof(int16_t); }
+    // Bytes the samples take in memory (a streamed clip: its encoded bytes).
+    size_t SampleBytes() const {
+        return samples_.size() * sizeof(float) + pcm16_.size() * sizeof(int16_t) +
+               (encoded_ ? encoded_->size() : 0);
+    }
     // The samples as float. A 16-bit clip converts them on the first call and keeps that copy, doubling its
-    // memory: meant for tools and tests; players read Sample(), Pcm16Data() or FloatData().
+    // memory, and a streamed clip decodes itself whole: meant for tools and tests; players read Sample(),
+    // Pcm16Data() or FloatData(), or stream.
     const std::vector<float>& Samples() const;
     // The raw samples of the clip's storage (null for the other storage).
     const float* FloatData() const { return storage_ == SampleStorage::Float32 ? samples_.data() : nullptr; }
@@ -79,6 +85,15 @@ public:
     // to `sampleRate` (0 keeps the file's), held as `storage`. Throws std::runtime_error naming the file.
     static AudioClip FromOgg(const std::string& path, int sampleRate = kDefaultSampleRate,
                              SampleStorage storage = SampleStorage::Pcm16);
+    // The same file kept encoded (SampleStorage::Stream) and decoded while it plays: a two-minute piece takes
+    // about 2 MB instead of 22. The clip is as long as FromOgg's (the loop of a baked piece) at the file's
+    // rate; the mixer converts the rate as it plays. The file is read and its headers checked here; the
+    // same errors as FromOgg.
+    static AudioClip FromOggStreamed(const std::string& path);
+    // A streamed clip's encoded file and the frames the decoder drops before the clip's first frame (the
+    // loop's lead-in); null and 0 for other clips.
+    const std::vector<unsigned char>* Encoded() const { return encoded_.get(); }
+    long long StreamSkip() const { return streamSkip_; }
     struct OggHeader {
         int channels = 0;
         int sampleRate = 0;
@@ -103,7 +118,7 @@ private:
     size_t SampleCount() const {
         return storage_ == SampleStorage::Float32 ? samples_.size()
                : storage_ == SampleStorage::Pcm16 ? pcm16_.size()
-                                                  : silentCount_;
+                                                  : silentCount_; // None and Stream
     }
     void CheckShape() const;
 
@@ -113,7 +128,9 @@ private:
     SampleStorage storage_ = SampleStorage::Float32;
     std::vector<float> samples_; // float storage
     std::vector<int16_t> pcm16_; // 16-bit storage (then samples_ is empty)
-    size_t silentCount_ = 0;     // the samples a None clip stands for
+    size_t silentCount_ = 0;     // the samples a None or Stream clip stands for
+    std::shared_ptr<const std::vector<unsigned char>> encoded_; // Stream: the Ogg Vorbis file
+    long long streamSkip_ = 0;                                  // Stream: frames before the clip's first
     // Samples() of a 16-bit clip, made on first use (the clip is shared const, hence the lock).
     mutable std::mutex floatCopyMutex_;
     mutable bool floatCopyMade_ = false;

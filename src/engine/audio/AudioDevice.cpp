@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -11,6 +12,8 @@
 namespace tf {
 namespace {
 constexpr int kPumpChunkFrames = 1024;
+// How often the feeder tops the streams up: a ring holds 680 ms, an SDL buffer asks for about 21 ms.
+constexpr auto kFeederPeriod = std::chrono::milliseconds(10);
 
 // The kernel's list of sound cards; missing (no sound driver at all) or "--- no soundcards ---" means none.
 bool AudioDeviceMachineHasSoundCard() {
@@ -73,14 +76,51 @@ std::string AudioDevice::OpenSdl(const Options& options) {
     const char* driver = SDL_GetCurrentAudioDriver();
     driver_ = driver ? driver : "sdl";
     Log::Info("Audio: SDL device open (" + driver_ + ", " + std::to_string(want.freq) + " Hz stereo)");
+    StartFeeder();
     SDL_PauseAudioDevice(id, 0);
     return {};
 }
 
 AudioDevice::~AudioDevice() {
+    StopFeeder();
     if (sdlDevice_ != 0) {
         SDL_CloseAudioDevice(sdlDevice_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void AudioDevice::StartFeeder() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        mixer_.SetDecodesStreams(false);
+    }
+    feeding_.reserve(static_cast<size_t>(mixer_.MaxVoices()));
+    feeder_ = std::thread([this] { FeedStreams(); });
+}
+
+void AudioDevice::StopFeeder() {
+    if (!feeder_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(feederMutex_);
+        stopFeeder_ = true;
+    }
+    feederWake_.notify_all();
+    feeder_.join();
+}
+
+void AudioDevice::FeedStreams() {
+    std::unique_lock<std::mutex> wake(feederMutex_);
+    while (!stopFeeder_) {
+        wake.unlock();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            mixer_.CollectStreams(feeding_);
+        }
+        for (const std::shared_ptr<AudioStream>& stream : feeding_)
+            stream->Fill();
+        feeding_.clear(); // a stream whose voice has gone ends here, off the audio thread
+        wake.lock();
+        feederWake_.wait_for(wake, kFeederPeriod, [this] { return stopFeeder_; });
     }
 }
 
@@ -108,8 +148,17 @@ void AudioDevice::Pump(double seconds) {
 }
 
 int AudioDevice::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params) {
+    std::shared_ptr<AudioStream> stream;
+    if (clip && clip->Storage() == SampleStorage::Stream && !clip->Empty()) {
+        try {
+            stream = std::make_shared<AudioStream>(clip); // opened and first filled outside the lock
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("Audio: ") + e.what() + "; not played");
+            return Mixer::kInvalidVoice;
+        }
+    }
     std::lock_guard<std::mutex> lock(mutex_);
-    return mixer_.Play(std::move(clip), params);
+    return mixer_.Play(std::move(clip), params, std::move(stream));
 }
 void AudioDevice::Stop(int id) {
     std::lock_guard<std::mutex> lock(mutex_);

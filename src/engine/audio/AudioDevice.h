@@ -4,15 +4,22 @@
 //
 // Locking: SDL calls the mixer from its own audio thread. The device's mutex guards the mixer; every method
 // below takes it for the length of one mixer call, and the SDL callback takes it for one Mix of a device
-// buffer (about 20 ms of audio, well under a millisecond of work). Besides the game's singleton lock this is
-// the only lock in the engine; never call back into the game or take another lock while holding it
-// (WithMixer's function included).
+// buffer (about 20 ms of audio, well under a millisecond of work). Besides the game's singleton lock this and
+// the feeder's wake-up lock (below) are the only locks in the engine; never call back into the game or take
+// another lock while holding it (WithMixer's function included).
+//
+// Streamed clips (the music): Play opens a clip's decoder and decodes its first 0.68 s before it takes the
+// lock. An SDL device then decodes on its own feeder thread, which wakes every few milliseconds, takes the
+// mixer's lock only to list the playing streams and decodes outside it, so neither the frame nor the audio
+// callback waits for a decoder. The dummy device decodes nothing (it mixes nothing).
 #include "engine/audio/Mixer.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tf {
@@ -70,12 +77,21 @@ private:
     AudioDevice(const Options& options);
     static void Callback(void* self, uint8_t* stream, int bytes);
     std::string OpenSdl(const Options& options); // empty on success, else SDL's error
+    void StartFeeder();
+    void StopFeeder();
+    void FeedStreams(); // the feeder thread's loop
 
     mutable std::mutex mutex_;
     Mixer mixer_;
     uint32_t sdlDevice_ = 0; // SDL_AudioDeviceID; 0 = dummy
     std::string driver_ = "dummy";
     double pendingFrames_ = 0.0; // fraction of a frame owed by Pump
+
+    std::thread feeder_;
+    std::mutex feederMutex_; // guards stopFeeder_ for the wake-up
+    std::condition_variable feederWake_;
+    bool stopFeeder_ = false;
+    std::vector<std::shared_ptr<AudioStream>> feeding_; // the feeder's list, reused
 };
 
 } // namespace tf

@@ -78,6 +78,11 @@ Mixer::Voice* Mixer::SlotForNewVoice() {
 }
 
 int Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params) {
+    return Play(std::move(clip), params, nullptr);
+}
+
+int Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params,
+                std::shared_ptr<AudioStream> stream) {
     if (!clip) {
         Log::Warning("Mixer: Play called without a clip; nothing played");
         return kInvalidVoice;
@@ -88,9 +93,23 @@ int Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params
                      "' not played");
         return kInvalidVoice;
     }
+    if (clip->Storage() != SampleStorage::Stream || clip->Empty()) {
+        stream.reset();
+    } else if (!stream || stream->Clip() != clip) {
+        try {
+            stream = std::make_shared<AudioStream>(clip);
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("Mixer: ") + e.what() + "; not played");
+            return kInvalidVoice;
+        }
+    }
     const int id = nextId_;
     nextId_ = nextId_ == 0x7FFFFFFF ? 1 : nextId_ + 1;
     *v = Voice{};
+    if (stream) {
+        v->stream = std::move(stream);
+        v->pos = static_cast<uint64_t>(v->stream->StartFrame()) << kFracBits;
+    }
     v->id = clip->Empty() ? 0 : id; // an empty clip has ended as soon as it starts
     v->clip = std::move(clip);
     v->data = v->clip->FloatData();
@@ -108,6 +127,7 @@ void Mixer::Stop(int id) {
     if (Voice* v = Find(id)) {
         v->id = 0;
         v->clip.reset();
+        v->stream.reset();
     }
 }
 
@@ -115,6 +135,7 @@ void Mixer::StopAll() {
     for (Voice& v : voices_) {
         v.id = 0;
         v.clip.reset();
+        v.stream.reset();
     }
 }
 
@@ -151,6 +172,14 @@ void Mixer::SetPosition(int id, double seconds) {
                                      static_cast<double>(v->frames));
     v->pos = static_cast<uint64_t>(frames * static_cast<double>(kOne));
     if (v->pos >= static_cast<uint64_t>(v->frames) * kOne) v->pos = 0; // the very end wraps to the start
+    if (v->stream) {
+        // Past anything the decoder may have written, at the new clip frame; its next Fill seeks there.
+        AudioStream& s = *v->stream;
+        const int64_t index = s.IndexOfClipFrame(s.Released() + AudioStream::kRingFrames + 2,
+                                                 static_cast<int>(v->pos >> kFracBits));
+        v->spos = (static_cast<uint64_t>(index) << kFracBits) | (v->pos & (kOne - 1));
+        s.Release(index - 1);
+    }
 }
 
 VoiceParams Mixer::Params(int id) const {
@@ -171,7 +200,15 @@ int Mixer::ActiveVoices() const {
 
 void Mixer::ReleaseFinished() {
     for (Voice& v : voices_)
-        if (v.id == 0) v.clip.reset();
+        if (v.id == 0) {
+            v.clip.reset();
+            v.stream.reset();
+        }
+}
+
+void Mixer::CollectStreams(std::vector<std::shared_ptr<AudioStream>>& out) const {
+    for (const Voice& v : voices_)
+        if (v.id != 0 && v.stream) out.push_back(v.stream);
 }
 
 void Mixer::TargetGains(const VoiceParams& p, float& left, float& right) {
@@ -183,6 +220,10 @@ void Mixer::TargetGains(const VoiceParams& p, float& left, float& right) {
 
 void Mixer::Advance(Voice& v, uint64_t distance) {
     const uint64_t end = static_cast<uint64_t>(v.frames) * kOne;
+    if (v.stream) {
+        v.spos += distance;
+        v.stream->Release(static_cast<int64_t>(v.spos >> kFracBits) - 1);
+    }
     v.pos += distance;
     if (v.pos >= end) {
         if (v.params.loop)
@@ -202,12 +243,54 @@ void Mixer::MixVoice(Voice& v, float* out, int frames) {
         Advance(v, step * static_cast<uint64_t>(frames));
         return;
     }
-    if (v.data16)
+    if (v.stream)
+        MixStream(v, out, frames, step, targetL, targetR);
+    else if (v.data16)
         MixSamples(v, v.data16, out, frames, step, targetL, targetR);
     else if (v.data)
         MixSamples(v, v.data, out, frames, step, targetL, targetR);
     else // a clip without samples (SampleStorage::None): silence that keeps its clock
         Advance(v, step * static_cast<uint64_t>(frames));
+}
+
+void Mixer::MixStream(Voice& v, float* out, int frames, uint64_t step, float targetL, float targetR) {
+    AudioStream& s = *v.stream;
+    if (decodesStreams_) s.Fill();
+    const int64_t first = s.Released(), written = s.Written();
+    const int ch = s.Channels();
+    // Frames the decoder has not delivered (an underrun) read as silence; the clock goes on.
+    auto fetch = [&](int64_t k, int c) -> float {
+        return k >= first && k < written ? ToFloat(s.At(k, c)) : 0.0f;
+    };
+    const bool loop = v.params.loop;
+    const uint64_t end = static_cast<uint64_t>(v.frames) * kOne;
+    float gl = v.gainL, gr = v.gainR;
+    uint64_t pos = v.pos, spos = v.spos;
+    for (int i = 0; i < frames; ++i) {
+        if (gl != targetL) gl = Approach(gl, targetL);
+        if (gr != targetR) gr = Approach(gr, targetR);
+        const int64_t i0 = static_cast<int64_t>(spos >> kFracBits);
+        const float t = static_cast<float>(static_cast<double>(spos & (kOne - 1)) * kFracScale);
+        const float s0 = CatmullRom(fetch(i0 - 1, 0), fetch(i0, 0), fetch(i0 + 1, 0), fetch(i0 + 2, 0), t);
+        const float s1 =
+            ch == 2 ? CatmullRom(fetch(i0 - 1, 1), fetch(i0, 1), fetch(i0 + 1, 1), fetch(i0 + 2, 1), t) : s0;
+        out[2 * i] += s0 * gl;
+        out[2 * i + 1] += s1 * gr;
+        pos += step;
+        spos += step;
+        if (pos >= end) {
+            if (!loop) {
+                v.id = 0; // finished; the stream and the clip are dropped on the game side
+                break;
+            }
+            pos %= end;
+        }
+    }
+    v.pos = pos;
+    v.spos = spos;
+    v.gainL = gl;
+    v.gainR = gr;
+    s.Release(static_cast<int64_t>(spos >> kFracBits) - 1); // the frame before is still read next time
 }
 
 template <class SampleType>

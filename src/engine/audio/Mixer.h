@@ -7,10 +7,18 @@
 // from the game thread and from SDL's audio callback; use the Mixer directly only where no audio thread runs
 // (tests, offline rendering, the dummy device through AudioDevice).
 //
-// Real-time rules: Mix() never allocates, frees or logs. A one-shot that ends inside Mix() only marks its
-// voice finished; the clip reference is dropped later on the calling side (Play reusing the slot,
-// ReleaseFinished, Stop), so the last owner of a clip is never released on the audio thread.
+// Streamed clips (SampleStorage::Stream, the music) play through an AudioStream per voice, which the voice
+// reads from its ring. Who decodes: by default Mix itself, before mixing each streamed voice (tests, offline
+// mixing: deterministic); a device with an audio thread turns that off (SetDecodesStreams(false)) and
+// decodes on its own feeder thread (AudioDevice), and a voice that finds nothing decoded plays silence and
+// keeps its clock.
+//
+// Real-time rules: Mix() never allocates, frees or logs (with SetDecodesStreams(false)). A one-shot that ends
+// inside Mix() only marks its voice finished; the clip reference is dropped later on the calling side (Play
+// reusing the slot, ReleaseFinished, Stop), so the last owner of a clip is never released on the audio
+// thread.
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/SoftLimiter.h"
 #include "engine/audio/VoiceParams.h"
 
@@ -36,6 +44,12 @@ public:
     // is stolen and kInvalidVoice is returned with a warning. A null clip also gives kInvalidVoice and a
     // warning; an empty clip gives a valid id that has already finished.
     int Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params = {});
+    // Plays a streamed clip through a stream made for it beforehand (so the decoder is opened outside a
+    // lock); `stream` must be of `clip`. Plays other clips as above, ignoring `stream`. A streamed clip
+    // played without a stream gets one here; one whose bytes cannot be decoded gives kInvalidVoice and a
+    // warning.
+    int Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params,
+             std::shared_ptr<AudioStream> stream);
     void Stop(int id); // unknown or finished ids are ignored
     void StopAll();
     bool IsPlaying(int id) const; // true from Play until the one-shot ends, Stop, or the voice is stolen
@@ -69,6 +83,11 @@ public:
     // Drops the clip references held by finished voices. Cheap; the game side may call it once a frame.
     void ReleaseFinished();
 
+    // Whether Mix decodes the streams of streamed voices itself (default true).
+    void SetDecodesStreams(bool decodes) { decodesStreams_ = decodes; }
+    // Appends the streams of the playing voices to `out` (for a feeder; no allocation within capacity).
+    void CollectStreams(std::vector<std::shared_ptr<AudioStream>>& out) const;
+
     int SampleRate() const { return sampleRate_; }
     int MaxVoices() const { return maxVoices_; }
     int ActiveVoices() const; // voices currently playing (paused included)
@@ -78,8 +97,10 @@ private:
     struct Voice {
         int id = 0; // 0: slot free or finished
         std::shared_ptr<const AudioClip> clip;
-        const float* data = nullptr;     // the clip's samples: float ...
-        const int16_t* data16 = nullptr; // ... or 16-bit (then data is null)
+        const float* data = nullptr;         // the clip's samples: float ...
+        const int16_t* data16 = nullptr;     // ... or 16-bit (then data is null)
+        std::shared_ptr<AudioStream> stream; // ... or decoded while it plays (both null)
+        uint64_t spos = 0;                   // read position in stream frames, 32.32 (streamed voices)
         int frames = 0;
         int channels = 1;
         double rateRatio = 1.0; // clip frames per mixer frame at pitch 1
@@ -95,6 +116,7 @@ private:
     Voice* SlotForNewVoice();
     static void TargetGains(const VoiceParams& p, float& left, float& right);
     void MixVoice(Voice& v, float* out, int frames);
+    void MixStream(Voice& v, float* out, int frames, uint64_t step, float targetL, float targetR);
     template <class SampleType>
     void MixSamples(Voice& v, const SampleType* d, float* out, int frames, uint64_t step, float targetL,
                     float targetR);
@@ -109,6 +131,7 @@ private:
     int nextId_ = 1;
     uint64_t nextOrder_ = 1;
     float master_ = 1.0f;
+    bool decodesStreams_ = true;
     SoftLimiter limiter_;
 };
 

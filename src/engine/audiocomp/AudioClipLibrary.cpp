@@ -28,10 +28,17 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
     const std::string recipe = soundsFolder_ + "/recipes/" + name + ".json";
     const std::string music = musicFolder_ + "/" + name + ".wav";
     const std::string ogg = musicFolder_ + "/" + name + ".ogg";
-    const std::string baked = bakedSoundsFolder_ + "/" + name + ".wav";
+    const std::string bakedWav = bakedSoundsFolder_ + "/" + name + ".wav";
+    const std::string bakedOgg = bakedSoundsFolder_ + "/" + name + ".ogg";
+    // A long sound is baked as Ogg Vorbis, a short one as a float WAV (tools/soundbake); a current bake of
+    // either form serves.
+    const bool bakedAsOgg = fs::is_regular_file(recipe) && IsBakeCurrent(recipe, bakedOgg);
+    const std::string baked = bakedAsOgg ? bakedOgg : bakedWav;
     std::shared_ptr<const AudioClip> clip;
     if (timingOnly_ && fs::is_regular_file(wav)) {
         clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(wav));
+    } else if (timingOnly_ && bakedAsOgg) {
+        clip = std::make_shared<const AudioClip>(AudioClip::FromOggHeader(baked));
     } else if (timingOnly_ && fs::is_regular_file(recipe) && IsBakeCurrent(recipe, baked)) {
         clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(baked));
     } else if (timingOnly_ && !fs::is_regular_file(recipe) && fs::is_regular_file(ogg)) {
@@ -40,6 +47,10 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
         clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(music));
     } else if (fs::is_regular_file(wav)) {
         clip = std::make_shared<const AudioClip>(AudioClip::FromWav(wav));
+    } else if (bakedAsOgg) {
+        // Decoded once, here, to 16-bit: half the memory of float, and it starts like any loaded sound.
+        clip = std::make_shared<const AudioClip>(
+            AudioClip::FromOgg(baked, AudioClip::kDefaultSampleRate, SampleStorage::Pcm16));
     } else if (fs::is_regular_file(recipe) && IsBakeCurrent(recipe, baked)) {
         // The build renders every recipe once (tools/soundbake); a bake older than its recipe is not used.
         AudioClip read = AudioClip::FromWav(baked);
@@ -51,9 +62,9 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
         clip = std::make_shared<const AudioClip>(AudioClip(name, rendered.Channels(), rendered.SampleRate(),
                                                            std::vector<float>(rendered.Samples())));
     } else if (fs::is_regular_file(ogg)) {
-        // The build bakes music as Ogg Vorbis: a tenth of the WAV's size on disk, decoded to 16-bit here.
-        clip = std::make_shared<const AudioClip>(
-            AudioClip::FromOgg(ogg, AudioClip::kDefaultSampleRate, SampleStorage::Pcm16));
+        // The build bakes music as Ogg Vorbis: kept encoded (a tenth of 16-bit PCM) and decoded while it
+        // plays.
+        clip = std::make_shared<const AudioClip>(AudioClip::FromOggStreamed(ogg));
     } else if (fs::is_regular_file(music)) {
         // Music is long: held as the bake's 16-bit samples, half the memory of float and the same sound.
         clip = std::make_shared<const AudioClip>(

@@ -1,10 +1,12 @@
 #pragma once
 // Sound clips by name, loaded on first use and shared. A name is looked up, in this order, as
 //   <sounds>/<name>.wav              a recorded sound
-//   <sounds>/recipes/<name>.json     a synth recipe: read from <baked>/sounds/<name>.wav, which the build
-//                                    renders (tools/soundbake), unless that is missing or older than the
-//                                    recipe; then rendered here, once (SynthRecipe)
-//   <music>/<name>.ogg               rendered music, as the build bakes it ("demo" = <baked>/music/demo.ogg)
+//   <sounds>/recipes/<name>.json     a synth recipe: read from <baked>/sounds/<name>.wav, or <name>.ogg for
+//                                    a long sound (decoded to 16-bit when loaded), which the build renders
+//                                    (tools/soundbake), unless that is missing or older than the recipe;
+//                                    then rendered here, once (SynthRecipe)
+//   <music>/<name>.ogg               rendered music, as the build bakes it ("demo" = <baked>/music/demo.ogg),
+//                                    kept encoded and streamed while it plays (SampleStorage::Stream)
 //   <music>/<name>.wav               rendered music as an older bake left it
 // where <sounds> is assets/sounds and <music> is the baked music folder unless set otherwise. A name that
 // matches nothing, or a file that cannot be read, throws std::runtime_error naming the name and the files

@@ -18,6 +18,8 @@ public:
     bool Contains(const std::string& path) const { return textures_.count(path) != 0; }
     size_t Size() const { return textures_.size(); }
     void Clear() { textures_.clear(); }
+    // Forgets one texture (it lives on while something else holds it).
+    void Remove(const std::string& path) { textures_.erase(path); }
     RenderDevice& Device() const { return device_; }
 
 private:

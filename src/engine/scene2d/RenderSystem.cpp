@@ -113,6 +113,7 @@ void RenderSystem::RenderFrame() {
     stats_.screenRenderers = static_cast<int>(screenSpace.size());
     batch_.End();
     stats_.batch = batch_.Stats();
+    sprites_.EndFrame(); // atlases nothing drew for a while go (SpriteLibrary)
 }
 
 void RenderSystem::Present() {

@@ -1,12 +1,14 @@
 #include "engine/scene2d/SpriteLibrary.h"
 #include "engine/core/Paths.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessMemory.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene2d/RuntimeTexture.h"
 
@@ -17,6 +19,7 @@ namespace {
 using nlohmann::json;
 
 SpriteLibrary* gCurrent = nullptr;
+constexpr long long kSpriteLibrarySlowLoadMs = 20;
 
 [[noreturn]] void Fail(const std::string& file, const std::string& field, const std::string& what) {
     throw std::runtime_error(file + ": " + field + ": " + what);
@@ -74,11 +77,14 @@ std::pair<std::string, std::string> SpriteLibrary::SplitName(const std::string& 
 }
 
 void SpriteLibrary::Add(const std::string& fullName, SpritePtr frame) {
-    frames_[fullName] = std::move(frame);
+    frames_[fullName] = Entry{std::move(frame), nullptr};
 }
 
 SpritePtr SpriteLibrary::Find(const std::string& fullName) {
-    if (auto it = frames_.find(fullName); it != frames_.end()) return it->second;
+    if (auto it = frames_.find(fullName); it != frames_.end()) {
+        if (it->second.atlas) it->second.atlas->lastUsed = frameCount_;
+        return it->second.frame;
+    }
     const auto [atlas, frame] = SplitName(fullName);
     if (!atlas.empty() && !loadedAtlases_.count(atlas) && !failedAtlases_.count(atlas)) {
         try {
@@ -87,7 +93,7 @@ SpritePtr SpriteLibrary::Find(const std::string& fullName) {
             failedAtlases_.insert(atlas);
             Log::Error(std::string("Sprite atlas \"") + atlas + "\" cannot be loaded: " + e.what());
         }
-        if (auto it = frames_.find(fullName); it != frames_.end()) return it->second;
+        if (auto it = frames_.find(fullName); it != frames_.end()) return it->second.frame;
     }
     if (reportedMissing_.insert(fullName).second)
         Log::Warning("No sprite named \"" + fullName +
@@ -97,7 +103,14 @@ SpritePtr SpriteLibrary::Find(const std::string& fullName) {
 
 void SpriteLibrary::LoadAtlas(const std::string& atlasName) {
     const std::string manifest = (std::filesystem::path(bakedArtDir_) / atlasName / "manifest.json").string();
+    const auto started = std::chrono::steady_clock::now();
     LoadManifest(atlasName, manifest);
+    // A load long enough to show as a hitch in a frame is worth a line (the large atlases of an age).
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+            .count();
+    if (ms >= kSpriteLibrarySlowLoadMs)
+        Log::Info("Sprite atlas \"" + atlasName + "\" loaded in " + std::to_string(ms) + " ms");
     loadedAtlases_.insert(atlasName);
     failedAtlases_.erase(atlasName);
 }
@@ -115,8 +128,10 @@ void SpriteLibrary::LoadManifest(const std::string& atlasName, const std::string
     const json& atlas = Require(doc, "atlas", path, "");
     if (atlas.is_string()) { // render's own manifest form
         const SpriteAtlas loaded = SpriteAtlas::Load(textures_, path);
+        std::unordered_map<std::string, SpritePtr> frames;
         for (const auto& [name, f] : loaded.Frames())
-            frames_[atlasName + "/" + name] = std::make_shared<SpriteFrame>(f);
+            frames[atlasName + "/" + name] = std::make_shared<SpriteFrame>(f);
+        Register(atlasName, std::move(frames));
         return;
     }
     if (!atlas.is_object())
@@ -157,8 +172,71 @@ void SpriteLibrary::LoadManifest(const std::string& atlasName, const std::string
         f->pixelsPerUnit = ppu;
         loaded[atlasName + "/" + name.get<std::string>()] = std::move(f);
     }
-    for (auto& [k, f] : loaded)
-        frames_[k] = std::move(f);
+    Register(atlasName, std::move(loaded));
+}
+
+void SpriteLibrary::Register(const std::string& atlasName,
+                             std::unordered_map<std::string, SpritePtr> frames) {
+    AtlasUse& use = atlasUse_[atlasName];
+    use.frames.clear();
+    use.lastUsed = frameCount_;
+    for (auto& [k, f] : frames) {
+        use.frames.push_back(k);
+        frames_[k] = Entry{std::move(f), &use};
+    }
+}
+
+void SpriteLibrary::EndFrame() {
+    ++frameCount_;
+    // A sweep every second or so: a hundred atlases, a few compares each.
+    constexpr uint64_t kSweepEvery = 64;
+    if (idleRelease_ > 0 && frameCount_ % kSweepEvery == 0) ReleaseIdleAtlases();
+}
+
+int SpriteLibrary::ReleaseIdleAtlases() {
+    if (idleRelease_ <= 0) return 0;
+    int released = 0;
+    for (auto it = atlasUse_.begin(); it != atlasUse_.end();) {
+        if (frameCount_ - it->second.lastUsed >= static_cast<uint64_t>(idleRelease_) &&
+            TryRelease(it->first, it->second)) {
+            loadedAtlases_.erase(it->first);
+            it = atlasUse_.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    if (released > 0) ProcessMemory::ReturnFreePages(); // the textures' pages, not only their heap space
+    return released;
+}
+
+bool SpriteLibrary::TryRelease(const std::string& atlasName, AtlasUse& use) {
+    // Held by nothing else: every frame only by the library, the texture only by the frames and the cache.
+    std::shared_ptr<Texture> texture;
+    long holders = 0;
+    for (const std::string& name : use.frames) {
+        auto it = frames_.find(name);
+        if (it == frames_.end() || it->second.atlas != &use) continue; // replaced since (Add)
+        const SpritePtr& f = it->second.frame;
+        if (f.use_count() != 1) return false;
+        if (f->texture) {
+            if (texture && f->texture != texture) return false; // one texture an atlas, else keep it
+            texture = f->texture;
+            ++holders;
+        }
+    }
+    if (texture && texture.use_count() != holders + 1 + (textures_.Contains(texture->Path()) ? 1 : 0))
+        return false; // (+1: the local copy above)
+    for (const std::string& name : use.frames)
+        if (auto it = frames_.find(name); it != frames_.end() && it->second.atlas == &use) frames_.erase(it);
+    if (texture) {
+        const std::string path = texture->Path();
+        texture.reset();
+        textures_.Remove(path);
+    }
+    Log::Info("Sprite atlas \"" + atlasName + "\" released (unused for " + std::to_string(idleRelease_) +
+              " frames)");
+    return true;
 }
 
 } // namespace tf

@@ -19,8 +19,16 @@ void SpriteRenderer::VisitFields(FieldVisitor& v) {
     v("flipY", flipY);
 }
 
+void SpriteRenderer::OnDisable() {
+    Super::OnDisable();
+    if (runtimeFrame_) return;
+    frame_.reset();
+    resolvedName_.clear();
+}
+
 void SpriteRenderer::SetSprite(const std::string& fullName) {
     sprite = fullName;
+    runtimeFrame_ = false;
     frame_.reset();
     resolvedName_.clear();
     Resolve(SpriteLibrary::Current());
@@ -30,6 +38,7 @@ void SpriteRenderer::SetSprite(SpritePtr frame, const std::string& name) {
     sprite = name;
     frame_ = std::move(frame);
     resolvedName_ = name;
+    runtimeFrame_ = true;
 }
 
 SpritePtr SpriteRenderer::Resolve(SpriteLibrary* library) const {
@@ -40,6 +49,7 @@ SpritePtr SpriteRenderer::Resolve(SpriteLibrary* library) const {
         return nullptr;
     }
     if (!library) return nullptr;
+    runtimeFrame_ = false;
     frame_ = library->Find(sprite);
     resolvedName_ = sprite; // a missing name is looked up (and logged) once, not every frame
     return frame_;

@@ -1,6 +1,7 @@
 #pragma once
 // SpriteRenderer: draws one sprite frame at its object's full world transform, tinted by `color`.
-// Effect clips drive its colour (see SetAnimatedFloat). The colour is unclamped (a fade may push alpha to 2 and back); only the drawn vertices are clamped.
+// Effect clips drive its colour (see SetAnimatedFloat). The colour is unclamped (a fade may push alpha to 2
+// and back); only the drawn vertices are clamped.
 #include <string>
 
 #include "engine/anim/AnimatableProperties.h"
@@ -23,6 +24,9 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
     void Draw(RenderContext& ctx) override;
+    // A disabled renderer lets go of a frame it looked up by name (it looks it up again when drawn), so a
+    // hidden object does not keep its atlas loaded (SpriteLibrary releases idle atlases).
+    void OnDisable() override;
 
     // Clips fade and tint a sprite through "alpha", "color" and "color.r/g/b/a".
     bool SetAnimatedFloat(const std::string& name, float value) override;
@@ -44,7 +48,8 @@ private:
     SpritePtr Resolve(SpriteLibrary* library) const;
 
     mutable SpritePtr frame_;
-    mutable std::string resolvedName_; // the sprite name frame_ belongs to
+    mutable std::string resolvedName_;  // the sprite name frame_ belongs to
+    mutable bool runtimeFrame_ = false; // frame_ was handed over (SetSprite(SpritePtr)), not looked up
 };
 
 } // namespace tf

@@ -1,5 +1,5 @@
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +7,7 @@
 #include "engine/core/DataError.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
 #include "engine/scene2d/SortingLayers.h"
 #include "engine/scene2d/SpriteLibrary.h"
 
@@ -16,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("tf_scene2d_tests_" + std::to_string(::getpid())) / name;
+    const fs::path dir =
+        fs::temp_directory_path() / ("tf_scene2d_tests_" + std::to_string(::getpid())) / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -51,6 +53,57 @@ TEST_F(SpriteLibraryTest, ReadsTheBakersManifestWithTopLeftPivots) {
     EXPECT_NEAR(head->SizeInUnits().x, 1.0f, 1e-6f);
     EXPECT_TRUE(library.HasAtlas("units/club"));
     EXPECT_EQ(library.Find("units/club/tail"), nullptr);
+}
+
+// An atlas nothing has looked up for the idle time and nothing holds is released, texture and all, and comes
+// back on the next lookup; one still looked up, or whose frame or texture something keeps, stays.
+TEST_F(SpriteLibraryTest, IdleAtlasesNothingHoldsAreReleasedAndComeBackWhenLookedUp) {
+    for (const char* atlas : {"units/club", "units/axe", "units/bow"}) {
+        fs::create_directories(root / atlas);
+        PixelBuffer(64, 32).SavePng((root / atlas / "atlas.png").string());
+        Write(root / atlas / "manifest.json", R"({"atlas": {"file": "atlas.png", "width": 64, "height": 32},
+            "sprites": [{"name": "head", "atlasRect": [0, 0, 8, 8], "pivot": [0.5, 0.5]},
+                        {"name": "arm", "atlasRect": [8, 0, 8, 8], "pivot": [0.5, 0.5]}]})");
+    }
+    library.SetIdleRelease(100);
+    ASSERT_TRUE(library.Find("units/club/head"));
+    SpritePtr keptFrame = library.Find("units/axe/arm"); // a sprite renderer's cached frame
+    std::shared_ptr<Texture> keptTexture = library.Find("units/bow/head")->texture;
+    const std::string clubPng = (root / "units/club/atlas.png").string();
+    ASSERT_TRUE(library.Textures().Contains(clubPng));
+    for (int frame = 0; frame < 99; ++frame)
+        library.EndFrame();
+    EXPECT_EQ(library.ReleaseIdleAtlases(), 0); // not idle long enough yet
+    library.EndFrame();
+    EXPECT_EQ(library.ReleaseIdleAtlases(), 1);
+    EXPECT_FALSE(library.HasAtlas("units/club"));
+    EXPECT_FALSE(library.Textures().Contains(clubPng));
+    EXPECT_TRUE(library.HasAtlas("units/axe"));
+    EXPECT_TRUE(library.HasAtlas("units/bow"));
+
+    // Looked up again: loaded again, and it counts as used from now.
+    const SpritePtr again = library.Find("units/club/arm");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->source, (FloatRect{8, 0, 8, 8}));
+    EXPECT_TRUE(library.HasAtlas("units/club"));
+    // Once their holders let go, the other two go by themselves (EndFrame sweeps now and then); a lookup
+    // every frame keeps the first.
+    keptFrame.reset();
+    keptTexture.reset();
+    for (int frame = 0; frame < 200; ++frame) {
+        library.EndFrame();
+        ASSERT_TRUE(library.Find("units/club/head"));
+    }
+    EXPECT_FALSE(library.HasAtlas("units/axe"));
+    EXPECT_FALSE(library.HasAtlas("units/bow"));
+    EXPECT_TRUE(library.HasAtlas("units/club"));
+    EXPECT_EQ(library.LoadedAtlasCount(), 1u);
+
+    library.SetIdleRelease(0); // keeps everything
+    for (int frame = 0; frame < 300; ++frame)
+        library.EndFrame();
+    EXPECT_EQ(library.ReleaseIdleAtlases(), 0);
+    EXPECT_TRUE(library.HasAtlas("units/club"));
 }
 
 TEST_F(SpriteLibraryTest, BadManifestsNameTheFileAndField) {

@@ -4,6 +4,7 @@
 // walking speed aborted inside the physics; numbers near the top of int overflowed in the gold and health
 // sums).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,8 +35,9 @@ protected:
         GameWorldScene::Register();
     }
     void SetUp() override {
+        // The process id too: other checkouts on the machine run the same tests at the same time.
         dir = fs::path(::testing::TempDir()) /
-              ("tf_data_ranges_" +
+              ("tf_data_ranges_" + std::to_string(::getpid()) + "_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::copy(GameWorldScene::DefaultDataDir(), dir, fs::copy_options::recursive);
