@@ -283,6 +283,14 @@ def title_screen():
                 | {"active": False})
     kids.append(button("Achievements", rt((1, 1), (1, 1), (1, 1), (-184, -20), (150, 72)), S("menu.title.achievements", "成就", "Awards"),
                        click([bind(MENU + "#IconButtonHandler", "ShowAchievements")]), color=GREY, size=28))
+    # The publisher's two pages (its SDK's privacy policy and customer service), top left across from the icon
+    # buttons.
+    kids.append(button("Privacy", rt((0, 1), (0, 1), (0, 1), (20, -20), (150, 72)),
+                       S("menu.title.privacy", "隐私政策", "Privacy"),
+                       click([bind(MENU + "#PublisherMenuButtons", "OnClickYinsi")]), color=GREY, size=28))
+    kids.append(button("Service", rt((0, 1), (0, 1), (0, 1), (184, -20), (150, 72)),
+                       S("menu.title.service", "联系客服", "Support"),
+                       click([bind(MENU + "#PublisherMenuButtons", "OnClickKefu")]), color=GREY, size=28))
     # The developer options open over the title screen and go with it.
     kids.append(hidden_menu())
     return node("Title", [full(), {"type": "SlideInFromEdge", "offset": [0, -120], "duration": 0.3}], kids)
@@ -555,6 +563,7 @@ def main_menu():
          "animationEvents": [bind(MENU + "#MainMenuStartUp", "ChangeToAchievementsMenu")]},
         {"type": "MatchSoundPlayers", "worldSoundEffect": "@MenuWorldSoundPlayer",
          "UISoundEffect": "@MenuUISoundPlayer"},
+        {"type": "PublisherMenuButtons"},
     ], [node("MenuMusic", [{"type": "AudioSource", "clip": "menu", "volume": 0.5, "loop": True, "playOnAwake": True}])])
     root = {"name": "_Scenes/MainMenu", "children": menu_scenery() + [controller, canvas]}
     lock = {"name": "MenuGeneralLock", "components": [full(), img("#0A0E14B8")], "children": [
