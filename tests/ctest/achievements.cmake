@@ -22,3 +22,15 @@ if(TARGET timefront-sim AND TARGET timefront-games AND TF_PYTHON3)
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(achievements.SignInFromTheMenu PROPERTIES TIMEOUT 600 LABELS "harness;achievements")
 endif()
+
+# Each achievement trigger in a match made for it (tests/game/rules/persistence/check_achievement_triggers.py, a
+# table of scenarios): the third death beam, bomber planes meeting in the air, a tower of four blocks, an income
+# research at its top, a Special unit trained, one spell killing eight, a Human killing a Robot and the other way
+# round.
+if(TARGET timefront-sim AND TF_PYTHON3)
+  add_test(NAME achievements.TriggersInMatches
+           COMMAND ${TF_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/game/rules/persistence/check_achievement_triggers.py
+                   $<TARGET_FILE:timefront-sim>
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(achievements.TriggersInMatches PROPERTIES TIMEOUT 600 LABELS "harness;achievements")
+endif()
