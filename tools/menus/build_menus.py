@@ -480,7 +480,8 @@ def achievement_row():
                             "lockedImage": "Lock#Image", "lockedSprite": "hud/hud/icon_lock"}],
             "children": [
                 node("Icon", [rt((0, 0.5), (0, 0.5), (0, 0.5), (10, 0), (72, 72)), img(WHITE, aspect=True)]),
-                text_node("Name", rt((0, 0.5), (1, 1), (0, 0.5), (92, -2), (-100, -6)), "", 26, color=GOLD,
+                # The title stops short of the lock in the top right corner (a long one shrinks to fit).
+                text_node("Name", rt((0, 0.5), (1, 1), (0, 0.5), (92, -2), (-136, -6)), "", 26, color=GOLD,
                           align="MiddleLeft"),
                 text_node("Desc", rt((0, 0), (1, 0.5), (0, 0.5), (92, 4), (-100, -4)), "", 18, align="MiddleLeft",
                           wrap=True, outline=False),
@@ -501,12 +502,14 @@ def achievements_list():
                click([bind(a + "#DelayedOpenUp", "Close"), bind(MENU + "#MainMenuStartUp", "ChangeToDefaultMenu")]),
                color=GREY, size=30, icon="hud/menus/chevron",
                flip=True),
-        node("View", [rt((0, 0), (1, 1), (0.5, 0.5), (0, -40), (-80, -200)),
+        # Five rows of 92 a column, 102 apart (500 high) in a view from below the back button (112 from the top)
+        # to 16 above the bottom: every row of a column is seen whole.
+        node("View", [rt((0, 0), (1, 1), (0.5, 0.5), (0, -48), (-80, -128)),
                       img("#00000000", raycast=True), {"type": "RectMask"},
                       {"type": "ScrollRect", "content": a + "/View/Content#RectTransform"}], [
             node("Content", [rt((0, 1), (0, 1), (0, 1), (0, 0), (2280, 520)),
                              {"type": "ShowAllAchievements", "baseAchievementBar": "@MenuAchievementRow",
-                              "achievements": a + "#Achievements", "rowHeight": 104, "rowsPerColumn": 5,
+                              "achievements": a + "#Achievements", "rowHeight": 102, "rowsPerColumn": 5,
                               "columnWidth": 384}]),
         ]),
     ], active=False)
