@@ -68,7 +68,7 @@ Team* PlayerTeam(World& world) {
 }
 
 // The side an action names ("side": "player" or "ai"; the player's without it).
-Team* SideTeam(World& world, const json& args) {
+Team* MatchHarnessSideTeam(World& world, const json& args) {
     GameManager* gm = FindGame(world);
     if (!gm) return nullptr;
     return args.value("side", std::string("player")) == "ai" ? gm->AI.Get() : gm->player.Get();
@@ -267,7 +267,7 @@ void MatchHarness::Register() {
     ActionRegistry::Register(
         "evolve",
         [](const json& args, ActionContext& ctx) -> std::string {
-            Team* team = SideTeam(ctx.world, args);
+            Team* team = MatchHarnessSideTeam(ctx.world, args);
             if (!team) return kNoMatch;
             std::string result;
             int id = team->didAttemptUpgradeAgeDelegate.Add(
@@ -304,7 +304,7 @@ void MatchHarness::Register() {
     ActionRegistry::Register(
         "cast",
         [](const json& args, ActionContext& ctx) -> std::string {
-            Team* team = SideTeam(ctx.world, args);
+            Team* team = MatchHarnessSideTeam(ctx.world, args);
             if (!team) return kNoMatch;
             if (!team->CurrentSpell()) return "NoSpellForAge";
             std::string result;
