@@ -44,6 +44,11 @@ void AdvertPage::HouseAd::VisitFields(FieldVisitor& v) {
     v("sprite", sprite);
 }
 
+void AdvertPage::RewardPicture::VisitFields(FieldVisitor& v) {
+    v("id", id);
+    v("sprite", sprite);
+}
+
 void AdvertPage::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("closeButton", closeButton);
@@ -58,6 +63,7 @@ void AdvertPage::VisitFields(FieldVisitor& v) {
     v("rewardedText", rewardedText);
     v("link", link);
     v("houseAds", houseAds);
+    v("rewardPictures", rewardPictures);
     v("pausesGame", pausesGame);
 }
 
@@ -77,6 +83,9 @@ void AdvertPage::Begin(LocalPublisher& owner, const std::string& rewardId, int h
         if (Label* l = bodyLabel.Get()) l->SetText(ad.body);
         if (Image* i = picture.Get(); i && !ad.sprite.empty()) i->SetSprite(ad.sprite);
     }
+    for (const RewardPicture& r : rewardPictures)
+        if (r.id == rewardId)
+            if (Image* i = picture.Get(); i && !r.sprite.empty()) i->SetSprite(r.sprite);
     if (GameObject* close = closeButton.Get()) close->SetActive(closeDelay <= 0.f);
     if (GameObject* button = linkButton.Get()) button->SetActive(!StringTable::Resolve(link).empty());
     RefreshCountdown();

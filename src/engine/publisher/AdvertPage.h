@@ -32,6 +32,13 @@ public:
         void VisitFields(FieldVisitor& v);
     };
 
+    // A rewarded video's picture for one reward (the box keys show a key, not the gold coin).
+    struct RewardPicture {
+        std::string id;
+        std::string sprite; // "atlas/frame"
+        void VisitFields(FieldVisitor& v);
+    };
+
     Ref<GameObject> closeButton;
     Ref<Label> titleLabel;
     Ref<Label> bodyLabel;
@@ -44,6 +51,7 @@ public:
     std::string rewardedText;      // after the video has run to the end
     std::string link;              // opened by OpenLink: an address, or a page below the data folder
     std::vector<HouseAd> houseAds; // interstitials: shown in turn
+    std::vector<RewardPicture> rewardPictures;
     bool pausesGame = true;
 
     void VisitFields(FieldVisitor& v) override;

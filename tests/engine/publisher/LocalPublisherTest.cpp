@@ -15,6 +15,7 @@
 #include "engine/publisher/AdvertPage.h"
 #include "engine/publisher/GameEntry.h"
 #include "engine/publisher/LocalPublisher.h"
+#include "engine/ui/Image.h"
 
 namespace tf {
 namespace {
@@ -86,6 +87,25 @@ TEST_F(LocalPublisherTest, ARewardedVideoPaysOnceWhenItRunsToTheEnd) {
     world.Step();
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(probe->paid, 1);
+}
+
+// A reward with a picture of its own shows it; any other reward keeps the page's picture.
+TEST_F(LocalPublisherTest, ARewardedVideoShowsThePictureOfItsReward) {
+    GameObject* t = Publisher().rewardedPage.Get();
+    AdvertPage* tp = t->GetComponent<AdvertPage>();
+    GameObject* pic = world.CreateTemplateChild("Picture", &t->transform());
+    tp->picture = pic->AddComponent<Image>();
+    tp->picture->SetSprite("hud/hud/coin");
+    tp->rewardPictures = {{"box_key", "hud/menus/gem"}};
+    for (const auto& [reward, sprite] :
+         {std::pair<const char*, const char*>{"box_key", "hud/menus/gem"}, {"1001", "hud/hud/coin"}}) {
+        SCOPED_TRACE(reward);
+        GameEntry::Ad().ShowRewardedVideoAd(reward);
+        ASSERT_NE(Shown(), nullptr);
+        EXPECT_EQ(Shown()->picture->sprite, sprite);
+        Shown()->Close();
+        world.Step();
+    }
 }
 
 TEST_F(LocalPublisherTest, ClosingARewardedVideoEarlyPaysNothing) {
