@@ -283,6 +283,14 @@ def title_screen():
                 | {"active": False})
     kids.append(button("Achievements", rt((1, 1), (1, 1), (1, 1), (-184, -20), (150, 72)), S("menu.title.achievements", "成就", "Awards"),
                        click([bind(MENU + "#IconButtonHandler", "ShowAchievements")]), color=GREY, size=28))
+    # The publisher's two pages (its SDK's privacy policy and customer service), top left across from the icon
+    # buttons.
+    kids.append(button("Privacy", rt((0, 1), (0, 1), (0, 1), (20, -20), (150, 72)),
+                       S("menu.title.privacy", "隐私政策", "Privacy"),
+                       click([bind(MENU + "#PublisherMenuButtons", "OnClickYinsi")]), color=GREY, size=28))
+    kids.append(button("Service", rt((0, 1), (0, 1), (0, 1), (184, -20), (150, 72)),
+                       S("menu.title.service", "联系客服", "Support"),
+                       click([bind(MENU + "#PublisherMenuButtons", "OnClickKefu")]), color=GREY, size=28))
     # The developer options open over the title screen and go with it.
     kids.append(hidden_menu())
     return node("Title", [full(), {"type": "SlideInFromEdge", "offset": [0, -120], "duration": 0.3}], kids)
@@ -475,7 +483,7 @@ def achievement_row():
                             "lockedImage": "Lock#Image", "lockedSprite": "hud/hud/icon_lock"}],
             "children": [
                 node("Icon", [rt((0, 0.5), (0, 0.5), (0, 0.5), (10, 0), (72, 72)), img(WHITE, aspect=True)]),
-                # The title stops short of the lock in the corner.
+                # The title stops short of the lock in the top right corner (a long one shrinks to fit).
                 text_node("Name", rt((0, 0.5), (1, 1), (0, 0.5), (92, -2), (-136, -6)), "", 26, color=GOLD,
                           align="MiddleLeft"),
                 text_node("Desc", rt((0, 0), (1, 0.5), (0, 0.5), (92, 4), (-100, -4)), "", 18, align="MiddleLeft",
@@ -497,12 +505,14 @@ def achievements_list():
                click([bind(a + "#DelayedOpenUp", "Close"), bind(MENU + "#MainMenuStartUp", "ChangeToDefaultMenu")]),
                color=GREY, size=30, icon="hud/menus/chevron",
                flip=True),
-        node("View", [rt((0, 0), (1, 1), (0.5, 0.5), (0, -40), (-80, -200)),
+        # Five rows of 92 a column, 102 apart (500 high) in a view from below the back button (112 from the top)
+        # to 16 above the bottom: every row of a column is seen whole.
+        node("View", [rt((0, 0), (1, 1), (0.5, 0.5), (0, -48), (-80, -128)),
                       img("#00000000", raycast=True), {"type": "RectMask"},
                       {"type": "ScrollRect", "content": a + "/View/Content#RectTransform"}], [
             node("Content", [rt((0, 1), (0, 1), (0, 1), (0, 0), (2280, 520)),
                              {"type": "ShowAllAchievements", "baseAchievementBar": "@MenuAchievementRow",
-                              "achievements": a + "#Achievements", "rowHeight": 104, "rowsPerColumn": 5,
+                              "achievements": a + "#Achievements", "rowHeight": 102, "rowsPerColumn": 5,
                               "columnWidth": 384}]),
         ]),
     ], active=False)
@@ -559,6 +569,7 @@ def main_menu():
          "animationEvents": [bind(MENU + "#MainMenuStartUp", "ChangeToAchievementsMenu")]},
         {"type": "MatchSoundPlayers", "worldSoundEffect": "@MenuWorldSoundPlayer",
          "UISoundEffect": "@MenuUISoundPlayer"},
+        {"type": "PublisherMenuButtons"},
     ], [node("MenuMusic", [{"type": "AudioSource", "clip": "menu", "volume": 0.5, "loop": True, "playOnAwake": True}])])
     root = {"name": "_Scenes/MainMenu", "children": menu_scenery() + [controller, canvas]}
     lock = {"name": "MenuGeneralLock", "components": [full(), img("#0A0E14B8")], "children": [

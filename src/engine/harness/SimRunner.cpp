@@ -156,6 +156,8 @@ void SimRunner::RunDueEvents(World& world, const Scenario& s, int64_t frame) {
         std::string result = info->handler(a.args, ctx);
         WriteLine(out_, json{{"t", a.at}, {"result", {{"do", a.name}, {"result", result}}}});
     }
+    const size_t dumpsBefore = nextDump_;
+    const int64_t everyBefore = nextEvery_;
     while (nextDump_ < s.dumps.size() && s.dumps[nextDump_].frame <= frame) {
         const DumpRequest& d = s.dumps[nextDump_++];
         WriteLine(out_, json{{"t", d.t}, {"dump", StateDump::Make(world, s.dumpObjects)}});
@@ -167,6 +169,9 @@ void SimRunner::RunDueEvents(World& world, const Scenario& s, int64_t frame) {
             WriteLine(out_, json{{"t", t}, {"dump", StateDump::Make(world, s.dumpObjects)}});
         }
     }
+    // What a frame dumped reaches the reader at once, so a driver can follow a run while it goes (a test
+    // that stops the game service in the middle of a match).
+    if (nextDump_ != dumpsBefore || nextEvery_ != everyBefore) out_.flush();
     while (nextShot_ < s.screenshots.size() && s.screenshots[nextShot_].frame <= frame) {
         const ScreenshotRequest& r = s.screenshots[nextShot_++];
         try {

@@ -2,9 +2,13 @@
 
 #include "engine/text/StringTable.h"
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/publisher/LocalPublisher.h"
 #include "engine/ui/Image.h"
@@ -14,9 +18,34 @@ namespace tf {
 
 TF_DEFINE_COMPONENT(AdvertPage)
 
+namespace {
+
+// Percent-encodes everything but the unreserved characters (and '/' when `keepSlash`).
+std::string AdvertPageEncode(const std::string& text, bool keepSlash) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || (keepSlash && c == '/')) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void AdvertPage::HouseAd::VisitFields(FieldVisitor& v) {
     v("title", title);
     v("body", body);
+    v("sprite", sprite);
+}
+
+void AdvertPage::RewardPicture::VisitFields(FieldVisitor& v) {
+    v("id", id);
     v("sprite", sprite);
 }
 
@@ -27,12 +56,14 @@ void AdvertPage::VisitFields(FieldVisitor& v) {
     v("bodyLabel", bodyLabel);
     v("picture", picture);
     v("countdownLabel", countdownLabel);
+    v("linkButton", linkButton);
     v("closeDelay", closeDelay);
     v("videoSeconds", videoSeconds);
     v("countdownText", countdownText);
     v("rewardedText", rewardedText);
     v("link", link);
     v("houseAds", houseAds);
+    v("rewardPictures", rewardPictures);
     v("pausesGame", pausesGame);
 }
 
@@ -52,7 +83,11 @@ void AdvertPage::Begin(LocalPublisher& owner, const std::string& rewardId, int h
         if (Label* l = bodyLabel.Get()) l->SetText(ad.body);
         if (Image* i = picture.Get(); i && !ad.sprite.empty()) i->SetSprite(ad.sprite);
     }
+    for (const RewardPicture& r : rewardPictures)
+        if (r.id == rewardId)
+            if (Image* i = picture.Get(); i && !r.sprite.empty()) i->SetSprite(r.sprite);
     if (GameObject* close = closeButton.Get()) close->SetActive(closeDelay <= 0.f);
+    if (GameObject* button = linkButton.Get()) button->SetActive(!StringTable::Resolve(link).empty());
     RefreshCountdown();
 }
 
@@ -96,8 +131,25 @@ void AdvertPage::Close() {
         w->Destroy(&gameObject());
 }
 
+std::string AdvertPage::LinkAddress() const {
+    const std::string target = StringTable::Resolve(link);
+    if (target.empty() || target.find("://") != std::string::npos) return target;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path page = fs::absolute(fs::path(Paths::DataDir()) / target, ec).lexically_normal();
+    if (ec || !fs::is_regular_file(page, ec)) {
+        Log::Warning("[AdvertPage] " + gameObject().name + ": link \"" + target + "\" names no page in " +
+                     Paths::DataDir());
+        return "";
+    }
+    return "file://" + AdvertPageEncode(page.generic_string(), true) +
+           "?version=" + AdvertPageEncode(Application::Version(), false) +
+           "&saves=" + AdvertPageEncode(Paths::SaveDir(), false);
+}
+
 void AdvertPage::OpenLink() {
-    if (!link.empty()) Application::OpenURL(link);
+    const std::string address = LinkAddress();
+    if (!address.empty()) Application::OpenURL(address);
 }
 
 } // namespace tf

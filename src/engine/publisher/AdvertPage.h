@@ -6,7 +6,9 @@
 //  - a rewarded video counts `videoSeconds` down and pays its reward only when the count reaches zero; its
 //    close button appears after `closeDelay` seconds too, and closing before the end pays nothing;
 //  - the privacy and customer-service pages show their text at once with the close button, and the service
-//    page's link button opens `link` in the browser.
+//    page's link button (shown only when `link` is set) opens `link` in the browser. A link without "://" is
+//    a page shipped in the data folder ("publisher/service/zh.html"); it opens as a file address carrying the
+//    game's version and save folder (the page shows them, for a problem report).
 // Its times run on the unscaled clock: the game stands still while an advert is shown.
 #include <string>
 #include <vector>
@@ -30,17 +32,26 @@ public:
         void VisitFields(FieldVisitor& v);
     };
 
+    // A rewarded video's picture for one reward (the box keys show a key, not the gold coin).
+    struct RewardPicture {
+        std::string id;
+        std::string sprite; // "atlas/frame"
+        void VisitFields(FieldVisitor& v);
+    };
+
     Ref<GameObject> closeButton;
     Ref<Label> titleLabel;
     Ref<Label> bodyLabel;
     Ref<Image> picture;
     Ref<Label> countdownLabel;
+    Ref<GameObject> linkButton; // shown when `link` is set
     float closeDelay = 3.f;
     float videoSeconds = 0.f;      // above 0: a rewarded video of this length
     std::string countdownText;     // "{0}" becomes the seconds left
     std::string rewardedText;      // after the video has run to the end
-    std::string link;              // opened by OpenLink
+    std::string link;              // opened by OpenLink: an address, or a page below the data folder
     std::vector<HouseAd> houseAds; // interstitials: shown in turn
+    std::vector<RewardPicture> rewardPictures;
     bool pausesGame = true;
 
     void VisitFields(FieldVisitor& v) override;
@@ -56,6 +67,10 @@ public:
     void OpenLink();
     // Harness and tests: the video's clock jumps to its end (the reward follows in the same call).
     void WatchToEnd();
+
+    // The address OpenLink opens: `link` itself, or for a page of the data folder its file address with
+    // "?version=...&saves=..." (empty, with a warning, when that page does not exist).
+    std::string LinkAddress() const;
 
     bool IsVideo() const { return videoSeconds > 0; }
     bool Completed() const { return completed_; }

@@ -15,6 +15,7 @@
 #include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/persistence/Achievements.h"
 #include "game/rules/persistence/SaveManager.h"
+#include "game/scenes/GameServiceAwait.h"
 
 namespace tf::game {
 
@@ -57,9 +58,11 @@ json DumpGameService(World& w) {
     GameServices* services = GameServices::Get();
     json reported = json::array();
     if (AchievementManager* m = w.FindObjectOfType<AchievementManager>(true))
-        for (const auto& id : m->Reported()) reported.push_back(id);
+        for (const auto& id : m->Reported())
+            reported.push_back(id);
     if (SocialLogin* s = w.FindObjectOfType<SocialLogin>(true))
-        for (const auto& id : s->Reported()) reported.push_back(id);
+        for (const auto& id : s->Reported())
+            reported.push_back(id);
     return {{"signedIn", services && services->IsSignedIn()},
             {"setupFlag", SaveManager::TheStore().GetInt("GPSETUP", 0)},
             {"reported", reported}};
@@ -69,7 +72,9 @@ json DumpGameService(World& w) {
 
 void AchievementsHarness::Register() {
     ScenarioParser::AddField(ScenarioField::Object(
-        "gameService", "a local game service for the run: {\"port\", \"program\", \"catalog\", \"db\", \"player\"}"));
+        "gameService",
+        "a local game service for the run: {\"port\", \"program\", \"catalog\", \"db\", \"player\", "
+        "\"awaitAnswers\"}"));
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
@@ -86,16 +91,26 @@ void AchievementsHarness::Register() {
             config.port = s.value("port", config.port);
             config.player = s.value("player", std::string("Player"));
             if (s.contains("program")) {
-                config.program = s["program"].is_boolean() ? (s["program"].get<bool>() ? HarnessGamesProgram() : "")
-                                                           : s["program"].get<std::string>();
+                config.program = s["program"].is_boolean()
+                                     ? (s["program"].get<bool>() ? HarnessGamesProgram() : "")
+                                     : s["program"].get<std::string>();
             }
-            config.programArgs = {"--catalog", s.value("catalog", Achievements::DataFolder() + "/persistence/achievements.json"),
-                                  "--idle-exit", "120"};
+            config.programArgs = {
+                "--catalog",
+                s.value("catalog", Achievements::DataFolder() + "/persistence/achievements.json"),
+                "--idle-exit", "120"};
             if (s.contains("db")) {
                 config.programArgs.push_back("--db");
                 config.programArgs.push_back(s["db"].get<std::string>());
             }
             GameServices::Install(std::make_unique<LocalGameServices>(config));
+            // The run waits for each frame's answers (on the wall clock), so its outcome does not depend on
+            // how fast the machine runs the frames.
+            if (s.value("awaitAnswers", false)) {
+                GameObject* await = world.CreateObject("GameServiceAwait");
+                await->AddComponent<GameServiceAwait>();
+                world.DontDestroyOnLoad(await);
+            }
             // The client goes with the run.
             return std::shared_ptr<void>(new std::shared_ptr<void>(std::move(before)), [](void* p) {
                 GameServices::Install(nullptr);

@@ -6,6 +6,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/presentation/publisher/PublisherTypes.h"
 #include "game/scenes/GameTypes.h"
 
 namespace tf::game {
@@ -15,7 +16,18 @@ void FrontDoorScenes::Register() {
     SceneManager::RegisterScene(kConsentScene,
                                 [](World& w) { Build(w, kConsentScene, "publisher/consent"); });
     SceneManager::RegisterScene(kSplashScene, [](World& w) { Build(w, kSplashScene, "publisher/splash"); });
-    SceneManager::RegisterScene(kMainMenuScene, [](World& w) { Build(w, kMainMenuScene, "menu"); });
+    SceneManager::RegisterScene(kMainMenuScene, [](World& w) {
+        LoadPublisherStandIn(w);
+        Build(w, kMainMenuScene, "menu");
+    });
+}
+
+void FrontDoorScenes::LoadPublisherStandIn(World& world) {
+    if (world.FindTemplate("PublisherStandIn")) return;
+    ObjectLoader loader(world);
+    loader.LoadFile(tf::Paths::DataDir() + "/publisher/stand_in.json");
+    loader.Finish();
+    PreparePublisherTemplates(world);
 }
 
 void FrontDoorScenes::Build(World& world, const std::string& sceneName, const std::string& folder) {

@@ -67,6 +67,13 @@ Team* PlayerTeam(World& world) {
     return gm ? gm->player.Get() : nullptr;
 }
 
+// The side an action names ("side": "player" or "ai"; the player's without it).
+Team* MatchHarnessSideTeam(World& world, const json& args) {
+    GameManager* gm = FindGame(world);
+    if (!gm) return nullptr;
+    return args.value("side", std::string("player")) == "ai" ? gm->AI.Get() : gm->player.Get();
+}
+
 const char* kNoMatch = "NoMatchRunning";
 } // namespace
 
@@ -259,8 +266,8 @@ void MatchHarness::Register() {
         "the player queues a unit of the current age (QueueUnitResult)");
     ActionRegistry::Register(
         "evolve",
-        [](const json&, ActionContext& ctx) -> std::string {
-            Team* team = PlayerTeam(ctx.world);
+        [](const json& args, ActionContext& ctx) -> std::string {
+            Team* team = MatchHarnessSideTeam(ctx.world, args);
             if (!team) return kNoMatch;
             std::string result;
             int id = team->didAttemptUpgradeAgeDelegate.Add(
@@ -269,7 +276,8 @@ void MatchHarness::Register() {
             team->didAttemptUpgradeAgeDelegate.Remove(id);
             return result;
         },
-        {}, "the player evolves to the next age (UpgradeAgeResult)");
+        {ScenarioField::String("side", "whose side (the player's without it)", {"player", "ai"})},
+        "the player (or \"side\": \"ai\") evolves to the next age (UpgradeAgeResult)");
     ActionRegistry::Register(
         "research",
         [](const json& args, ActionContext& ctx) -> std::string {
@@ -295,8 +303,8 @@ void MatchHarness::Register() {
         "the player buys a research level (PerformResearchResult)");
     ActionRegistry::Register(
         "cast",
-        [](const json&, ActionContext& ctx) -> std::string {
-            Team* team = PlayerTeam(ctx.world);
+        [](const json& args, ActionContext& ctx) -> std::string {
+            Team* team = MatchHarnessSideTeam(ctx.world, args);
             if (!team) return kNoMatch;
             if (!team->CurrentSpell()) return "NoSpellForAge";
             std::string result;
@@ -306,7 +314,8 @@ void MatchHarness::Register() {
             team->didAttemptCastSpellDelegate.Remove(id);
             return result;
         },
-        {}, "the player casts the current age's special spell (CastSpellResult)");
+        {ScenarioField::String("side", "whose side (the player's without it)", {"player", "ai"})},
+        "the player (or \"side\": \"ai\") casts the current age's special spell (CastSpellResult)");
     ActionRegistry::Register(
         "pause",
         [](const json&, ActionContext&) -> std::string {

@@ -2,11 +2,20 @@
 // page at a time, the game stands still while an advert is shown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/World.h"
 #include "engine/publisher/AdvertPage.h"
 #include "engine/publisher/GameEntry.h"
 #include "engine/publisher/LocalPublisher.h"
+#include "engine/ui/Image.h"
 
 namespace tf {
 namespace {
@@ -80,6 +89,25 @@ TEST_F(LocalPublisherTest, ARewardedVideoPaysOnceWhenItRunsToTheEnd) {
     EXPECT_EQ(probe->paid, 1);
 }
 
+// A reward with a picture of its own shows it; any other reward keeps the page's picture.
+TEST_F(LocalPublisherTest, ARewardedVideoShowsThePictureOfItsReward) {
+    GameObject* t = Publisher().rewardedPage.Get();
+    AdvertPage* tp = t->GetComponent<AdvertPage>();
+    GameObject* pic = world.CreateTemplateChild("Picture", &t->transform());
+    tp->picture = pic->AddComponent<Image>();
+    tp->picture->SetSprite("hud/hud/coin");
+    tp->rewardPictures = {{"box_key", "hud/menus/gem"}};
+    for (const auto& [reward, sprite] :
+         {std::pair<const char*, const char*>{"box_key", "hud/menus/gem"}, {"1001", "hud/hud/coin"}}) {
+        SCOPED_TRACE(reward);
+        GameEntry::Ad().ShowRewardedVideoAd(reward);
+        ASSERT_NE(Shown(), nullptr);
+        EXPECT_EQ(Shown()->picture->sprite, sprite);
+        Shown()->Close();
+        world.Step();
+    }
+}
+
 TEST_F(LocalPublisherTest, ClosingARewardedVideoEarlyPaysNothing) {
     GameEntry::Ad().ShowRewardedVideoAd("1001");
     Seconds(1.f);
@@ -145,6 +173,66 @@ TEST_F(LocalPublisherTest, APageWithoutItsTemplateShowsNothing) {
     GameEntry::Antiaddiction().ContactCustomerService(); // no service page in this set-up
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.f);
+}
+
+// The service page's link: an address opens as it is; a page of the data folder opens as its file address
+// with the version and the save folder; a page that is not there opens nothing and says so; no link, no
+// button.
+TEST_F(LocalPublisherTest, TheServicePageLinkOpensAnAddressOrAPageOfTheDataFolder) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("tf_service_link_" + std::to_string(::getpid()));
+    fs::create_directories(data / "publisher" / "service");
+    std::ofstream(data / "publisher" / "service" / "zh.html") << "<p>联系客服</p>";
+    ::setenv("TIMEFRONT_DATA_DIR", data.c_str(), 1);
+    const std::string saves = (data / "my saves").generic_string();
+    ::setenv("TIMEFRONT_SAVE_DIR", saves.c_str(), 1);
+    Paths::Reset();
+    const std::string version = Application::Version();
+    struct Case {
+        const char* link;
+        std::string opened; // "" when nothing opens
+        bool buttonShown;
+        bool warns;
+    };
+    const std::string page = "file://" + (data / "publisher" / "service" / "zh.html").generic_string();
+    std::string savesQuery; // the save folder as the query carries it
+    for (char ch : saves)
+        savesQuery += ch == '/' ? std::string("%2F") : ch == ' ' ? std::string("%20") : std::string(1, ch);
+    const Case cases[] = {
+        {"https://example.org/issues", "https://example.org/issues", true, false},
+        {"publisher/service/zh.html", page + "?version=" + version + "&saves=" + savesQuery, true, false},
+        {"publisher/service/missing.html", "", true, true},
+        {"", "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        GameObject* t = Page("Service", 0.f, 0.f);
+        AdvertPage* tp = t->GetComponent<AdvertPage>();
+        tp->link = c.link;
+        tp->linkButton = world.CreateTemplateChild("Link", &t->transform());
+        tp->linkButton->SetActive(false);
+        Publisher().servicePage = t;
+        GameEntry::Antiaddiction().ContactCustomerService();
+        AdvertPage* shown = Shown();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->linkButton->activeSelf(), c.buttonShown);
+        const size_t urlsBefore = Application::OpenedURLs().size();
+        const int warningsBefore = Log::CountLevel(LogLevel::Warning);
+        shown->OpenLink();
+        if (c.opened.empty()) {
+            EXPECT_EQ(Application::OpenedURLs().size(), urlsBefore);
+        } else {
+            ASSERT_EQ(Application::OpenedURLs().size(), urlsBefore + 1);
+            EXPECT_EQ(Application::OpenedURLs().back(), c.opened);
+        }
+        EXPECT_EQ(Log::CountLevel(LogLevel::Warning) > warningsBefore, c.warns);
+        shown->Close();
+        world.Step();
+    }
+    ::unsetenv("TIMEFRONT_DATA_DIR");
+    ::unsetenv("TIMEFRONT_SAVE_DIR");
+    Paths::Reset();
+    fs::remove_all(data);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/publisher/AdvertPage.h"
+#include "engine/publisher/LocalPublisher.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/text/StringTable.h"
@@ -20,6 +22,7 @@
 #include "game/presentation/menus/MainMenuStartUp.h"
 #include "game/presentation/menus/MenuCameraHandler.h"
 #include "game/presentation/publisher/StartUiManage.h"
+#include "game/rules/core/ConstantData.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/persistence/SaveManager.h"
@@ -108,6 +111,33 @@ TEST_F(FrontDoor, TheScenesAreRegisteredInTheOrderOfTheFlow) {
     EXPECT_EQ(SceneManager::BuildIndexOf(FrontDoorScenes::kSplashScene), 1);
     EXPECT_EQ(SceneManager::BuildIndexOf(FrontDoorScenes::kMainMenuScene), 2);
     EXPECT_EQ(SceneManager::BuildIndexOf(GameWorldScene::kSceneName), 3);
+}
+
+// The title's 隐私政策 and 联系客服 open the publisher's pages before any match has loaded its data: the
+// privacy page with the consent screen's text, the service page with its link to the shipped contact page.
+TEST_F(FrontDoor, ThePrivacyAndServiceButtonsOpenThePublisherPagesFromTheMenu) {
+    Open(FrontDoorScenes::kMainMenuScene);
+    Press("Privacy");
+    LocalPublisher* publisher = LocalPublisher::Instance();
+    ASSERT_NE(publisher->ShownPage(), nullptr);
+    EXPECT_EQ(publisher->ShownKind(), "privacy");
+    ASSERT_NE(publisher->ShownPage()->bodyLabel.Get(), nullptr);
+    EXPECT_EQ(publisher->ShownPage()->bodyLabel->Text(), StringTable::Resolve(ConstantData::AgreeString()));
+    publisher->ShownPage()->Close();
+    Steps(2);
+    EXPECT_EQ(publisher->ShownPage(), nullptr);
+
+    Press("Service");
+    AdvertPage* service = publisher->ShownPage();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(publisher->ShownKind(), "service");
+    ASSERT_NE(service->linkButton.Get(), nullptr);
+    EXPECT_TRUE(service->linkButton->activeInHierarchy());
+    const std::string address = service->LinkAddress();
+    EXPECT_EQ(address.rfind("file://", 0), 0u) << address;
+    EXPECT_NE(address.find("/publisher/service/zh.html?version="), std::string::npos) << address;
+    service->Close();
+    Steps(2);
 }
 
 TEST_F(FrontDoor, RefusingKeepsTheFormAndAgreeingShowsTheSplashThenTheLogoSplash) {
