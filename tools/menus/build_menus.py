@@ -176,32 +176,9 @@ DIFFICULTIES = [(S("menu.difficulty.easy", "简单", "Easy"),
                 (S("menu.difficulty.insane", "疯狂", "Insane"),
                  S("menu.difficulty.insane.hint", "只有高手才能存活", "Only the best survive"), 4, RED)]
 
-GENERALS_TEXT = [
-    ("BromTheBasher", 1, "重锤布罗姆", "Brom the Basher", "石器时代的部落首领，挥舞巨棒冲在最前面。先拿他练练手。",
-     "A Stone Age chieftain who charges in front, swinging a huge club. Warm up on him first."),
-    ("GeneralGerard", 2, "杰拉德将军", "General Gerard", "古典时代的军团统帅，阵型严整，弓手众多。",
-     "A legion commander of the classical age: tight ranks and many archers."),
-    ("Hannibal", 3, "汉尼拔", "Hannibal", "率领战象翻山越岭的名将，擅长突袭。",
-     "The great captain who led war elephants over the mountains; a master of the surprise attack."),
-    ("Ramnificant", 4, "拉姆尼菲森", "Ramnificent", "骑士时代的攻城专家，投石车从不停歇。",
-     "A siege expert of the age of knights whose catapults never rest."),
-    ("GongasKang", 5, "冈加斯·康", "Gongas Kang", "火药时代的铁骑首领，来去如风。",
-     "An iron cavalry leader of the gunpowder age who comes and goes like the wind."),
-    ("LeonTheLord", 6, "领主莱昂", "Leon the Lord", "手握火枪的贵族，炮火覆盖整个战场。",
-     "A musket-wielding noble whose guns cover the whole field."),
-    ("Rasputin", 7, "拉斯普京", "Rasputin", "神秘的谋士，他的士兵怎么打都不倒。",
-     "A mysterious schemer whose soldiers will not fall, however hard you hit them."),
-    ("StalisovTheSupreme", 8, "至高者斯塔里索夫", "Stalisov the Supreme", "坦克与大炮组成的钢铁洪流。",
-     "A steel flood of tanks and big guns."),
-    ("Voltornator", 9, "沃尔托纳特", "Voltornator", "来自未来的机器统帅，电光四射。",
-     "A machine commander from the future, crackling with lightning."),
-    ("Hades", 10, "哈迪斯", "Hades", "来自冥界的终极对手。", "The final foe, from the underworld."),
-]
-GENERALS = [(enum, n, S("general.%s.name" % enum, zh, en), S("general.%s.desc" % enum, zd, ed))
-            for enum, n, zh, en, zd, ed in GENERALS_TEXT]
-LOCKED = S("menu.generals.locked", "尚未解锁：击败更多将军后才能挑战。", "Locked: beat more generals to challenge him.")
-LOCKED_HADES = S("menu.generals.locked_hades", "尚未解锁：赢得一场标准战役后才能挑战。",
-                 "Locked: win a standard battle to challenge him.")
+# The generals in their ladder order; each one's name and texts live with him (data/strings/*/generals.json).
+GENERALS = [("BromTheBasher", 1), ("GeneralGerard", 2), ("Hannibal", 3), ("Ramnificant", 4), ("GongasKang", 5),
+            ("LeonTheLord", 6), ("Rasputin", 7), ("StalisovTheSupreme", 8), ("Voltornator", 9), ("Hades", 10)]
 
 CREDITS = S("menu.credits.text", """<color=#FFE9A8FF>制作</color>
 时空前线开发组：设计、程序、美术、音乐与音效
@@ -326,7 +303,7 @@ def difficulty_screen():
 
 def generals_screen():
     kids = []
-    for i, (enum, n, _, _) in enumerate(GENERALS):
+    for i, (enum, n) in enumerate(GENERALS):
         row, colm = divmod(i, 5)
         x, y = -400 + colm * 200, 90 - row * 176
         # A general's name and texts are his own (data/ai/generals.json names them; data/strings/*/generals.json
