@@ -35,7 +35,8 @@ public:
     static bool IsHeadless();
     static void SetHeadless(bool headless);
     // A headless run that draws nothing (no screenshots, no taps or keys on the interface): scene builders
-    // leave out what only shows (the HUD, sky, parallax, particles). Never read by the match rules.
+    // leave out what only shows (the HUD, sky, parallax, particles). Nothing that decides a match reads it:
+    // the rules ask it only before making what is only seen (a unit's hit sparks).
     static bool DrawsNothing();
     static void SetDrawsNothing(bool nothing);
     static LocalDateTime Now();

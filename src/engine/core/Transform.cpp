@@ -86,13 +86,22 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        localDirty_ = true;
     }
     bool nowActive = owner_->activeInHierarchy();
     if (!owner_->IsTemplate()) owner_->world().HierarchyActiveChanged(*owner_, wasActive, nowActive);
 }
 
+const Mat4& Transform::LocalMatrix() const {
+    if (localDirty_) {
+        localMatrix_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        localDirty_ = false;
+    }
+    return localMatrix_;
+}
+
 Mat4 Transform::LocalToWorld() const {
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    const Mat4& local = LocalMatrix();
     return parent_ ? parent_->LocalToWorld() * local : local;
 }
 
@@ -102,6 +111,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->WorldToLocal().MultiplyPoint(p) : p;
+    localDirty_ = true;
 }
 
 Quat Transform::rotation() const {
@@ -110,6 +120,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat q) {
     localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q.Normalized();
+    localDirty_ = true;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -121,9 +132,10 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::Rotate(Vec3 e, Space space) {
     Quat r = Quat::Euler(e);
-    if (space == Space::Self)
+    if (space == Space::Self) {
         localRotation_ = (localRotation_ * r).Normalized();
-    else
+        localDirty_ = true;
+    } else
         SetRotation(r * rotation());
 }
 

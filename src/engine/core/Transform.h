@@ -37,13 +37,25 @@ public:
 
     // Local values.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        localDirty_ = true;
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q.Normalized();
+        localDirty_ = true;
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(Vec3 e) {
+        localRotation_ = Quat::Euler(e);
+        localDirty_ = true;
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        localDirty_ = true;
+    }
 
     // World values.
     Mat4 LocalToWorld() const;
@@ -80,6 +92,11 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    // TRS of the three above, made again only after one of them changed (every write sets localDirty_): the
+    // world matrix of an object is the product of its chain's local matrices, asked for many times a frame.
+    const Mat4& LocalMatrix() const;
+    mutable Mat4 localMatrix_{};
+    mutable bool localDirty_ = true;
 };
 
 } // namespace tf

@@ -96,6 +96,7 @@ GameObject* World::CloneTree(const GameObject& src, Transform* parent, bool isTe
     o->transform_.localPosition_ = src.transform_.localPosition_;
     o->transform_.localRotation_ = src.transform_.localRotation_;
     o->transform_.localScale_ = src.transform_.localScale_;
+    o->transform_.localDirty_ = true;
     if (parent) {
         o->transform_.parent_ = parent;
         parent->children_.push_back(&o->transform_);

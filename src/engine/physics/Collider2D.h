@@ -70,9 +70,9 @@ private:
     bool needsBuild_ = true;          // rebuild the fixture at the next sync
     bool builtTrigger_ = false;       // isTrigger when the fixture was built
     float builtFriction_ = 0, builtBounciness_ = 0;
-    bool invalidLogged_ = false; // the "bad shape" error was logged once
-    uint32_t generation_ = 0;    // bumped whenever the shape is removed (drops buffered contacts)
-    uint64_t resolvedEpoch_ = 0; // rigidbody epoch of the last carrier resolution
+    bool invalidLogged_ = false;   // the "bad shape" error was logged once
+    uint32_t generation_ = 0;      // bumped whenever the shape is removed (drops buffered contacts)
+    bool carrierResolved_ = false; // carrier_ found for resolvedParent_ / resolvedRoot_ and the bodies there
     const void* resolvedParent_ = nullptr;
     const void* resolvedRoot_ = nullptr;
     Affine2 lastWorld_{}; // object affine at the last sync (own bodies: teleport when it moves)

@@ -335,7 +335,7 @@ void PhysicsWorld::Register(Collider2D& c) {
     c.physics_ = this;
     c.carrier_ = nullptr;
     c.needsBuild_ = true;
-    c.resolvedEpoch_ = 0;
+    c.carrierResolved_ = false;
     c.invalidLogged_ = false;
     InsertById(colliders_, &c);
 }
@@ -358,7 +358,7 @@ void PhysicsWorld::Register(Rigidbody2D& rb) {
     rb.physics_ = this;
     InsertById(bodies_, &rb);
     CreateBody(rb);
-    ++carrierEpoch_;
+    ForgetCarriersBeside(rb);
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& rb) {
@@ -374,7 +374,15 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
     rb.angularVelocity_ = 0;
     rb.physics_ = nullptr;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &rb), bodies_.end());
-    ++carrierEpoch_;
+    ForgetCarriersBeside(rb);
+}
+
+void PhysicsWorld::ForgetCarriersBeside(const Rigidbody2D& rb) {
+    const Transform* root = &rb.transform();
+    while (root->parent())
+        root = root->parent();
+    for (Collider2D* c : colliders_)
+        if (c->resolvedRoot_ == root) c->carrierResolved_ = false;
 }
 
 Rigidbody2D* PhysicsWorld::FindCarrier(const Collider2D& c) const {
@@ -634,8 +642,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     const Transform* root = &tr;
     while (root->parent())
         root = root->parent();
-    if (c.resolvedEpoch_ != carrierEpoch_ || parent != c.resolvedParent_ || root != c.resolvedRoot_) {
-        c.resolvedEpoch_ = carrierEpoch_;
+    if (!c.carrierResolved_ || parent != c.resolvedParent_ || root != c.resolvedRoot_) {
+        c.carrierResolved_ = true;
         c.resolvedParent_ = parent;
         c.resolvedRoot_ = root;
         Rigidbody2D* want = FindCarrier(c);

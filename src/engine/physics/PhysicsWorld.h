@@ -99,6 +99,9 @@ public:
     void Unregister(Rigidbody2D& rb);
     // The nearest registered rigidbody on the collider's object or its parents.
     Rigidbody2D* FindCarrier(const Collider2D& c) const;
+    // A rigidbody came or went: the colliders that may ride on it (those in its tree: a body carries only the
+    // colliders under it) look for their carrier again at the next sync, the others keep theirs.
+    void ForgetCarriersBeside(const Rigidbody2D& rb);
     bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
 
 private:
@@ -136,7 +139,6 @@ private:
     std::vector<PendingContact> deliverBatch_; // DeliverContacts' scratch, kept for its buffers
     std::vector<Component*> deliverComps_;
     std::vector<RefBase> deliverRefs_;
-    uint64_t carrierEpoch_ = 1; // bumped when rigidbodies come and go
     bool stepping_ = false;
     bool delivering_ = false;
 };

@@ -90,7 +90,7 @@ std::string PrefPath(std::string& error) {
 
 class Store::Impl {
 public:
-    explicit Impl(std::string file);
+    Impl(std::string file, Durability durability);
     ~Impl() {
         FlushAtExit();
         Close();
@@ -98,6 +98,7 @@ public:
 
     std::string path;
     bool persistent = false;
+    Durability durability = Durability::Synced;
 
     // The row of `key` (found = false when missing or unreadable); valid until the next call.
     const Row& Read(const std::string& key);
@@ -156,7 +157,7 @@ private:
     const Row unreadable_;
 };
 
-Store::Impl::Impl(std::string file) : path(std::move(file)) {
+Store::Impl::Impl(std::string file, Durability wanted) : path(std::move(file)), durability(wanted) {
     if (path.empty()) {
         std::string error;
         path = PrefPath(error);
@@ -336,7 +337,8 @@ Store::Impl::OpenResult Store::Impl::Open(const std::string& file, bool memory, 
         if (r != OpenResult::Ok) return r;
         if (mode != "wal")
             Log::Warning("Store: " + file + " stays in " + mode + " journal mode (WAL unavailable)");
-        r = Step("PRAGMA synchronous=FULL", nullptr, reason, false);
+        r = Step(durability == Durability::Synced ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF",
+                 nullptr, reason, false);
         if (r != OpenResult::Ok) return r;
     }
     OpenResult r =
@@ -584,7 +586,8 @@ void Store::Impl::DeleteAll() {
     if (queued || !pending_.empty()) clearedPending_ = true;
 }
 
-Store::Store(std::string path) : impl_(std::make_unique<Impl>(std::move(path))) {}
+Store::Store(std::string path, Durability durability)
+    : impl_(std::make_unique<Impl>(std::move(path), durability)) {}
 Store::~Store() = default;
 
 std::string Store::DefaultPath() {

@@ -40,8 +40,15 @@ namespace tf {
 
 class Store {
 public:
+    // How far a committed write is kept. Synced (the player's store): on disk when the call returns, across
+    // a power cut. Unsynced (a scratch store, the harness's own file): the operating system writes it out
+    // in its own time; a crash of the program loses nothing, a power cut may lose or damage the file. A
+    // synced write waits for the disk (milliseconds), so a headless run that writes a few thousand times a
+    // match would spend much of its time there.
+    enum class Durability { Synced, Unsynced };
+
     // Opens (creating if needed) the store file at `path`; empty means DefaultPath().
-    explicit Store(std::string path = "");
+    explicit Store(std::string path = "", Durability durability = Durability::Synced);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;

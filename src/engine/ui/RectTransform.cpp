@@ -137,6 +137,20 @@ void RectTransform::ApplySelf() {
     transform().SetLocalPosition(p);
 }
 
+void RectTransform::SetParentKeepingRect(Transform* newParent) {
+    // The rectangle is in its own local space, and SetParent keeps the world scale: its size stays.
+    const Vec2 keep = size();
+    transform().SetParent(newParent, true);
+    const RectTransform* parent = ParentRect();
+    if (!parent) return;
+    anchorMin = anchorMax = {0.5f, 0.5f};
+    sizeDelta = keep;
+    const FloatRect pr = parent->rect();
+    const Vec3 p = transform().localPosition(); // the kept place, in the new parent's space
+    anchoredPosition = {p.x - (pr.x + pr.w * 0.5f), p.y - (pr.y + pr.h * 0.5f)};
+    ApplyLayout();
+}
+
 void RectTransform::ApplyLayout() {
     if (!HasGameObject()) return;
     ApplySelf();

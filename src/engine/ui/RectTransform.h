@@ -68,6 +68,12 @@ public:
     // A screen point in this rectangle's local space; false without a canvas.
     bool ScreenToLocalPoint(Vec2 screen, Vec2& local) const;
 
+    // Moves this rectangle under `newParent` keeping its place and size on screen. Its anchors become one
+    // point (the new parent's centre), so a rectangle stretched over its old parent does not take the new
+    // parent's size (a stretched label moved up the hierarchy would otherwise cover the whole screen and
+    // draw at its edge).
+    void SetParentKeepingRect(Transform* newParent);
+
     // The parent's RectTransform, or null for a layout root (a canvas).
     RectTransform* ParentRect() const;
     // The canvas this rectangle belongs to (nearest in the parent chain), or null.

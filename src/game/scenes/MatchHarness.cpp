@@ -93,8 +93,12 @@ void MatchHarness::ApplyScenario(const Scenario& scenario) {
     const json& setup = scenario.values;
     // A scenario without a store of its own must not play with the player's settings and records (a tap
     // scenario once switched the player's sound off): it gets the harness's own file beside the player's.
-    SaveManager::SetStorePath(setup.contains("store") ? setup["store"].get<std::string>()
-                                                      : MatchHarness::DefaultStorePath());
+    // The harness's own file is scratch: its writes are left to the operating system (a durable write waits
+    // for the disk, and a headless match writes its damage totals once a second of game time).
+    if (setup.contains("store"))
+        SaveManager::SetStorePath(setup["store"].get<std::string>());
+    else
+        SaveManager::SetStorePath(MatchHarness::DefaultStorePath(), Store::Durability::Unsynced);
     SaveManager::ApplyStoredLanguage(); // as the game does at start: the store's language
     // The first-match tutorial would pause every scenario behind its page; one that wants it sets
     // "settings": {"showTutorial": true}.

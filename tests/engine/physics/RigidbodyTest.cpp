@@ -136,6 +136,45 @@ TEST(Rigidbody, AddedAndRemovedAtRunTime) {
     EXPECT_EQ(Probe(zone).hits.size(), before + 1);
 }
 
+// A body that comes or goes anywhere in a collider's tree (its root, an object between) takes the collider on
+// or gives it back; one in another tree leaves it where it is.
+TEST(Rigidbody, ABodyAddedOrRemovedInATreeCarriesTheCollidersUnderItOnly) {
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(level == 0 ? "body on the root" : "body on the object between");
+        PhysicsScene s;
+        GameObject* root = s.world.CreateObject("Root");
+        GameObject* middle = s.world.CreateObject("Middle", &root->transform());
+        GameObject* leaf = s.world.CreateObject("Leaf", &middle->transform());
+        auto* circle = leaf->AddComponent<CircleCollider2D>();
+        GameObject* other = s.world.CreateObject("Other");
+        other->transform().SetPosition(Vec3{10, 0, 0});
+        auto* otherBody = other->AddComponent<Rigidbody2D>();
+        auto* otherCircle =
+            s.world.CreateObject("OtherShape", &other->transform())->AddComponent<CircleCollider2D>();
+        s.Steps(1);
+        EXPECT_EQ(circle->attachedRigidbody(), nullptr);
+        EXPECT_EQ(otherCircle->attachedRigidbody(), otherBody);
+
+        auto* rb = (level == 0 ? root : middle)->AddComponent<Rigidbody2D>();
+        s.Steps(1);
+        EXPECT_EQ(circle->attachedRigidbody(), rb);
+        EXPECT_EQ(otherCircle->attachedRigidbody(), otherBody);
+        EXPECT_LT(leaf->transform().position().y, 0); // falling with the body
+
+        s.world.Destroy(rb);
+        s.Steps(1);
+        EXPECT_EQ(circle->attachedRigidbody(), nullptr);
+        EXPECT_EQ(otherCircle->attachedRigidbody(), otherBody);
+        const float y = leaf->transform().position().y;
+        s.Steps(10);
+        EXPECT_EQ(leaf->transform().position().y, y); // transform-driven again
+        EXPECT_EQ(s.physics.OverlapPoint({0, y}), circle);
+        s.world.Destroy(otherBody);
+        s.Steps(1);
+        EXPECT_EQ(otherCircle->attachedRigidbody(), nullptr);
+    }
+}
+
 TEST(Rigidbody, KinematicMovesByItsVelocityAndPushesDynamics) {
     PhysicsScene s;
     s.physics.SetGravity({0, 0});

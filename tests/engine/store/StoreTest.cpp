@@ -185,54 +185,62 @@ TEST_F(StoreTest, DefaultsOverwritesKindsAndDeletes) {
 
 // A child writes "k<i>" = i and reports i on a pipe after each SetInt returns; it is killed mid-burst. Every
 // reported key must be in the file afterwards, and nothing past the one write that may have been in flight.
+// A program killed in the middle of a burst of writes loses none it was told were done, whether the store
+// syncs each write to the disk or leaves that to the operating system (a scratch store).
 TEST_F(StoreTest, KeepsEveryAcknowledgedWriteWhenKilled) {
     constexpr int kWrites = 5000;
-    for (int killAfter : {1, 250, 900}) {
-        SCOPED_TRACE("killed after " + std::to_string(killAfter) + " acknowledgements");
-        const std::string file = dir + "/kill-" + std::to_string(killAfter) + ".db";
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            Store s(file);
-            if (!s.IsPersistent()) _exit(2);
-            for (int i = 0; i < kWrites; ++i) {
-                s.SetInt("k" + std::to_string(i), i);
-                if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+    for (const Store::Durability durability : {Store::Durability::Synced, Store::Durability::Unsynced})
+        for (int killAfter : {1, 250, 900}) {
+            const bool synced = durability == Store::Durability::Synced;
+            SCOPED_TRACE(std::string(synced ? "synced" : "unsynced") + ", killed after " +
+                         std::to_string(killAfter) + " acknowledgements");
+            const std::string file =
+                dir + "/kill-" + (synced ? "synced-" : "unsynced-") + std::to_string(killAfter) + ".db";
+            int fds[2];
+            ASSERT_EQ(pipe(fds), 0);
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(fds[0]);
+                Store s(file, durability);
+                if (!s.IsPersistent()) _exit(2);
+                for (int i = 0; i < kWrites; ++i) {
+                    s.SetInt("k" + std::to_string(i), i);
+                    if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+                }
+                // A fast store may be done before the kill comes: it waits for it, never closing the file.
+                for (;;)
+                    pause();
             }
-            _exit(0);
-        }
-        close(fds[1]);
-        int last = -1, count = 0, value = 0;
-        while (count < killAfter &&
-               read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) {
-            last = value;
-            ++count;
-        }
-        kill(child, SIGKILL);
-        // Acknowledgements already in the pipe count too: their writes had returned.
-        while (read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value))
-            last = value;
-        close(fds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "child ended with status " << status;
-        ASSERT_GE(last, killAfter - 1);
+            close(fds[1]);
+            int last = -1, count = 0, value = 0;
+            while (count < killAfter &&
+                   read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) {
+                last = value;
+                ++count;
+            }
+            kill(child, SIGKILL);
+            // Acknowledgements already in the pipe count too: their writes had returned.
+            while (read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value))
+                last = value;
+            close(fds[0]);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                << "child ended with status " << status;
+            ASSERT_GE(last, killAfter - 1);
 
-        Log::Clear();
-        Store s(file);
-        ASSERT_TRUE(s.IsPersistent());
-        int lost = 0;
-        for (int i = 0; i <= last; ++i)
-            if (s.GetInt("k" + std::to_string(i), -1) != i) ++lost;
-        EXPECT_EQ(lost, 0) << "of " << last + 1 << " acknowledged writes";
-        for (int i = last + 2; i < kWrites; ++i)
-            ASSERT_FALSE(s.HasKey("k" + std::to_string(i))) << i;
-        EXPECT_TRUE(ErrorLines().empty());
-    }
+            Log::Clear();
+            Store s(file);
+            ASSERT_TRUE(s.IsPersistent());
+            int lost = 0;
+            for (int i = 0; i <= last; ++i)
+                if (s.GetInt("k" + std::to_string(i), -1) != i) ++lost;
+            EXPECT_EQ(lost, 0) << "of " << last + 1 << " acknowledged writes";
+            for (int i = last + 2; i < kWrites; ++i)
+                ASSERT_FALSE(s.HasKey("k" + std::to_string(i))) << i;
+            EXPECT_TRUE(ErrorLines().empty());
+        }
     EXPECT_TRUE(DamagedFiles().empty());
 }
 

@@ -73,6 +73,27 @@ TEST_F(RectTransformTest, ParentResizeMovesAnchoredChildren) {
     EXPECT_NEAR(stretched->rect().h, 300, kEps);
 }
 
+// A label stretched over a small panel, moved up to the whole canvas: it stays where it was on screen and as
+// large as it was, instead of stretching over the canvas.
+TEST_F(RectTransformTest, MovedUpTheHierarchyAStretchedRectKeepsItsPlaceAndSize) {
+    Canvas* canvas = MakeScreenCanvas("Canvas", false);
+    RectTransform* screen = MakeRect(*canvas, "Screen", {0, 0}, {0, 0}, {0, 0}, {1136, 640}, {0, 0});
+    RectTransform* panel = MakeRect(*screen, "Panel", {0, 1}, {0, 1}, {20, -120}, {300, 100}, {0, 0});
+    RectTransform* area = MakeRect(*panel, "Area", {0, 0}, {0, 0}, {78, 6}, {160, 34}, {0, 1});
+    RectTransform* label = MakeRect(*area, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    const std::array<Vec3, 4> before = label->GetWorldCorners();
+    label->SetParentKeepingRect(&screen->transform());
+    EXPECT_EQ(label->transform().parent(), &screen->transform());
+    const std::array<Vec3, 4> after = label->GetWorldCorners();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(after[i].x, before[i].x, kEps) << i;
+        EXPECT_NEAR(after[i].y, before[i].y, kEps) << i;
+    }
+    screen->ApplyLayout(); // a later layout pass keeps it there
+    EXPECT_NEAR(label->GetWorldCorners()[0].x, before[0].x, kEps);
+    EXPECT_NEAR(label->size().x, 160, kEps);
+}
+
 TEST_F(RectTransformTest, SizeWithCurrentAnchorsAndInsetFromEdge) {
     Canvas* canvas = MakeScreenCanvas("Canvas", false);
     RectTransform* parent = MakeRect(*canvas, "Parent", {0, 0}, {0, 0}, {0, 0}, {400, 200}, {0, 0});

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/publisher/GameEntry.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/rules/core/Team.h"
 
 namespace tf::game {
@@ -80,7 +81,14 @@ void GoldDisplayVC::didChangeGold(int deltaGold) {
         for (int i = 0; i < 2 && above; ++i)
             above = above->parent();
     }
-    if (above) copy->transform().SetParent(above, true);
+    // Its rectangle stretches over the credit area: moved as it is, it would stretch over the whole canvas
+    // and show at the screen's left edge.
+    if (above) {
+        if (RectTransform* rect = copy->GetComponent<RectTransform>())
+            rect->SetParentKeepingRect(above);
+        else
+            copy->transform().SetParent(above, true);
+    }
     copy->SetActive(true);
     if (auto* anim = copy->GetComponent<Animator>()) anim->SetTrigger("go");
 }

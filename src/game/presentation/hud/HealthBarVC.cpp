@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/rules/core/Team.h"
 #include "game/presentation/hud/NotchedHealthBarVC.h"
+#include "game/rules/core/Team.h"
 #include "game/rules/units/DoorUnit.h"
 
 namespace tf::game {
@@ -58,6 +58,10 @@ float HealthBarVC::Now() {
     return static_cast<float>(Time::GameTime());
 }
 
+float HealthBarVC::RealNow() {
+    return static_cast<float>(Time::UnscaledTime());
+}
+
 float HealthBarVC::RatioOf(const DoorUnit& door) {
     const int max = door.MaxHealth();
     return max > 0 ? static_cast<float>(max - door.currentHealthDeficit) / static_cast<float>(max) : 0.0f;
@@ -77,7 +81,7 @@ void HealthBarVC::Start() {
     const float startedAt = Now();
     // No hit yet: the number starts out faded.
     lastDamageTime =
-        startedAt - appearance.damageTakenSettings.FadeDelay - appearance.damageTakenSettings.FadeDuration;
+        RealNow() - appearance.damageTakenSettings.FadeDelay - appearance.damageTakenSettings.FadeDuration;
     if (Image* lagged = laggedHealthBar.Get()) lagged->SetFillAmount(0);
     if (Image* back = backingForLagged.Get()) back->SetFillAmount(0);
     lastStuckRatio = 0;
@@ -126,7 +130,7 @@ void HealthBarVC::Update() {
     if (appearance.showDamageTakenCount)
         if (Label* l = damageTakenText.Get()) {
             const DamageTakenSettings& s = appearance.damageTakenSettings;
-            const float t = Clamp01((now - lastDamageTime - s.FadeDelay) / s.FadeDuration);
+            const float t = Clamp01((RealNow() - lastDamageTime - s.FadeDelay) / s.FadeDuration);
             l->SetColor(Color::Lerp(s.FreshColor, s.FadeColor, t));
         }
     if (!appearance.showAnimatedHealthBarChange) return;
@@ -149,7 +153,7 @@ void HealthBarVC::UpdateDamageTaken(int damage) {
     const DamageTakenSettings& s = appearance.damageTakenSettings;
     label->SetText(std::to_string(-damage));
     label->SetColor(s.FreshColor);
-    lastDamageTime = Now();
+    lastDamageTime = RealNow();
 
     const float current = currentHealthBar ? currentHealthBar->fillAmount : 0.0f;
     const float laggedFill = laggedHealthBar ? laggedHealthBar->fillAmount : 0.0f;

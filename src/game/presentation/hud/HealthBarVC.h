@@ -3,6 +3,8 @@
 // once; the lagged fill behind it marks recent damage: it waits `delay` after the last change, then catches
 // up over `duration`. Optional labels show the maximum and current health, and the last hit floats as a
 // negative number that fades, placed next to the end of the fills so it never covers the count labels. The
+// number fades on the real clock: the last blow of a match (whose clock winds down to a stop) or a hit just
+// before a pause must not stay on the bar. The
 // HUD controller tells the bar about hits and age-ups; the notch overlay marks every fixed amount of health.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -37,7 +39,7 @@ public:
     Ref<Label> currentHealthCount;
     Ref<Label> damageTakenText;
     Ref<NotchedHealthBarVC> notchedHealthBar;
-    float lastDamageTime = 0;         // game seconds
+    float lastDamageTime = 0;         // real (unscaled) seconds of the last hit's number
     float lastStuckRatio = 0;         // lagged fill when the catch-up started
     float lastBarChangeTime = 0;      // game seconds
     Ref<Team> team;                   // set by the HUD controller
@@ -57,7 +59,8 @@ public:
     void Validate(const std::string& file, const std::string& path) const;
 
 private:
-    static float Now();
+    static float Now();     // the game clock: the fills
+    static float RealNow(); // the unscaled clock: the hit's number
     static float RatioOf(const DoorUnit& door);
     void RefreshCurrentCount(const DoorUnit& door);
 };

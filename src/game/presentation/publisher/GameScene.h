@@ -7,8 +7,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace tf::game {
+
+class GameManager;
 
 class GameScene : public Component {
     TF_COMPONENT(GameScene, Component)
@@ -26,6 +29,7 @@ public:
 private:
     bool VictoryShown() const;
     int paidFromBoxes_ = 0;
+    Ref<GameManager> gameManager_; // the match's controller, found at start-up
     float victoryFor_ = -1.f;
     bool boxShown_ = false;
 };

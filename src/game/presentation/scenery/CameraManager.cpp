@@ -411,7 +411,10 @@ Routine CameraManager::Shake(float duration, float magnitude) {
     const float originY = shakeRestY_, originZ = start.z;
     float elapsed = 0;
     while (elapsed < duration) {
-        elapsed += Time::DeltaTime();
+        // The match clock, but never slower than the real one: a shake running when the game pauses (or as
+        // the clock winds down at the end of a match) would otherwise jitter the whole picture for as long as
+        // the pause lasts.
+        elapsed += std::max(Time::DeltaTime(), Time::UnscaledDeltaTime());
         const float damping = Clamp(elapsed / duration * 4 - 3, 0, 1);
         const float offset = (2 * CosmeticRandom::Current().Value() - 1) * magnitude * (1 - damping);
         GameObject* shaken = target.Get();

@@ -78,7 +78,8 @@ public:
 
     // The scroll view reports a change of its position (x is used).
     void didScroll(Vec2 scrollPosition);
-    // A routine that shakes the camera vertically for `duration` seconds; the caller runs it.
+    // A routine that shakes the camera vertically for `duration` seconds of the match clock (of the real
+    // clock while that one runs slower or stands: a pause never holds a shake); the caller runs it.
     Routine Shake(float duration, float magnitude);
     void ResetToPlayerBase();
     void ScrollToPlayerStartBase(float speed);

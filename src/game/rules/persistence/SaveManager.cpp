@@ -16,6 +16,10 @@ std::string& ConfiguredPath() {
     static std::string path;
     return path;
 }
+Store::Durability& ConfiguredDurability() {
+    static Store::Durability durability = Store::Durability::Synced;
+    return durability;
+}
 std::unique_ptr<Store>& OpenStore() {
     static std::unique_ptr<Store> store;
     return store;
@@ -34,9 +38,10 @@ void SaveManager::VisitFields(FieldVisitor& v) {
     v("TotalGeneralsDefeated", TotalGeneralsDefeated);
 }
 
-void SaveManager::SetStorePath(const std::string& path) {
+void SaveManager::SetStorePath(const std::string& path, Store::Durability durability) {
     CloseStore();
     ConfiguredPath() = path;
+    ConfiguredDurability() = durability;
 }
 
 const std::string& SaveManager::StorePath() {
@@ -45,7 +50,7 @@ const std::string& SaveManager::StorePath() {
 
 Store& SaveManager::TheStore() {
     auto& store = OpenStore();
-    if (!store) store = std::make_unique<Store>(ConfiguredPath());
+    if (!store) store = std::make_unique<Store>(ConfiguredPath(), ConfiguredDurability());
     return *store;
 }
 

@@ -68,8 +68,10 @@ public:
 
     // --- The store file -----------------------------------------------------------------------------------
     // Where the store lives; empty = Store's default path. Takes effect at the next use (an open store is
-    // closed).
-    static void SetStorePath(const std::string& path);
+    // closed). A scratch store (the harness's own file) may leave its writes to the operating system
+    // (Store::Durability::Unsynced); the player's store is always synced.
+    static void SetStorePath(const std::string& path,
+                             Store::Durability durability = Store::Durability::Synced);
     static const std::string& StorePath();
     // The process-wide store (opened on first use). Also read directly by the platform sign-in.
     static Store& TheStore();

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonRenderer.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -413,7 +414,9 @@ std::string Unit::DamageRangeText(int baseDamage, int damageVariant) {
 }
 
 void Unit::SpawnHitReaction(const std::vector<Ref<GameObject>>& effects, Vec3 position) {
-    if (effects.empty()) return;
+    // Sparks and blood are only seen (a sprite that removes itself, placed off the cosmetic generator): a run
+    // that draws nothing makes none. They were most of the objects a headless battle created.
+    if (effects.empty() || Application::DrawsNothing()) return;
     const Ref<GameObject>& pick =
         effects[static_cast<size_t>(CosmeticRandom::Current().Range(0, static_cast<int>(effects.size())))];
     if (GameObject* effect = pick.Get())

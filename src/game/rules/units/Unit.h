@@ -205,7 +205,8 @@ protected:
     static std::string DamageRangeText(int baseDamage, int damageVariant);
     // Whether an AI unit of a ghostly side takes the ghost look at its start (a general's hero does not).
     virtual bool TakesGhostLook() const { return true; }
-    // A random hit reaction of `effects`, created at `position` with the unit's rotation, attached to it.
+    // A random hit reaction of `effects`, created at `position` with the unit's rotation, attached to it;
+    // none in a run that draws nothing (Application::DrawsNothing).
     void SpawnHitReaction(const std::vector<Ref<GameObject>>& effects, Vec3 position);
 
 private:

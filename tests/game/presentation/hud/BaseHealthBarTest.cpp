@@ -170,6 +170,21 @@ TEST_F(BaseBar, TheHitNumberHoldsThenFades) {
     EXPECT_FLOAT_EQ(number->color.a, 0);
 }
 
+// The last blow of a match lands as its clock winds down to a stop (and a hit may come just before a pause):
+// the number still fades, on the real clock, instead of staying on the empty bar.
+TEST_F(BaseBar, TheHitNumberFadesWhileTheMatchClockStands) {
+    HealthBarVC* bar = MakeBar(true, true);
+    Label* number = bar->damageTakenText.Get();
+    Hit(bar, 307);
+    Time::SetTimeScale(0);
+    Step(Frames(0.5f) - 1);
+    EXPECT_FLOAT_EQ(number->color.a, 1);
+    EXPECT_EQ(number->Text(), "-307");
+    Step(Frames(1.1f));
+    EXPECT_FLOAT_EQ(number->color.a, 0);
+    Time::SetTimeScale(1);
+}
+
 TEST_F(BaseBar, AnAgeUpRefreshesTheFillsTheCountsAndTheNotches) {
     HealthBarVC* bar = MakeBar(false, false);
     bar->appearance.showMaxHealth = true;

@@ -51,6 +51,27 @@ TEST_F(HudTemplate, TheMatchControllerWiresTheShippedHud) {
     EXPECT_EQ(ButtonOf(UnitType::Infantry)->goldCostLabel->Text(), "100");
 }
 
+// A kill's gold floats up from the gold counter (above the panels around it), where the credit template sits,
+// and not at the screen's left edge: its label stretches over the credit area and kept stretching when it was
+// moved up to the canvas.
+TEST_F(HudTemplate, AGoldGainFloatsFromTheGoldCounter) {
+    Screen::SetSize({1280, 720});
+    BuildMatch();
+    world->Step();
+    const auto place = gold->creditLabel->rectTransform()->GetWorldCorners();
+    player->IncreaseGold(50);
+    Label* floating = nullptr;
+    for (Label* l : world->FindObjectsOfType<Label>())
+        if (l != gold->creditLabel.Get() && l->Text() == "+50" && l->gameObject().activeInHierarchy())
+            floating = l;
+    ASSERT_NE(floating, nullptr);
+    const auto corners = floating->rectTransform()->GetWorldCorners();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(corners[i].x, place[i].x, 0.5f) << i;
+        EXPECT_NEAR(corners[i].y, place[i].y, 0.5f) << i;
+    }
+}
+
 // The match controller only raises what it is asked (the back key, focus loss, the turret button on the
 // base); the match presentation opens the HUD's menus for it.
 TEST_F(HudTemplate, TheControllersRequestsOpenTheHudsMenus) {

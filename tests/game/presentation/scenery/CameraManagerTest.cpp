@@ -193,6 +193,32 @@ TEST_F(CameraManagerTest, DeveloperKeyShakesAndScrollsBackEvenWhilePaused) {
     EXPECT_FLOAT_EQ(Position(), 1); // the scroll back waits for the game to go on
 }
 
+// A heavy unit's step shakes the camera just as the player pauses (or the match's clock winds down to its
+// stop): the shake ends on the real clock and the paused picture stands still.
+TEST_F(CameraManagerTest, AShakeRunningWhenTheGamePausesEndsAndThePictureStandsStill) {
+    StartCamera(1920, 1080);
+    struct Case {
+        bool paused;
+        float timeScale; // 0 paused; 0.01 the clock winding down after a base fell
+    };
+    for (const Case c : {Case{true, 0.0f}, Case{false, 0.01f}}) {
+        cameras->StartRoutine(cameras->Shake(0.3f, 0.18f));
+        Step(3);
+        if (c.paused) GlobalVariables::ToggleGamePause(true);
+        Time::SetTimeScale(c.timeScale);
+        StepSeconds(0.3);
+        EXPECT_FLOAT_EQ(CameraY(), kPictureY) << c.timeScale;
+        bool moved = false;
+        for (int frame = 0; frame < 180; ++frame) {
+            Step();
+            moved = moved || CameraY() != kPictureY;
+        }
+        EXPECT_FALSE(moved) << c.timeScale;
+        if (c.paused) GlobalVariables::ToggleGamePause(false);
+        Time::SetTimeScale(1);
+    }
+}
+
 TEST_F(CameraManagerTest, LockedCameraIgnoresDragsButFollowsAnAutomaticScroll) {
     StartCamera(1920, 1080);
     cameras->LockCamera();
