@@ -8,7 +8,7 @@ into docs/balance.md between the table markers, keeping the hand-written reasoni
 
     tools/balance/run_balance.py --sim build-balance/tools/sim/timefront-sim [--seeds 50] [--write]
 
-With --generals it plays the balanced bot against each of the ten generals instead (generals mode, at most 4
+With --generals it plays the balanced bot against each of the ten generals instead (generals mode, at most 6
 processes at once) and prints (or writes, between the generals table markers) a row per general: the player's
 wins against the ladder's target, the mean and range of the match length, when the hero entered and how long he
 lived, unfinished runs and error lines.
@@ -153,7 +153,7 @@ def generals_table(runs):
 
 
 def run_generals(args):
-    jobs = max(1, min(args.jobs, 4))
+    jobs = max(1, min(args.jobs, 6))
     names = args.general or [g for g, _ in GENERALS]
     if args.sources:
         runs = [json.loads(line) for path in args.sources for line in open(path, encoding="utf-8") if line.strip()]
