@@ -30,7 +30,7 @@ if(TARGET timefront-sim AND TF_PYTHON3)
   # Three more generals, one seed each that the player wins: a general of the base script and the Voltornator's
   # rising difficulty with the speech cut short by two taps, Hades' mixed ages with his whole speech (scenarios
   # bot_vs_<general>.json).
-  foreach(_case "Gerard;gerard;2;taps" "Voltornator;voltornator;6;taps" "Hades;hades;1;")
+  foreach(_case "Gerard;gerard;2;taps" "Voltornator;voltornator;6;taps" "Hades;hades;17;")
     list(GET _case 0 _name)
     list(GET _case 1 _file)
     list(GET _case 2 _seed)
