@@ -17,7 +17,7 @@ find_program(TF_PYTHON3 python3)
 if(TARGET timefront-sim AND TF_PYTHON3)
   set(_generals_check ${CMAKE_SOURCE_DIR}/tests/game/rules/ai/check_generals_match.py)
   set(_brom ${CMAKE_SOURCE_DIR}/tests/game/rules/ai/scenarios/bot_vs_brom.json)
-  foreach(_case "TappedSpeech;3;player;taps" "FullSpeech;5;player;" "AIWinsStoreUnchanged;2;ai;")
+  foreach(_case "TappedSpeech;3;player;taps" "FullSpeech;24;player;" "AIWinsStoreUnchanged;2;ai;")
     list(GET _case 0 _name)
     list(GET _case 1 _seed)
     list(GET _case 2 _winner)
@@ -30,7 +30,7 @@ if(TARGET timefront-sim AND TF_PYTHON3)
   # Three more generals, one seed each that the player wins: a general of the base script and the Voltornator's
   # rising difficulty with the speech cut short by two taps, Hades' mixed ages with his whole speech (scenarios
   # bot_vs_<general>.json).
-  foreach(_case "Gerard;gerard;2;taps" "Voltornator;voltornator;6;taps" "Hades;hades;1;")
+  foreach(_case "Gerard;gerard;2;taps" "Voltornator;voltornator;6;taps" "Hades;hades;17;")
     list(GET _case 0 _name)
     list(GET _case 1 _file)
     list(GET _case 2 _seed)

@@ -8,12 +8,12 @@ into docs/balance.md between the table markers, keeping the hand-written reasoni
 
     tools/balance/run_balance.py --sim build-balance/tools/sim/timefront-sim [--seeds 50] [--write]
 
-With --generals it plays the balanced bot against each of the ten generals instead (generals mode, at most 4
+With --generals it plays the balanced bot against each of the ten generals instead (generals mode, at most 6
 processes at once) and prints (or writes, between the generals table markers) a row per general: the player's
-wins against the ladder's target, the mean and range of the match length, when the hero entered and how long he
-lived, unfinished runs and error lines.
+wins against the ladder's target, the mean, median and range of the match length, when the hero entered and how
+long he lived, unfinished runs and error lines.
 
-    tools/balance/run_balance.py --generals --sim build/tools/sim/timefront-sim --seeds 50 --jobs 4 --write
+    tools/balance/run_balance.py --generals --sim build/tools/sim/timefront-sim --seeds 50 --jobs 6 --write
 """
 import argparse
 import json
@@ -128,9 +128,9 @@ def summarize(runs, members=False):
 
 
 def generals_table(runs):
-    out = ["| general | runs | player wins | target | mean match (min) | range (min) | hero entered (min) "
-           "| hero lived (s) | player age | AI age | unfinished | error lines |",
-           "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+    out = ["| general | runs | player wins | target | mean match (min) | median (min) | range (min) "
+           "| hero entered (min) | hero lived (s) | player age | AI age | unfinished | error lines |",
+           "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     for name, target in GENERALS:
         rs = [r for r in runs if r.get("difficulty") == name and not r.get("failed")]
         if not rs:
@@ -145,7 +145,8 @@ def generals_table(runs):
         entered_text = f"{statistics.mean(entered) / 60:.1f} ({len(entered)} runs)" if entered else "-"
         lived_text = f"{statistics.mean(lived):.0f}" if lived else "-"
         out.append(f"| {name} | {len(rs)} | {wins / len(rs):.0%} | {target:.0%} | {statistics.mean(times):.1f} "
-                   f"| {min(times):.1f}-{max(times):.1f} | {entered_text} | {lived_text} "
+                   f"| {statistics.median(times):.1f} | {min(times):.1f}-{max(times):.1f} "
+                   f"| {entered_text} | {lived_text} "
                    f"| {statistics.mean(r['playerAge'] for r in rs):.2f} "
                    f"| {statistics.mean(r['aiAge'] for r in rs):.2f} "
                    f"| {sum(1 for r in rs if r['winner'] == 'none')} | {sum(r.get('errorCount', 0) for r in rs)} |")
@@ -153,7 +154,7 @@ def generals_table(runs):
 
 
 def run_generals(args):
-    jobs = max(1, min(args.jobs, 4))
+    jobs = max(1, min(args.jobs, 6))
     names = args.general or [g for g, _ in GENERALS]
     if args.sources:
         runs = [json.loads(line) for path in args.sources for line in open(path, encoding="utf-8") if line.strip()]

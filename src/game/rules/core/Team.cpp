@@ -198,9 +198,18 @@ void Team::DecreaseXP(int amount) {
 }
 
 BaseUnit* Team::FrontLineUnit() const {
+    // The oldest unit leads the march, but a knock-back can throw it behind the units that followed it. An
+    // enemy that still took it for the front would walk through those others and, once past them, on past
+    // the whole army for ever: the front is where the units stand.
+    Unit* front = nullptr;
+    const float forward = isAI ? -1.0f : 1.0f;
     if (const Army* a = army.Get())
         for (const auto& u : a->units)
-            if (Unit* unit = u.Get()) return unit;
+            if (Unit* unit = u.Get())
+                if (!front ||
+                    (unit->transform().position().x - front->transform().position().x) * forward > 0)
+                    front = unit;
+    if (front) return front;
     return spawnBase.Get();
 }
 

@@ -157,6 +157,8 @@ public:
     void DecreaseXP(int amount);
 
     // --- Battlefield ---
+    // The unit standing furthest forward (towards the enemy), the oldest of those at the same spot; the base
+    // when no unit lives.
     BaseUnit* FrontLineUnit() const;
     void ActionUpdate();
     Unit* SpawnUnit(const GameObject& unitToSpawn);

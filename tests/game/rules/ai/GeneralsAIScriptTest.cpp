@@ -360,6 +360,52 @@ TEST_F(GeneralsScript, HadesSpawnsTheAgesOfHisTableInUse) {
     EXPECT_GE(unitsOfAge('7'), 2); // the second table: the seventh age only
 }
 
+// Hades opens his hero's fight with the second age's spell (not the spell of his team's age), paid and cooled
+// down like any cast; the other generals cast nothing when their hero enters.
+TEST_F(GeneralsScript, HadesOpensTheHerosFightWithTheSecondAgesSpell) {
+    struct Case {
+        bool hades;
+        int xp;
+        bool expectAttempt;
+        CastSpellResult result;
+    };
+    const Case cases[] = {{true, 200, true, CastSpellResult::SuccessfullyCastSpell},
+                          {true, 10, true, CastSpellResult::InsufficientExperience},
+                          {false, 200, false, CastSpellResult::SuccessfullyCastSpell}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hades ? "HadesAI" : "GeneralsAIScript") + " with " + std::to_string(c.xp) +
+                     " XP");
+        TearDown();
+        SetUp();
+        if (c.hades)
+            BuildGeneral<HadesAI>({AIAge{{Event(300, 50, 50)}}});
+        else
+            BuildGeneral({AIAge{{Event(300, 50, 50)}}});
+        Step();
+        SkipSpeech();
+        StepSeconds(1); // past the spells' cooldown of 4.5 s from the start
+        std::vector<std::pair<CastSpellResult, Spell*>> attempts;
+        ai->didAttemptCastSpellDelegate.Add(
+            [&attempts](CastSpellResult r, Team*, Spell* s) { attempts.emplace_back(r, s); });
+        ai->currentXP = c.xp;
+        ai->spawnBase->TakeDamage(1e6f, nullptr);
+        Step();
+        ASSERT_EQ(General()->generalState, GeneralState::Fighting);
+        ASSERT_NE(General()->hero.Get(), nullptr);
+        if (!c.expectAttempt) {
+            EXPECT_TRUE(attempts.empty());
+            EXPECT_EQ(ai->currentXP, c.xp);
+            continue;
+        }
+        ASSERT_EQ(attempts.size(), 1u);
+        EXPECT_EQ(attempts[0].first, c.result);
+        EXPECT_EQ(attempts[0].second, ai->spellManager->AgeSpecificSpell(2));
+        EXPECT_NE(attempts[0].second, ai->CurrentSpell()); // his team is still in the first age
+        const bool paid = c.result == CastSpellResult::SuccessfullyCastSpell;
+        EXPECT_EQ(ai->currentXP, paid ? c.xp - 50 : c.xp);
+    }
+}
+
 TEST(HadesAgePick, DrawsTheFirstAgeWhoseRunningWeightReachesTheNumber) {
     using W = HadesAI::AgeWeights;
     struct Case {

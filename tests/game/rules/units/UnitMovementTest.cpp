@@ -118,6 +118,41 @@ TEST_F(UnitMovement, KnockBackFliesLandsAndSlides) {
     EXPECT_FLOAT_EQ(u->stunnedTimer, 1);
 }
 
+// The front line is where the units stand, not the army's order: a knock-back that threw the oldest unit
+// behind its followers must not let the enemy walk through them and on past the whole army.
+TEST_F(UnitMovement, TheFrontLineIsTheUnitStandingFurthestForward) {
+    struct Case {
+        bool aiSide;
+        float oldest, younger; // x of the army's first and second unit
+        bool youngerLeads;
+    };
+    const Case cases[] = {{false, 0, 10, true},
+                          {false, 10, 0, false},
+                          {false, 5, 5, false},
+                          {true, 10, 0, true},
+                          {true, 0, 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.aiSide ? "AI" : "player") + " " + std::to_string(c.oldest) + " then " +
+                     std::to_string(c.younger));
+        TearDown();
+        SetUp();
+        Team* side = c.aiSide ? ai : player;
+        Unit* oldest = Walker(side, c.oldest, 0);
+        Unit* younger = Walker(side, c.younger, 0);
+        EXPECT_EQ(side->FrontLineUnit(), c.youngerLeads ? younger : oldest);
+    }
+    // The march: the AI's unit stops before the player's unit that stands furthest forward.
+    TearDown();
+    SetUp();
+    Walker(player, -20, 0);             // thrown back behind ...
+    Unit* ahead = Walker(player, 0, 0); // ... the unit that followed it
+    Unit* enemy = Walker(ai, 30, 6);
+    enemy->enemyStopDistance = 5;
+    StepSeconds(8);
+    EXPECT_NEAR(X(enemy), X(ahead) + 5, 0.15);
+    EXPECT_EQ(enemy->livingState, Unit::LivingState::Idle);
+}
+
 TEST_F(UnitMovement, KnockBackPushesTowardsThePlayersBaseOnBothSidesAndSkipsTheDead) {
     Unit* p = Walker(player, -10, 0);
     Unit* dead = Walker(ai, 10, 0);
