@@ -9,8 +9,10 @@
 // where <sounds> is assets/sounds and <music> is the baked music folder unless set otherwise. A name that
 // matches nothing, or a file that cannot be read, throws std::runtime_error naming the name and the files
 // tried or the file and what is wrong with it.
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -42,6 +44,18 @@ public:
     void SetTimingOnly(bool timingOnly) { timingOnly_ = timingOnly; }
     bool TimingOnly() const { return timingOnly_; }
 
+    // Music that arrives later (the web page fetches a piece when a match first asks for it). The fetcher is
+    // told the piece's file name ("age1_2.ogg") and the path to write it to (<music>/age1_2.ogg); it writes
+    // the whole file there at once when it has it, or calls FetchFailed(name).
+    using Fetcher = std::function<void(const std::string& fileName, const std::string& path)>;
+    void SetFetcher(Fetcher fetcher) { fetcher_ = std::move(fetcher); }
+    // True while the named piece is on its way: no file of any kind answers the name here yet and a fetcher
+    // is set; the first call starts the fetch. False once the piece's file is there (Load reads it), when it
+    // is loaded, when something else answers the name, without a fetcher, or after FetchFailed (Load then
+    // reports the missing file as usual).
+    bool Fetching(const std::string& name);
+    void FetchFailed(const std::string& name) { fetchFailed_.insert(name); }
+
 private:
     // A bake is used only when it exists and is not older than its recipe.
     static bool IsBakeCurrent(const std::string& recipe, const std::string& baked);
@@ -51,6 +65,9 @@ private:
     std::string bakedSoundsFolder_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     bool timingOnly_ = false;
+    Fetcher fetcher_;
+    std::set<std::string> fetchStarted_;
+    std::set<std::string> fetchFailed_;
 };
 
 } // namespace tf
