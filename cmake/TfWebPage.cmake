@@ -40,8 +40,8 @@ target_link_options(timefront PRIVATE
   -sMINIFY_HTML=0
   # SDL's audio resumes the browser's audio context at the first tap through these.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
-  "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"UTF8ToString\"]"
-  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_tf_web_state\",\"_tf_web_frame_ms\",\"_tf_web_fetch_failed\"]")
+  "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"UTF8ToString\",\"stringToNewUTF8\"]"
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_tf_web_state\",\"_tf_web_frame_ms\",\"_tf_web_control\",\"_tf_web_fetch_failed\",\"_free\"]")
 add_custom_command(TARGET timefront POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy timefront.html index.html
   COMMAND gzip -9 -k -f timefront.wasm timefront.data timefront.js

@@ -11,9 +11,9 @@
 // exit 2, a failed start 1. Every log line also goes to timefront.log in the save folder (rotated).
 //
 // In the browser (an emscripten build, docs/web.md) the page runs one frame per animation callback of the
-// browser (emscripten_set_main_loop_arg) instead of the loop, plays offline (no game service), copies the save
-// folder to the browser's lasting storage shortly after the store writes, and shows the page a few test hooks
-// (tf_web_state, tf_web_frame_ms).
+// browser (emscripten_set_main_loop_arg) instead of the loop, plays offline (no game service), copies the
+// save folder to the browser's lasting storage shortly after the store writes, and shows the page a few test
+// hooks (tf_web_state, tf_web_frame_ms).
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -46,8 +46,11 @@
 #include <emscripten/html5.h>
 
 #include "engine/audiocomp/AudioClipLibrary.h"
+#include "engine/core/GameObject.h"
 #include "engine/harness/StateDump.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #else
 #include "engine/services/LocalGameServices.h"
 #endif
@@ -96,12 +99,14 @@ Settings LoadSettings(const std::string& file) {
     if (auto it = doc.find("gameService"); it != doc.end()) {
         if (!it->is_object()) throw tf::DataError(file, "gameService", "an object", it->dump());
         auto port = it->find("port");
-        if (port == it->end() || !port->is_number_integer() || port->get<int>() < 1 || port->get<int>() > 65535)
+        if (port == it->end() || !port->is_number_integer() || port->get<int>() < 1 ||
+            port->get<int>() > 65535)
             throw tf::DataError(file, "gameService/port", "a port from 1 to 65535",
                                 port == it->end() ? "nothing" : port->dump());
         s.gameServicePort = port->get<int>();
         if (auto a = it->find("autoStart"); a != it->end()) {
-            if (!a->is_boolean()) throw tf::DataError(file, "gameService/autoStart", "true or false", a->dump());
+            if (!a->is_boolean())
+                throw tf::DataError(file, "gameService/autoStart", "true or false", a->dump());
             s.gameServiceAutoStart = a->get<bool>();
         }
         s.gameServiceIdleExit = PositiveInt(*it, "idleExit", file + ": gameService");
@@ -116,8 +121,9 @@ std::string GameServiceProgram() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return "";
-    for (const fs::path& p : {self.parent_path() / "timefront-games",
-                              self.parent_path().parent_path().parent_path() / "tools" / "games" / "timefront-games"})
+    for (const fs::path& p :
+         {self.parent_path() / "timefront-games",
+          self.parent_path().parent_path().parent_path() / "tools" / "games" / "timefront-games"})
         if (fs::is_regular_file(p, ec)) return p.string();
     return "";
 }
@@ -143,8 +149,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 constexpr int kLogFilesKept = 5; // timefront.log and four older ones in the save folder
 
 #ifdef __EMSCRIPTEN__
-// Everything the page's frames use lives here, made once and never destroyed: the browser calls WebFrame until
-// the page goes away.
+// Everything the page's frames use lives here, made once and never destroyed: the browser calls WebFrame
+// until the page goes away.
 struct WebGame {
     std::unique_ptr<tf::Platform> platform;
     std::unique_ptr<tf::World> world;
@@ -171,22 +177,29 @@ void WebFrame(void* arg) {
     } catch (const std::exception& e) {
         tf::Log::Error(std::string("timefront: ") + e.what());
         emscripten_cancel_main_loop();
-        EM_ASM({ if (Module.onGameStopped) Module.onGameStopped(); });
+        EM_ASM({
+            if (Module.onGameStopped) Module.onGameStopped();
+        });
         return;
     }
     const double cpu = emscripten_get_now() - now;
     ++game->frames;
-    game->cpuMsAverage += (cpu - game->cpuMsAverage) / static_cast<double>(std::min<long long>(game->frames, 120));
-    // The store wrote: the page copies the save folder to lasting storage (debounced there, and again when the
-    // page is hidden).
+    game->cpuMsAverage +=
+        (cpu - game->cpuMsAverage) / static_cast<double>(std::min<long long>(game->frames, 120));
+    // The store wrote: the page copies the save folder to lasting storage (debounced there, and again when
+    // the page is hidden).
     if (const std::uint64_t commits = tf::Store::FileCommits(); commits != game->syncedCommits) {
         game->syncedCommits = commits;
-        EM_ASM({ if (Module.saveChanged) Module.saveChanged(); });
+        EM_ASM({
+            if (Module.saveChanged) Module.saveChanged();
+        });
     }
     if (tf::Application::QuitRequested()) {
         // A page cannot close itself: the game stops and the page says so.
         emscripten_cancel_main_loop();
-        EM_ASM({ if (Module.onGameStopped) Module.onGameStopped(); });
+        EM_ASM({
+            if (Module.onGameStopped) Module.onGameStopped();
+        });
     }
 }
 #endif
@@ -201,7 +214,37 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tf_web_state() {
     gWebGame->stateText = tf::StateDump::Make(*gWebGame->world, false).dump();
     return gWebGame->stateText.c_str();
 }
-extern "C" EMSCRIPTEN_KEEPALIVE double tf_web_frame_ms() { return gWebGame ? gWebGame->cpuMsAverage : 0.0; }
+extern "C" EMSCRIPTEN_KEEPALIVE double tf_web_frame_ms() {
+    return gWebGame ? gWebGame->cpuMsAverage : 0.0;
+}
+// The screen rectangle of the active control named `name` on a screen-space canvas, as JSON
+// {"x", "y", "w", "h", "cx", "cy"} in screen pixels (y up), or "null": the browser test taps menus with it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tf_web_control(const char* name) {
+    if (!gWebGame) return "null";
+    nlohmann::json out;
+    if (tf::GameObject* o = gWebGame->world->Find(name))
+        if (auto* rect = o->GetComponent<tf::RectTransform>())
+            if (tf::Canvas* canvas = rect->GetCanvas(); canvas && canvas->InScreenSpace()) {
+                canvas->Rebuild();
+                float minX = 0, minY = 0, maxX = 0, maxY = 0;
+                bool first = true;
+                for (const tf::Vec3& p : rect->GetWorldCorners()) {
+                    minX = first ? p.x : std::min(minX, p.x);
+                    maxX = first ? p.x : std::max(maxX, p.x);
+                    minY = first ? p.y : std::min(minY, p.y);
+                    maxY = first ? p.y : std::max(maxY, p.y);
+                    first = false;
+                }
+                out = {{"x", minX},
+                       {"y", minY},
+                       {"w", maxX - minX},
+                       {"h", maxY - minY},
+                       {"cx", (minX + maxX) / 2},
+                       {"cy", (minY + maxY) / 2}};
+            }
+    gWebGame->stateText = out.dump();
+    return gWebGame->stateText.c_str();
+}
 // The page could not fetch a piece of music (pre.js, Module.fetchLazyFile).
 extern "C" EMSCRIPTEN_KEEPALIVE void tf_web_fetch_failed(const char* name) {
     tf::AudioClipLibrary::Default().FetchFailed(name);
@@ -278,14 +321,15 @@ int main(int argc, char** argv) {
         // one frame runs per browser animation callback, on objects that outlive main.
         {
             double cssW = 0, cssH = 0;
-            if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS && cssW > 0 &&
-                cssH > 0) {
+            if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS &&
+                cssW > 0 && cssH > 0) {
                 options.width = static_cast<int>(cssW);
                 options.height = static_cast<int>(cssH);
             }
         }
         tf::AudioClipLibrary::Default().SetFetcher([](const std::string& fileName, const std::string& path) {
-            EM_ASM({ Module.fetchLazyFile(UTF8ToString($0), UTF8ToString($1)); }, fileName.c_str(), path.c_str());
+            EM_ASM({ Module.fetchLazyFile(UTF8ToString($0), UTF8ToString($1)); }, fileName.c_str(),
+                   path.c_str());
         });
         auto* game = new WebGame;
         gWebGame = game;
@@ -302,12 +346,15 @@ int main(int argc, char** argv) {
         game->loop = std::make_unique<tf::GameLoop>(*game->platform, *game->world, *game->engine->Render(),
                                                     settings.maxStepsPerFrame);
         game->syncedCommits = tf::Store::FileCommits();
-        EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+        EM_ASM({
+            if (Module.onGameStarted) Module.onGameStarted();
+        });
         emscripten_set_main_loop_arg(WebFrame, game, 0, false);
         return 0;
 #else
         tf::Platform platform(options);
-        // The game service: a client of the local timefront-games, started on first use when it is not running.
+        // The game service: a client of the local timefront-games, started on first use when it is not
+        // running.
         {
             tf::LocalGameServices::Config services;
             services.port = settings.gameServicePort;

@@ -80,3 +80,7 @@ Module.fetchLazyFile = function (fileName, path) {
 // frame.
 Module.tfState = function () { return JSON.parse(UTF8ToString(Module._tf_web_state())); };
 Module.tfFrameMs = function () { return Module._tf_web_frame_ms(); };
+Module.tfControl = function (name) {
+  var p = stringToNewUTF8(name);
+  try { return JSON.parse(UTF8ToString(Module._tf_web_control(p))); } finally { Module._free(p); }
+};

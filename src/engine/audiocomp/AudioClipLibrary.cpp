@@ -80,8 +80,9 @@ bool AudioClipLibrary::Fetching(const std::string& name) {
     if (!fetcher_ || name.empty() || clips_.count(name) || fetchFailed_.count(name)) return false;
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (const std::string& file : {musicFolder_ + "/" + name + ".ogg", soundsFolder_ + "/" + name + ".wav",
-                                    soundsFolder_ + "/recipes/" + name + ".json", musicFolder_ + "/" + name + ".wav"})
+    for (const std::string& file :
+         {musicFolder_ + "/" + name + ".ogg", soundsFolder_ + "/" + name + ".wav",
+          soundsFolder_ + "/recipes/" + name + ".json", musicFolder_ + "/" + name + ".wav"})
         if (fs::is_regular_file(file, ec)) return false;
     if (fetchStarted_.insert(name).second) fetcher_(name + ".ogg", musicFolder_ + "/" + name + ".ogg");
     return true;

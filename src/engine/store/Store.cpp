@@ -24,7 +24,8 @@ namespace {
 constexpr int kKindInt = 0;
 constexpr int kKindString = 1;
 
-// Commits that reached a file, over every Store of the process (Store::FileCommits). One thread, like the Store.
+// Commits that reached a file, over every Store of the process (Store::FileCommits). One thread, like the
+// Store.
 std::uint64_t StoreFileCommitCount = 0;
 
 // One row of the kv table as read back (found = false: no row for the key).
@@ -599,7 +600,9 @@ std::string Store::DefaultPath() {
 const std::string& Store::Path() const {
     return impl_->path;
 }
-std::uint64_t Store::FileCommits() { return StoreFileCommitCount; }
+std::uint64_t Store::FileCommits() {
+    return StoreFileCommitCount;
+}
 
 bool Store::IsPersistent() const {
     return impl_->persistent;

@@ -71,7 +71,8 @@ public:
     void DeleteAll();
 
     // Changes committed to a store file by any Store of this process so far (not those waiting in memory,
-    // nor the in-memory fallback's). The browser page copies its file system to lasting storage when this moves.
+    // nor the in-memory fallback's). The browser page copies its file system to lasting storage when this
+    // moves.
     static std::uint64_t FileCommits();
 
 private:

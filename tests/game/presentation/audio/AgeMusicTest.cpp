@@ -184,7 +184,8 @@ TEST_F(AgeMusicTest, APieceStillOnItsWayStartsWhenItArrivesOrTheOldOnePlaysOn) {
         std::vector<std::pair<std::string, std::string>> asked;
         const std::string folder = library.MusicFolder();
         library.SetMusicFolder((dir_ / "music").string());
-        library.SetFetcher([&](const std::string& file, const std::string& path) { asked.emplace_back(file, path); });
+        library.SetFetcher(
+            [&](const std::string& file, const std::string& path) { asked.emplace_back(file, path); });
         BuildScene();
         world_->FindObjectOfType<AgeMusic>()->agePieces = {"test_stone", "test_stone", late};
         Evolve(3);
