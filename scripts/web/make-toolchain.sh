@@ -21,7 +21,7 @@ SOURCE_SUITE=${TF_WEB_SOURCE_SUITE:-bookworm}
 SOURCE_PACKAGES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image box2d sqlite3 fmtlib nlohmann-json3
   libogg libvorbis cli11)
 # What the page's build needs in the root besides the compiler: the font it subsets and the subsetter.
-PAGE_PACKAGES=(python3-fonttools fonts-wqy-microhei)
+PAGE_PACKAGES=(python3-fonttools fonts-wqy-microhei vorbis-tools)
 
 log() { printf '[make-toolchain] %s\n' "$*" >&2; }
 die() { log "error: $*"; exit 1; }
@@ -90,9 +90,12 @@ SRC
 }
 
 step_page_tools() {
-  [[ -f $STAMPS/page-tools ]] && return
+  # The stamp names the list, so a package added to it is installed on the next run.
+  local stamp
+  stamp=$STAMPS/page-tools-$(printf '%s\n' "${PAGE_PACKAGES[@]}" | md5sum | cut -c1-8)
+  [[ -f $stamp ]] && return
   in_root "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${PAGE_PACKAGES[*]} && apt-get clean"
-  touch "$STAMPS/page-tools"
+  touch "$stamp"
 }
 
 # The unpacked source folder of a source package (its name is PACKAGE-VERSION).

@@ -8,9 +8,11 @@ OUT gets what the page's file system holds from the start:
   assets/fonts.json         naming fonts/ui.ttf
   assets/fonts/ui.ttf       the CJK font cut to the characters the string tables use (data/strings is the source
                             of truth), printable ASCII and Latin-1
-  assets/sounds/<n>.wav     every baked sound as 16-bit PCM (half the float bake; the game reads it as a recorded
-                            sound, so no recipe is rendered in the browser)
-  baked/art/                the baked art
+  assets/sounds/<n>.ogg     every baked sound as Ogg Vorbis (oggenc, a tenth of the float bake; the game reads it
+                            as a recorded sound, so no recipe is rendered in the browser)
+  baked/art/                the baked art: each atlas with its manifest (the game draws from the atlases; the
+                            single parts/ images are left out)
+  baked/icon.png            the window icon (the age-one emblem)
   baked/music/<n>.ogg       only the pieces the first screens play (the menu's)
 LAZY gets every other baked piece of music (<n>.ogg), which the page fetches when a match first asks for it.
 """
@@ -19,7 +21,9 @@ import json
 import os
 import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 from pathlib import Path
 
@@ -125,6 +129,22 @@ def stage_sound_pcm16(src: Path, dst: Path):
         w.writeframes(samples)
 
 
+def stage_sound_ogg(src: Path, dst: Path, quality: str):
+    """A baked WAV encoded as Ogg Vorbis (through a 16-bit copy, which every oggenc reads)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        pcm = Path(tmp) / src.name
+        stage_sound_pcm16(src, pcm)
+        dst.parent.mkdir(parents=True, exist_ok=True)
+        run = subprocess.run(["oggenc", "-Q", "-q", quality, "-o", str(dst), str(pcm)], capture_output=True, text=True)
+        if run.returncode != 0:
+            stage_fail(f"{src}: oggenc failed: {run.stderr.strip()}")
+
+
+def stage_art(src: Path, dst: Path):
+    """The atlases and manifests, without the parts/ folders the game never reads."""
+    shutil.copytree(src, dst, ignore=lambda folder, names: ["parts"] if "parts" in names else [])
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--data", required=True)
@@ -132,6 +152,7 @@ def main():
     ap.add_argument("--baked", required=True)
     ap.add_argument("--stage", required=True)
     ap.add_argument("--lazy-music", required=True)
+    ap.add_argument("--sound-quality", default="4", help="oggenc's -q for the sounds (default 4)")
     ap.add_argument("--font", help="the font to cut (default: the first of assets/fonts.json that exists)")
     a = ap.parse_args()
     data, assets, baked = Path(a.data), Path(a.assets), Path(a.baked)
@@ -145,14 +166,19 @@ def main():
         if d.exists():
             shutil.rmtree(d)
     shutil.copytree(data, stage / "data")
-    shutil.copytree(baked / "art", stage / "baked" / "art")
+    stage_art(baked / "art", stage / "baked" / "art")
+    icon = baked / "art" / "icons" / "ages" / "parts" / "age1.png"
+    if icon.is_file():
+        shutil.copy2(icon, stage / "baked" / "icon.png")
 
     text = stage_strings(data)
     stage_font(stage_font_source(assets, a.font), text, stage / "assets" / "fonts" / "ui.ttf")
     (stage / "assets" / "fonts.json").write_text(json.dumps({"fonts": ["fonts/ui.ttf"]}) + "\n")
 
+    if shutil.which("oggenc") is None:
+        stage_fail("oggenc (Debian's vorbis-tools) is needed to compress the sounds")
     for wav in sorted((baked / "sounds").glob("*.wav")):
-        stage_sound_pcm16(wav, stage / "assets" / "sounds" / wav.name)
+        stage_sound_ogg(wav, stage / "assets" / "sounds" / (wav.stem + ".ogg"), a.sound_quality)
 
     lazy.mkdir(parents=True)
     (stage / "baked" / "music").mkdir(parents=True)

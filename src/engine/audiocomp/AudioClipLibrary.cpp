@@ -25,6 +25,7 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
     if (name.empty()) throw std::runtime_error("sound clip: empty name");
     namespace fs = std::filesystem;
     const std::string wav = soundsFolder_ + "/" + name + ".wav";
+    const std::string soundOgg = soundsFolder_ + "/" + name + ".ogg";
     const std::string recipe = soundsFolder_ + "/recipes/" + name + ".json";
     const std::string music = musicFolder_ + "/" + name + ".wav";
     const std::string ogg = musicFolder_ + "/" + name + ".ogg";
@@ -32,6 +33,8 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
     std::shared_ptr<const AudioClip> clip;
     if (timingOnly_ && fs::is_regular_file(wav)) {
         clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(wav));
+    } else if (timingOnly_ && fs::is_regular_file(soundOgg)) {
+        clip = std::make_shared<const AudioClip>(AudioClip::FromOggHeader(soundOgg));
     } else if (timingOnly_ && fs::is_regular_file(recipe) && IsBakeCurrent(recipe, baked)) {
         clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(baked));
     } else if (timingOnly_ && !fs::is_regular_file(recipe) && fs::is_regular_file(ogg)) {
@@ -40,6 +43,10 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
         clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(music));
     } else if (fs::is_regular_file(wav)) {
         clip = std::make_shared<const AudioClip>(AudioClip::FromWav(wav));
+    } else if (fs::is_regular_file(soundOgg)) {
+        // Short sounds are held as float, like a WAV's.
+        clip = std::make_shared<const AudioClip>(
+            AudioClip::FromOgg(soundOgg, AudioClip::kDefaultSampleRate, SampleStorage::Float32));
     } else if (fs::is_regular_file(recipe) && IsBakeCurrent(recipe, baked)) {
         // The build renders every recipe once (tools/soundbake); a bake older than its recipe is not used.
         AudioClip read = AudioClip::FromWav(baked);
@@ -59,8 +66,8 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
         clip = std::make_shared<const AudioClip>(
             AudioClip::FromWav(music, AudioClip::kDefaultSampleRate, SampleStorage::Pcm16));
     } else {
-        throw std::runtime_error("sound clip \"" + name + "\": none of " + wav + ", " + recipe + ", " + ogg +
-                                 ", " + music + " exists");
+        throw std::runtime_error("sound clip \"" + name + "\": none of " + wav + ", " + soundOgg + ", " +
+                                 recipe + ", " + ogg + ", " + music + " exists");
     }
     clips_[name] = clip;
     return clip;

@@ -1,6 +1,7 @@
 #pragma once
 // Sound clips by name, loaded on first use and shared. A name is looked up, in this order, as
 //   <sounds>/<name>.wav              a recorded sound
+//   <sounds>/<name>.ogg              a recorded sound, compressed (the web page ships its sounds so)
 //   <sounds>/recipes/<name>.json     a synth recipe: read from <baked>/sounds/<name>.wav, which the build
 //                                    renders (tools/soundbake), unless that is missing or older than the
 //                                    recipe; then rendered here, once (SynthRecipe)
