@@ -20,8 +20,9 @@ JOBS=${TF_WEB_JOBS:-3}
 SOURCE_SUITE=${TF_WEB_SOURCE_SUITE:-bookworm}
 SOURCE_PACKAGES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image box2d sqlite3 fmtlib nlohmann-json3
   libogg libvorbis cli11)
-# What the page's build needs in the root besides the compiler: the font it subsets and the subsetter.
-PAGE_PACKAGES=(python3-fonttools fonts-wqy-microhei vorbis-tools)
+# What the builds need in the root besides the compiler: tclsh (SQLite's amalgamation), and for the page the
+# font it subsets, the subsetter and the Ogg encoder for the sounds.
+EXTRA_PACKAGES=(tcl python3-fonttools fonts-wqy-microhei vorbis-tools)
 
 log() { printf '[make-toolchain] %s\n' "$*" >&2; }
 die() { log "error: $*"; exit 1; }
@@ -89,12 +90,12 @@ SRC
   for p in "${missing[@]}"; do touch "$STAMPS/src-$p"; done
 }
 
-step_page_tools() {
+step_extra_packages() {
   # The stamp names the list, so a package added to it is installed on the next run.
   local stamp
-  stamp=$STAMPS/page-tools-$(printf '%s\n' "${PAGE_PACKAGES[@]}" | md5sum | cut -c1-8)
+  stamp=$STAMPS/extra-packages-$(printf '%s\n' "${EXTRA_PACKAGES[@]}" | md5sum | cut -c1-8)
   [[ -f $stamp ]] && return
-  in_root "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${PAGE_PACKAGES[*]} && apt-get clean"
+  in_root "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${EXTRA_PACKAGES[*]} && apt-get clean"
   touch "$stamp"
 }
 
@@ -151,24 +152,6 @@ step_sqlite() {
   touch "$STAMPS/lib-sqlite3"
 }
 
-# libogg and libvorbis: autotools, static only.
-autotools_lib() {
-  local name=$1 dir
-  shift
-  [[ -f $STAMPS/lib-$name ]] && return
-  dir=$(src_dir "$name")
-  log "building $name ($dir)"
-  in_root "rm -rf $BUILD_IN/$name
-    cp -a $SRC_IN/$dir $BUILD_IN/$name
-    cd $BUILD_IN/$name
-    [ -x configure ] || autoreconf -fi >autoreconf.log 2>&1
-    PKG_CONFIG_LIBDIR=$PREFIX_IN/lib/pkgconfig emconfigure ./configure --host=wasm32-unknown-emscripten \
-      --disable-shared --enable-static --prefix=$PREFIX_IN $* >configure.log 2>&1 || { tail -40 configure.log; exit 1; }
-    emmake make -j$JOBS >build.log 2>&1 || { tail -40 build.log; exit 1; }
-    emmake make install >>build.log 2>&1"
-  touch "$STAMPS/lib-$name"
-}
-
 step_libs() {
   step_zlib
   cmake_lib libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT=$PREFIX_IN
@@ -182,8 +165,8 @@ step_libs() {
   step_sqlite
   cmake_lib fmtlib -DFMT_TEST=OFF -DFMT_DOC=OFF
   cmake_lib nlohmann-json3 -DJSON_BuildTests=OFF
-  autotools_lib libogg
-  autotools_lib libvorbis --disable-examples --disable-docs
+  cmake_lib libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+  cmake_lib libvorbis -DBUILD_TESTING=OFF
   cmake_lib cli11 -DCLI11_BUILD_TESTS=OFF -DCLI11_BUILD_EXAMPLES=OFF -DCLI11_BUILD_DOCS=OFF -DCLI11_PRECOMPILED=OFF
 }
 
@@ -191,6 +174,6 @@ trap umount_root EXIT
 step_root
 mount_root
 step_sources
-step_page_tools
+step_extra_packages
 step_libs
 log "toolchain ready: root $ROOT, libraries in $ROOT$PREFIX_IN"
