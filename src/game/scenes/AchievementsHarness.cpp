@@ -8,7 +8,10 @@
 #include "engine/harness/ScenarioParser.h"
 #include "engine/harness/SimRunner.h"
 #include "engine/harness/StateDump.h"
+#include "engine/services/GameServices.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/services/LocalGameServices.h"
+#endif
 #include "engine/ui/Label.h"
 #include "game/presentation/achievements/AchievementDisplay.h"
 #include "game/presentation/achievements/SocialLogin.h"
@@ -22,6 +25,7 @@ namespace {
 
 using nlohmann::json;
 
+#ifndef __EMSCRIPTEN__
 std::string HarnessGamesProgram() {
     std::error_code ec;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -33,6 +37,7 @@ std::string HarnessGamesProgram() {
     }
     return "";
 }
+#endif
 
 json DumpAchievements(World& w) {
     json out = json::object();
@@ -57,9 +62,11 @@ json DumpGameService(World& w) {
     GameServices* services = GameServices::Get();
     json reported = json::array();
     if (AchievementManager* m = w.FindObjectOfType<AchievementManager>(true))
-        for (const auto& id : m->Reported()) reported.push_back(id);
+        for (const auto& id : m->Reported())
+            reported.push_back(id);
     if (SocialLogin* s = w.FindObjectOfType<SocialLogin>(true))
-        for (const auto& id : s->Reported()) reported.push_back(id);
+        for (const auto& id : s->Reported())
+            reported.push_back(id);
     return {{"signedIn", services && services->IsSignedIn()},
             {"setupFlag", SaveManager::TheStore().GetInt("GPSETUP", 0)},
             {"reported", reported}};
@@ -69,7 +76,8 @@ json DumpGameService(World& w) {
 
 void AchievementsHarness::Register() {
     ScenarioParser::AddField(ScenarioField::Object(
-        "gameService", "a local game service for the run: {\"port\", \"program\", \"catalog\", \"db\", \"player\"}"));
+        "gameService",
+        "a local game service for the run: {\"port\", \"program\", \"catalog\", \"db\", \"player\"}"));
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
@@ -81,16 +89,24 @@ void AchievementsHarness::Register() {
                 GameServices::Install(nullptr);
                 return before;
             }
+#ifdef __EMSCRIPTEN__
+            // A page in the browser has no local game service to reach: the run plays offline.
+            GameServices::Install(nullptr);
+            return before;
+#else
             const json& s = setup["gameService"];
             LocalGameServices::Config config;
             config.port = s.value("port", config.port);
             config.player = s.value("player", std::string("Player"));
             if (s.contains("program")) {
-                config.program = s["program"].is_boolean() ? (s["program"].get<bool>() ? HarnessGamesProgram() : "")
-                                                           : s["program"].get<std::string>();
+                config.program = s["program"].is_boolean()
+                                     ? (s["program"].get<bool>() ? HarnessGamesProgram() : "")
+                                     : s["program"].get<std::string>();
             }
-            config.programArgs = {"--catalog", s.value("catalog", Achievements::DataFolder() + "/persistence/achievements.json"),
-                                  "--idle-exit", "120"};
+            config.programArgs = {
+                "--catalog",
+                s.value("catalog", Achievements::DataFolder() + "/persistence/achievements.json"),
+                "--idle-exit", "120"};
             if (s.contains("db")) {
                 config.programArgs.push_back("--db");
                 config.programArgs.push_back(s["db"].get<std::string>());
@@ -101,6 +117,7 @@ void AchievementsHarness::Register() {
                 GameServices::Install(nullptr);
                 delete static_cast<std::shared_ptr<void>*>(p);
             });
+#endif
         });
     }
     ActionRegistry::Register(
