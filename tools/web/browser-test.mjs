@@ -3,7 +3,7 @@
 // transferred), tap through to a match, queue a unit by touch and see the gold drop and the unit appear, play by
 // touch to the first evolution, then reload and find the language setting kept. Screenshots go to --shots.
 //
-//   node tools/web/browser-test.mjs --page build-web/page [--shots docs/web] [--out result.json]
+//   node tools/web/browser-test.mjs --page build-web/page [--shots docs/web] [--out result.json] [--screen 1600x720]
 //
 // Exits 0 when every step passed at both sizes, 1 otherwise (the failing step and the last state are printed).
 import { spawn } from 'node:child_process';
@@ -19,10 +19,12 @@ const args = Object.fromEntries(process.argv.slice(2).reduce((acc, a, i, all) =>
 }, []));
 const pageDir = path.resolve(args.page || 'build-web/page');
 const shotsDir = args.shots ? path.resolve(args.shots) : null;
-const screens = [
+const allScreens = [
   { name: '2340x1080', width: 780, height: 360, dpr: 3 },
   { name: '1600x720', width: 800, height: 360, dpr: 2 },
 ];
+// --screen NAME runs only that screen.
+const screens = args.screen ? allScreens.filter((s) => s.name === args.screen) : allScreens;
 const chromium = process.env.TF_CHROMIUM || '/usr/bin/chromium';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -39,16 +41,17 @@ function startServer() {
 
 async function waitFor(page, what, fn, timeoutMs, arg) {
   const end = Date.now() + timeoutMs;
-  let last;
+  let last, lastError = '';
   while (Date.now() < end) {
     try {
       last = await page.evaluate(fn, arg);
       if (last) return last;
-    } catch (e) { last = String(e); }
+    } catch (e) { last = null; lastError = String(e); }
     await sleep(250);
   }
   const state = await page.evaluate(() => (window.Module && Module.tfState) ? Module.tfState() : null).catch(() => null);
-  throw new Error('timed out waiting for ' + what + '; state: ' + JSON.stringify(state).slice(0, 3000));
+  throw new Error('timed out waiting for ' + what + (lastError ? ' (last error: ' + lastError + ')' : '') + '; state: ' +
+    JSON.stringify(state).slice(0, 3000));
 }
 
 // Taps the centre of a control given in screen pixels with y up, through the touch screen.
@@ -78,7 +81,7 @@ async function tapHud(page, name, timeoutMs = 20000) {
   return tapRect(page, rect);
 }
 
-const menuState = () => (window.Module && Module.tfState) ? (Module.tfState().menu || null) : null;
+const menuState = () => (window.Module && Module.tfState && Module.tfState()) ? (Module.tfState().menu || null) : null;
 
 async function runScreen(browser, url, screen, result) {
   const context = await browser.createBrowserContext();
@@ -102,7 +105,7 @@ async function runScreen(browser, url, screen, result) {
     step('load to the consent screen');
     const t0 = Date.now();
     await page.goto(url, { waitUntil: 'load' });
-    await waitFor(page, 'the consent screen', () => { const m = (window.Module && Module.tfState) ? Module.tfState().menu : null; return m && m.state === 'Consent'; }, 180000);
+    await waitFor(page, 'the consent screen', () => { const m = (window.Module && Module.tfState && Module.tfState()) ? Module.tfState().menu : null; return m && m.state === 'Consent'; }, 180000);
     result.loadToConsentSeconds = (Date.now() - t0) / 1000;
     result.transferredToConsentMB = transferred / 1e6;
     await sleep(1500);
@@ -110,7 +113,7 @@ async function runScreen(browser, url, screen, result) {
 
     step('agree by touch');
     await tapControl(page, 'Agree');
-    await waitFor(page, 'the main menu', () => { const m = (window.Module && Module.tfState) ? Module.tfState().menu : null; return m && m.state && m.state !== 'Consent' && m.state !== 'Splash' && m.scene !== '_Scenes/Consent' ? m : null; }, 60000);
+    await waitFor(page, 'the main menu', () => { const m = (window.Module && Module.tfState && Module.tfState()) ? Module.tfState().menu : null; return m && m.state && m.state !== 'Consent' && m.state !== 'Splash' && m.scene !== '_Scenes/Consent' ? m : null; }, 60000);
     await sleep(2000);
     await shot('menu');
 
@@ -183,7 +186,7 @@ async function runScreen(browser, url, screen, result) {
     step('reload and find the setting kept');
     await sleep(1500); // the save folder's copy to IndexedDB is debounced
     await page.reload({ waitUntil: 'load' });
-    const kept = await waitFor(page, 'the consent screen after the reload', () => { const m = (window.Module && Module.tfState) ? Module.tfState().menu : null; return m && m.state === 'Consent' ? m : null; }, 180000);
+    const kept = await waitFor(page, 'the consent screen after the reload', () => { const m = (window.Module && Module.tfState && Module.tfState()) ? Module.tfState().menu : null; return m && m.state === 'Consent' ? m : null; }, 180000);
     result.languageAfterReload = kept.language;
     await sleep(1500);
     await shot('reloaded');

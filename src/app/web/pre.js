@@ -76,11 +76,22 @@ Module.fetchLazyFile = function (fileName, path) {
   });
 })();
 
-// Test hooks for the browser test (tools/web/browser-test.mjs): the game's state dump and its CPU time per
-// frame.
-Module.tfState = function () { return JSON.parse(UTF8ToString(Module._tf_web_state())); };
-Module.tfFrameMs = function () { return Module._tf_web_frame_ms(); };
+// Test hooks for the browser test (tools/web/browser-test.mjs): the game's state dump, a control's screen
+// rectangle and its CPU time per frame. Each answers null until the game has started: an export called before
+// the module is ready stays broken for good.
+(function () {
+  var shellStarted = Module.onGameStarted;
+  Module.onGameStarted = function () {
+    Module.tfGameStarted = true;
+    if (shellStarted) shellStarted();
+  };
+})();
+Module.tfState = function () {
+  return Module.tfGameStarted ? JSON.parse(UTF8ToString(Module._tf_web_state())) : null;
+};
+Module.tfFrameMs = function () { return Module.tfGameStarted ? Module._tf_web_frame_ms() : null; };
 Module.tfControl = function (name) {
+  if (!Module.tfGameStarted) return null;
   var p = stringToNewUTF8(name);
   try { return JSON.parse(UTF8ToString(Module._tf_web_control(p))); } finally { Module._free(p); }
 };
