@@ -138,12 +138,19 @@ async function runScreen(browser, url, screen, result) {
     await waitFor(page, 'the match', () => { const s = Module.tfState(); return s.player && s.player.gold !== undefined && s.hud && Object.keys(s.hud).length > 0; }, 90000);
     await sleep(3000);
     await shot('match');
+    // The first match opens with its how-to-fight card: a tap anywhere closes it.
+    for (let i = 0; i < 5; i++) {
+      const hud = await page.evaluate(() => Module.tfState().hud || {});
+      if (!hud.TapAnywhere) break;
+      await tapRect(page, hud.TapAnywhere);
+      await sleep(1200);
+    }
 
     step('queue a unit by touch');
     const before = await page.evaluate(() => Module.tfState());
-    const unitButton = Object.keys(before.hud).find((k) => /unit/i.test(k) && /0|first/i.test(k)) ||
-      Object.keys(before.hud).find((k) => /unit/i.test(k));
-    if (!unitButton) throw new Error('no unit button among ' + Object.keys(before.hud).join(', '));
+    result.hudControls = Object.keys(before.hud);
+    const unitButton = 'InfantryButton';
+    if (!before.hud[unitButton]) throw new Error('no ' + unitButton + ' among ' + Object.keys(before.hud).join(', '));
     result.unitButton = unitButton;
     await tapHud(page, unitButton);
     const after = await waitFor(page, 'the gold to drop and a unit to appear', (b) => {
@@ -160,18 +167,20 @@ async function runScreen(browser, url, screen, result) {
 
     step('play by touch to the first evolution');
     const evolveStart = Date.now();
-    const names = Object.keys(before.hud);
-    const evolveButton = names.find((k) => /evolve|age|upgrade/i.test(k));
-    result.evolveButton = evolveButton || null;
+    const evolveButton = 'EvolveButton';
+    const unitButtons = ['InfantryButton', 'AntiArmorButton', 'ArmoredButton', 'SupportButton'];
+    // The world speed button: one tap for the faster speed, so the test reaches the evolution sooner.
+    const speed = (await page.evaluate(() => Module.tfState().hud || {})).Speed;
+    if (speed) await tapRect(page, speed);
     let evolved = false;
     let fpsSamples = [];
     while (Date.now() - evolveStart < 900000) {
       const s = await page.evaluate(() => { const st = Module.tfState(); return { player: st.player, hud: st.hud }; });
       if (s.player && s.player.age > before.player.age) { evolved = true; break; }
       const hud = s.hud || {};
-      if (evolveButton && hud[evolveButton]) await tapRect(page, hud[evolveButton]);
-      const buttons = Object.keys(hud).filter((k) => /unit/i.test(k));
-      if (buttons.length && (s.player.spawnQueue || []).length < 2) await tapRect(page, hud[buttons[Math.floor(Math.random() * buttons.length)]]);
+      if (hud[evolveButton]) await tapRect(page, hud[evolveButton]);
+      const buttons = unitButtons.filter((k) => hud[k]);
+      if (buttons.length && (s.player.spawnQueue || []).length < 2) await tapRect(page, hud[buttons[fpsSamples.length % buttons.length]]);
       const t = await page.evaluate(() => new Promise((r) => { let n = 0; const s0 = performance.now(); const f = () => { if (++n === 30) r(30000 / (performance.now() - s0)); else requestAnimationFrame(f); }; requestAnimationFrame(f); }));
       fpsSamples.push(t);
       await sleep(500);

@@ -7,7 +7,8 @@ OUT gets what the page's file system holds from the start:
   data/                     the data folder as it is
   assets/fonts.json         naming fonts/ui.ttf
   assets/fonts/ui.ttf       the CJK font cut to the characters the string tables use (data/strings is the source
-                            of truth), printable ASCII and Latin-1
+                            of truth) and the few labels the scenes write out ("text" fields), printable ASCII and
+                            Latin-1
   assets/sounds/<n>.ogg     every baked sound as Ogg Vorbis (oggenc, a tenth of the float bake; the game reads it
                             as a recorded sound, so no recipe is rendered in the browser)
   baked/art/                the baked art: each atlas with its manifest (the game draws from the atlases; the
@@ -19,6 +20,7 @@ LAZY gets every other baked piece of music (<n>.ogg), which the page fetches whe
 import argparse
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -59,6 +61,27 @@ def stage_strings(data_dir: Path):
             walk(json.loads(f.read_text(encoding="utf-8")), f)
         except (OSError, ValueError) as e:
             stage_fail(f"{f}: cannot read the string table ({e})")
+
+    # The few labels the scenes still write out as they are (symbols such as a check mark, "<b>√</b>"): every
+    # "text" field of the other data files.
+    def texts(value):
+        if isinstance(value, dict):
+            for k, v in value.items():
+                if k == "text" and isinstance(v, str) and not v.startswith("@str:"):
+                    chars.update(re.sub(r"</?[a-z]+(=[^>]*)?>", "", v))
+                else:
+                    texts(v)
+        elif isinstance(value, list):
+            for v in value:
+                texts(v)
+
+    for f in sorted(data_dir.rglob("*.json")):
+        if (data_dir / "strings") in f.parents:
+            continue
+        try:
+            texts(json.loads(f.read_text(encoding="utf-8")))
+        except (OSError, ValueError) as e:
+            stage_fail(f"{f}: cannot read the data file ({e})")
     return "".join(sorted(c for c in chars if c.isprintable() or c == " "))
 
 
