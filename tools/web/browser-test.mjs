@@ -174,9 +174,14 @@ async function runScreen(browser, url, screen, result) {
     if (speed) await tapRect(page, speed);
     let evolved = false;
     let fpsSamples = [];
+    let lastReport = Date.now();
     while (Date.now() - evolveStart < 900000) {
       const s = await page.evaluate(() => { const st = Module.tfState(); return { player: st.player, hud: st.hud }; });
       if (s.player && s.player.age > before.player.age) { evolved = true; break; }
+      if (Date.now() - lastReport > 30000) {
+        lastReport = Date.now();
+        console.log(`[${screen.name}]   ${Math.round((Date.now() - evolveStart) / 1000)} s: age ${s.player.age}, xp ${s.player.xp}, gold ${s.player.gold}`);
+      }
       const hud = s.hud || {};
       if (hud[evolveButton]) await tapRect(page, hud[evolveButton]);
       const buttons = unitButtons.filter((k) => hud[k]);
@@ -189,6 +194,7 @@ async function runScreen(browser, url, screen, result) {
     result.evolveSeconds = (Date.now() - evolveStart) / 1000;
     result.fps = fpsSamples.reduce((a, b) => a + b, 0) / fpsSamples.length;
     result.cpuMsPerFrame = await page.evaluate(() => Module.tfFrameMs());
+    result.transferredFirstPlayMB = transferred / 1e6;
     await sleep(2500);
     await shot('evolved');
 
