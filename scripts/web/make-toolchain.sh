@@ -56,7 +56,12 @@ in_root() { chroot "$ROOT" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/s
 step_root() {
   [[ -f $STAMPS/root ]] && return
   log "debootstrap trixie from $MIRROR into $ROOT"
-  rm -rf "$ROOT"
+  # A half-made root from an earlier run goes, but never with something mounted in it (the checkout, /dev).
+  umount_root
+  if awk -v root="$ROOT/" 'index($2, root) == 1 {found = 1} END {exit !found}' /proc/mounts; then
+    die "something is still mounted under $ROOT: unmount it first"
+  fi
+  rm -rf --one-file-system "$ROOT"
   debootstrap --variant=minbase trixie "$ROOT" "$MIRROR"
   mount_root
   in_root "apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
