@@ -1,6 +1,7 @@
 // The web page's browser test: headless chromium (Debian's, or TF_CHROMIUM) driven by puppeteer-core, with touch
 // emulation at two phone screens. For each: load the page and see the consent screen (load time and bytes
-// transferred), tap through to a match, queue a unit by touch and see the gold drop and the unit appear, play by
+// transferred), turn the phone upright and back, switch the language and leave the settings by the back gesture,
+// tap through to a match, queue a unit by touch and see the gold drop and the unit appear, play by
 // touch to the first evolution, then reload and find the language setting kept. Screenshots go to --shots.
 //
 //   node tools/web/browser-test.mjs --page build-web/page [--shots docs/web] [--out result.json] [--screen 1600x720]
@@ -111,6 +112,22 @@ async function runScreen(browser, url, screen, result) {
     await sleep(1500);
     await shot('consent');
 
+    step('turn the phone upright and back');
+    const view = { width: screen.width, height: screen.height, deviceScaleFactor: screen.dpr, isMobile: true, hasTouch: true };
+    const canvasNow = () => page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height,
+      rotate: getComputedStyle(document.getElementById('rotate')).display }));
+    await page.setViewport({ ...view, width: screen.height, height: screen.width, isLandscape: false });
+    const upright = await waitFor(page, 'the canvas to follow the upright screen', (want) => {
+      const c = Module.canvas; return c.width === want.w && c.height === want.h ? true : null;
+    }, 10000, { w: screen.height * screen.dpr, h: screen.width * screen.dpr });
+    result.uprightHint = (await canvasNow()).rotate;
+    if (!upright || result.uprightHint !== 'flex') throw new Error('no landscape hint upright: ' + JSON.stringify(await canvasNow()));
+    await page.setViewport({ ...view, isLandscape: true });
+    await waitFor(page, 'the canvas to follow the landscape screen', (want) => {
+      const c = Module.canvas; return c.width === want.w && c.height === want.h ? true : null;
+    }, 10000, { w: screen.width * screen.dpr, h: screen.height * screen.dpr });
+    await sleep(1000);
+
     step('agree by touch');
     await tapControl(page, 'Agree');
     await waitFor(page, 'the main menu', () => { const m = (window.Module && Module.tfState && Module.tfState()) ? Module.tfState().menu : null; return m && m.state && m.state !== 'Consent' && m.state !== 'Splash' && m.scene !== '_Scenes/Consent' ? m : null; }, 60000);
@@ -126,7 +143,13 @@ async function runScreen(browser, url, screen, result) {
     result.languageSet = (await page.evaluate(menuState)).language;
     await sleep(800);
     await shot('settings');
-    await tapControl(page, 'Back');
+    step('the back gesture closes the settings');
+    const inSettings = (await page.evaluate(menuState)).state;
+    await page.goBack();
+    result.backGesture = (await waitFor(page, 'the settings to close', (was) => {
+      const m = Module.tfState().menu; return m && m.state !== was ? m.state : null;
+    }, 10000, inSettings));
+    result.backGesture = inSettings + ' -> ' + result.backGesture;
     await sleep(1200);
 
     step('tap through to a match');
