@@ -20,7 +20,8 @@ done
 
 "$here/scripts/web/make-toolchain.sh"
 
-# The checkout, the build folder and the bakes appear in the root at fixed places.
+# The checkout, the build folder and the bakes appear in the root at fixed places, the ones the "web" preset of
+# CMakePresets.json names.
 SRC_IN=/opt/tf/game
 BUILD_IN=/opt/tf/game-build
 BAKED_IN=/opt/tf/baked
@@ -44,10 +45,8 @@ bind "$build" "$ROOT$BUILD_IN"
 bind "$baked" "$ROOT$BAKED_IN" ro
 
 log "configuring and building in $build"
-chroot "$ROOT" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-  PKG_CONFIG_LIBDIR=$PREFIX_IN/lib/pkgconfig:$PREFIX_IN/share/pkgconfig bash -euo pipefail -c "
-  cd $BUILD_IN
-  emcmake cmake -G Ninja -S $SRC_IN -B $BUILD_IN -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_PREFIX_PATH=$PREFIX_IN -DCMAKE_FIND_ROOT_PATH=$PREFIX_IN -DTF_BAKED_DIR=$BAKED_IN
-  ninja -j$JOBS timefront"
+chroot "$ROOT" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 bash -euo pipefail -c "
+  cd $SRC_IN
+  cmake --preset web     # CMakePresets.json: the places above, emscripten's toolchain file
+  cmake --build --preset web -j$JOBS"
 log "the page: $build/page (serve it with tools/web/serve.py $build/page)"
