@@ -4,7 +4,8 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(TF_WEB_STAGE ${CMAKE_BINARY_DIR}/web-stage)
 set(TF_WEB_PAGE ${CMAKE_BINARY_DIR}/page)
-set(TF_WEB_DIR ${CMAKE_SOURCE_DIR}/src/app/web)
+set(TF_WEB_DIR ${CMAKE_SOURCE_DIR}/src/app/web)    # the page's script
+set(TF_WEB_SHELL ${CMAKE_SOURCE_DIR}/assets/web/shell.html) # the page itself: layout and its few texts
 foreach(needed art music sounds)
   if(NOT IS_DIRECTORY ${TF_BAKED_DIR}/${needed})
     message(FATAL_ERROR "TF_BAKED_DIR (${TF_BAKED_DIR}) has no ${needed}/: bake natively first")
@@ -27,9 +28,9 @@ add_dependencies(timefront tf_web_stage)
 set_target_properties(timefront PROPERTIES
   SUFFIX ".html"
   RUNTIME_OUTPUT_DIRECTORY ${TF_WEB_PAGE}
-  LINK_DEPENDS "${TF_WEB_STAGE}.stamp;${TF_WEB_DIR}/shell.html;${TF_WEB_DIR}/pre.js")
+  LINK_DEPENDS "${TF_WEB_STAGE}.stamp;${TF_WEB_SHELL};${TF_WEB_DIR}/pre.js")
 target_link_options(timefront PRIVATE
-  "SHELL:--shell-file ${TF_WEB_DIR}/shell.html"
+  "SHELL:--shell-file ${TF_WEB_SHELL}"
   "SHELL:--pre-js ${TF_WEB_DIR}/pre.js"
   "SHELL:--preload-file ${TF_WEB_STAGE}@/"
   -lidbfs.js
