@@ -1,11 +1,14 @@
-# tf_module(NAME DEPS <other tf modules or targets> [LIBS <imported targets>])
-# Builds every .cpp in the calling folder (recursively) into the static library tf_<area>_<NAME>, where <area> is
+# tf_module(NAME DEPS <other tf modules or targets> [LIBS <imported targets>] [EXCLUDE <file names>])
+# Builds every .cpp in the calling folder (recursively), but those named in EXCLUDE, into the static library tf_<area>_<NAME>, where <area> is
 # "engine" or "game" (set by the parent folder). Each module has its own library and test binary so that work on
 # one module never breaks the build of another.
 function(tf_module name)
-  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;LIBS;EXCLUDE" ${ARGN})
   set(target tf_${TF_AREA}_${name})
   file(GLOB_RECURSE src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(skip ${M_EXCLUDE})
+    list(FILTER src EXCLUDE REGEX "/${skip}$")
+  endforeach()
   add_library(${target} STATIC ${src})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${target} PRIVATE ${TF_WARNINGS})

@@ -9,6 +9,11 @@
 // until quit. --frames N stops after N frames in the window; --headless-frames N runs N frames offscreen (one
 // 60 Hz step each) with dummy audio; --screenshot FILE saves the last of those frames as PNG. Bad arguments
 // exit 2, a failed start 1. Every log line also goes to timefront.log in the save folder (rotated).
+//
+// In the browser (an emscripten build, docs/web.md) the page runs one frame per animation callback of the
+// browser (emscripten_set_main_loop_arg) instead of the loop, plays offline (no game service), copies the
+// save folder to the browser's lasting storage shortly after the store writes, and shows the page a few test
+// hooks (tf_web_state, tf_web_frame_ms).
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -34,8 +39,22 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
-#include "engine/services/LocalGameServices.h"
 #include "game/rules/persistence/SaveManager.h"
+
+#ifdef __EMSCRIPTEN__
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "engine/audiocomp/AudioClipLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/harness/StateDump.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#else
+#include "engine/services/LocalGameServices.h"
+#endif
 
 namespace {
 
@@ -96,6 +115,7 @@ Settings LoadSettings(const std::string& file) {
     return s;
 }
 
+#ifndef __EMSCRIPTEN__
 // The local game service's program: installed beside timefront, or in the build tree's tools/games/.
 std::string GameServiceProgram() {
     namespace fs = std::filesystem;
@@ -115,6 +135,7 @@ std::string LocalPlayerName() {
         if (const char* v = std::getenv(var); v && *v) return v;
     return "Player";
 }
+#endif
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
@@ -128,7 +149,108 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 constexpr int kLogFilesKept = 5; // timefront.log and four older ones in the save folder
 
+#ifdef __EMSCRIPTEN__
+// Everything the page's frames use lives here, made once and never destroyed: the browser calls WebFrame
+// until the page goes away.
+struct WebGame {
+    std::unique_ptr<tf::Platform> platform;
+    std::unique_ptr<tf::World> world;
+    std::unique_ptr<tf::SceneManager> scenes;
+    std::unique_ptr<tf::EngineSystems> engine;
+    std::unique_ptr<tf::GameLoop> loop;
+    double lastMs = 0;
+    std::uint64_t syncedCommits = 0;
+    // The game's own time per frame (events, steps, drawing; not the wait for the browser), averaged over
+    // recent frames: the browser test reads it.
+    double cpuMsAverage = 0;
+    long long frames = 0;
+    std::string stateText; // the last tf_web_state answer (the page reads it before the next call)
+};
+WebGame* gWebGame = nullptr;
+
+void WebFrame(void* arg) {
+    auto* game = static_cast<WebGame*>(arg);
+    const double now = emscripten_get_now();
+    const double real = game->lastMs > 0 ? (now - game->lastMs) / 1000.0 : 0.0;
+    game->lastMs = now;
+    try {
+        game->loop->Frame(real);
+    } catch (const std::exception& e) {
+        tf::Log::Error(std::string("timefront: ") + e.what());
+        emscripten_cancel_main_loop();
+        EM_ASM({
+            if (Module.onGameStopped) Module.onGameStopped();
+        });
+        return;
+    }
+    const double cpu = emscripten_get_now() - now;
+    ++game->frames;
+    game->cpuMsAverage +=
+        (cpu - game->cpuMsAverage) / static_cast<double>(std::min<long long>(game->frames, 120));
+    // The store wrote: the page copies the save folder to lasting storage (debounced there, and again when
+    // the page is hidden).
+    if (const std::uint64_t commits = tf::Store::FileCommits(); commits != game->syncedCommits) {
+        game->syncedCommits = commits;
+        EM_ASM({
+            if (Module.saveChanged) Module.saveChanged();
+        });
+    }
+    if (tf::Application::QuitRequested()) {
+        // A page cannot close itself: the game stops and the page says so.
+        emscripten_cancel_main_loop();
+        EM_ASM({
+            if (Module.onGameStopped) Module.onGameStopped();
+        });
+    }
+}
+#endif
+
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+// Test hooks for the page (the browser test): the World's state dump (the harness's, with the HUD's controls
+// and the match's sides) as JSON, and the game's CPU time per frame.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tf_web_state() {
+    if (!gWebGame) return "{}";
+    gWebGame->stateText = tf::StateDump::Make(*gWebGame->world, false).dump();
+    return gWebGame->stateText.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double tf_web_frame_ms() {
+    return gWebGame ? gWebGame->cpuMsAverage : 0.0;
+}
+// The screen rectangle of the active control named `name` on a screen-space canvas, as JSON
+// {"x", "y", "w", "h", "cx", "cy"} in screen pixels (y up), or "null": the browser test taps menus with it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tf_web_control(const char* name) {
+    if (!gWebGame) return "null";
+    nlohmann::json out;
+    if (tf::GameObject* o = gWebGame->world->Find(name))
+        if (auto* rect = o->GetComponent<tf::RectTransform>())
+            if (tf::Canvas* canvas = rect->GetCanvas(); canvas && canvas->InScreenSpace()) {
+                canvas->Rebuild();
+                float minX = 0, minY = 0, maxX = 0, maxY = 0;
+                bool first = true;
+                for (const tf::Vec3& p : rect->GetWorldCorners()) {
+                    minX = first ? p.x : std::min(minX, p.x);
+                    maxX = first ? p.x : std::max(maxX, p.x);
+                    minY = first ? p.y : std::min(minY, p.y);
+                    maxY = first ? p.y : std::max(maxY, p.y);
+                    first = false;
+                }
+                out = {{"x", minX},
+                       {"y", minY},
+                       {"w", maxX - minX},
+                       {"h", maxY - minY},
+                       {"cx", (minX + maxX) / 2},
+                       {"cy", (minY + maxY) / 2}};
+            }
+    gWebGame->stateText = out.dump();
+    return gWebGame->stateText.c_str();
+}
+// The page could not fetch a piece of music (pre.js, Module.fetchLazyFile).
+extern "C" EMSCRIPTEN_KEEPALIVE void tf_web_fetch_failed(const char* name) {
+    tf::AudioClipLibrary::Default().FetchFailed(name);
+}
+#endif
 
 int main(int argc, char** argv) {
     bool fullscreen = false, headless = false;
@@ -195,8 +317,44 @@ int main(int argc, char** argv) {
         options.height = height > 0 ? height : settings.height;
         options.fullscreen = fullscreen;
         options.audio = false; // the World's AudioSystem owns the sound card
+#ifdef __EMSCRIPTEN__
+        // The page: the window is the canvas at its size on the page (the shell makes it the whole screen;
+        // SDL scales it by the device pixel ratio and follows resizes), music comes when first needed, and
+        // one frame runs per browser animation callback, on objects that outlive main.
+        {
+            double cssW = 0, cssH = 0;
+            if (emscripten_get_element_css_size("#canvas", &cssW, &cssH) == EMSCRIPTEN_RESULT_SUCCESS &&
+                cssW > 0 && cssH > 0) {
+                options.width = static_cast<int>(cssW);
+                options.height = static_cast<int>(cssH);
+            }
+        }
+        tf::AudioClipLibrary::Default().SetFetcher([](const std::string& fileName, const std::string& path) {
+            EM_ASM({ Module.fetchLazyFile(UTF8ToString($0), UTF8ToString($1)); }, fileName.c_str(),
+                   path.c_str());
+        });
+        auto* game = new WebGame;
+        gWebGame = game;
+        game->platform = std::make_unique<tf::Platform>(options);
+        game->world = std::make_unique<tf::World>();
+        game->world->MakeCurrent();
+        game->scenes = std::make_unique<tf::SceneManager>(*game->world);
+        game->engine = std::make_unique<tf::EngineSystems>(*game->world, false, &game->platform->Device());
+        if (scene.empty()) scene = settings.firstScene;
+        if (!(scene.empty() ? game->scenes->LoadScene(0) : game->scenes->LoadScene(scene))) {
+            tf::Log::Error("timefront: no scene named \"" + scene + "\" is registered");
+            return 1;
+        }
+        game->loop = std::make_unique<tf::GameLoop>(*game->platform, *game->world, *game->engine->Render(),
+                                                    settings.maxStepsPerFrame);
+        game->syncedCommits = tf::Store::FileCommits();
+        EM_ASM({
+            if (Module.onGameStarted) Module.onGameStarted();
+        });
+        emscripten_set_main_loop_arg(WebFrame, game, 0, false);
+        return 0;
+#else
         tf::Platform platform(options);
-
         // The game service: a client of the local timefront-games, started on first use when it is not
         // running.
         {
@@ -224,6 +382,7 @@ int main(int argc, char** argv) {
         // The scene's OnDestroy handlers still reach the engine's systems.
         world.UnloadScene();
         tf::GameServices::Install(nullptr);
+#endif
     } catch (const std::exception& e) {
         tf::Log::Error(std::string("timefront: ") + e.what());
         return 1;

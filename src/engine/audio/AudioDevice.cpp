@@ -29,6 +29,10 @@ bool AudioDeviceMachineHasSoundCard() {
 // sound servers are tried then (they fail quietly, and one may play over the network); the game's own
 // warning follows.
 void AudioDeviceOnlySoundServersWithoutSoundCard() {
+#ifdef __EMSCRIPTEN__
+    // In the browser SDL's one driver is the page's audio context, and there is no kernel list to read.
+    return;
+#endif
     if (SDL_GetHint(SDL_HINT_AUDIODRIVER) || AudioDeviceMachineHasSoundCard()) return;
     std::string drivers;
     for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
@@ -90,6 +94,11 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::StartFeeder() {
+#ifdef __EMSCRIPTEN__
+    // The page has no threads: its audio callback runs on the main thread and the mixer decodes the streams
+    // there, in small blocks, as a Mixer on its own does.
+    return;
+#endif
     {
         std::lock_guard<std::mutex> lock(mutex_);
         mixer_.SetDecodesStreams(false);

@@ -25,6 +25,7 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
     if (name.empty()) throw std::runtime_error("sound clip: empty name");
     namespace fs = std::filesystem;
     const std::string wav = soundsFolder_ + "/" + name + ".wav";
+    const std::string soundOgg = soundsFolder_ + "/" + name + ".ogg";
     const std::string recipe = soundsFolder_ + "/recipes/" + name + ".json";
     const std::string music = musicFolder_ + "/" + name + ".wav";
     const std::string ogg = musicFolder_ + "/" + name + ".ogg";
@@ -39,6 +40,8 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
         clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(wav));
     } else if (timingOnly_ && bakedAsOgg) {
         clip = std::make_shared<const AudioClip>(AudioClip::FromOggHeader(baked));
+    } else if (timingOnly_ && fs::is_regular_file(soundOgg)) {
+        clip = std::make_shared<const AudioClip>(AudioClip::FromOggHeader(soundOgg));
     } else if (timingOnly_ && fs::is_regular_file(recipe) && IsBakeCurrent(recipe, baked)) {
         clip = std::make_shared<const AudioClip>(AudioClip::FromWavHeader(baked));
     } else if (timingOnly_ && !fs::is_regular_file(recipe) && fs::is_regular_file(ogg)) {
@@ -51,6 +54,10 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
         // Decoded once, here, to 16-bit: half the memory of float, and it starts like any loaded sound.
         clip = std::make_shared<const AudioClip>(
             AudioClip::FromOgg(baked, AudioClip::kDefaultSampleRate, SampleStorage::Pcm16));
+    } else if (fs::is_regular_file(soundOgg)) {
+        // Short sounds are held as float, like a WAV's.
+        clip = std::make_shared<const AudioClip>(
+            AudioClip::FromOgg(soundOgg, AudioClip::kDefaultSampleRate, SampleStorage::Float32));
     } else if (fs::is_regular_file(recipe) && IsBakeCurrent(recipe, baked)) {
         // The build renders every recipe once (tools/soundbake); a bake older than its recipe is not used.
         AudioClip read = AudioClip::FromWav(baked);
@@ -70,8 +77,8 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Load(const std::string& name)
         clip = std::make_shared<const AudioClip>(
             AudioClip::FromWav(music, AudioClip::kDefaultSampleRate, SampleStorage::Pcm16));
     } else {
-        throw std::runtime_error("sound clip \"" + name + "\": none of " + wav + ", " + recipe + ", " + ogg +
-                                 ", " + music + " exists");
+        throw std::runtime_error("sound clip \"" + name + "\": none of " + wav + ", " + soundOgg + ", " +
+                                 recipe + ", " + ogg + ", " + music + " exists");
     }
     clips_[name] = clip;
     return clip;
@@ -85,6 +92,18 @@ bool AudioClipLibrary::IsBakeCurrent(const std::string& recipe, const std::strin
     if (error) return false;
     const auto recipeTime = fs::last_write_time(recipe, error);
     return !error && bakedTime >= recipeTime;
+}
+
+bool AudioClipLibrary::Fetching(const std::string& name) {
+    if (!fetcher_ || name.empty() || clips_.count(name) || fetchFailed_.count(name)) return false;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const std::string& file :
+         {musicFolder_ + "/" + name + ".ogg", soundsFolder_ + "/" + name + ".wav",
+          soundsFolder_ + "/recipes/" + name + ".json", musicFolder_ + "/" + name + ".wav"})
+        if (fs::is_regular_file(file, ec)) return false;
+    if (fetchStarted_.insert(name).second) fetcher_(name + ".ogg", musicFolder_ + "/" + name + ".ogg");
+    return true;
 }
 
 std::shared_ptr<const AudioClip> AudioClipLibrary::TryLoad(const std::string& name) {

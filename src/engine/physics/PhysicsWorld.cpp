@@ -935,8 +935,13 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
 // Box2D times every step for its profile (b2World::GetProfile), two clock reads per phase, which nothing
 // here reads: about a tenth of a headless frame. The library calls its timer through the dynamic linker, so
 // these definitions in the program take the place of the library's own and the step reads no clock. (A
-// Box2D built into the program with these would do the same.)
+// Box2D built into the program with these would do the same, as the web build's static one does; there the
+// timer has no members.)
+#if defined(__linux__) || defined(__APPLE__)
 b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+#else
+b2Timer::b2Timer() {}
+#endif
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const {
     return 0.0f;

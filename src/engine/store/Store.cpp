@@ -24,6 +24,10 @@ namespace {
 constexpr int kKindInt = 0;
 constexpr int kKindString = 1;
 
+// Commits that reached a file, over every Store of the process (Store::FileCommits). One thread, like the
+// Store.
+std::uint64_t StoreFileCommitCount = 0;
+
 // One row of the kv table as read back (found = false: no row for the key).
 struct Row {
     bool found = false;
@@ -491,6 +495,7 @@ bool Store::Impl::Apply(const Pending& c, int& rc) {
             &Impl::deleteAll_, true, "deleting all keys", "*", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
     }
     rc = ok ? SQLITE_OK : lastRc_;
+    if (ok && persistent) ++StoreFileCommitCount;
     return ok;
 }
 
@@ -598,6 +603,10 @@ std::string Store::DefaultPath() {
 const std::string& Store::Path() const {
     return impl_->path;
 }
+std::uint64_t Store::FileCommits() {
+    return StoreFileCommitCount;
+}
+
 bool Store::IsPersistent() const {
     return impl_->persistent;
 }

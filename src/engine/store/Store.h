@@ -33,6 +33,7 @@
 // Reads are served from a write-through in-memory copy of the keys used so far (each key reaches SQLite
 // once), so one game process should own the file: writes from another process show up here only after
 // reopening. Not thread-safe: use one Store from one thread.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,11 @@ public:
     void DeleteKey(const std::string& key);
     // Removes every key; durable on return.
     void DeleteAll();
+
+    // Changes committed to a store file by any Store of this process so far (not those waiting in memory,
+    // nor the in-memory fallback's). The browser page copies its file system to lasting storage when this
+    // moves.
+    static std::uint64_t FileCommits();
 
 private:
     class Impl;

@@ -8,7 +8,10 @@
 #include "engine/harness/ScenarioParser.h"
 #include "engine/harness/SimRunner.h"
 #include "engine/harness/StateDump.h"
+#include "engine/services/GameServices.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/services/LocalGameServices.h"
+#endif
 #include "engine/ui/Label.h"
 #include "game/presentation/achievements/AchievementDisplay.h"
 #include "game/presentation/achievements/SocialLogin.h"
@@ -23,6 +26,7 @@ namespace {
 
 using nlohmann::json;
 
+#ifndef __EMSCRIPTEN__
 std::string HarnessGamesProgram() {
     std::error_code ec;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -34,6 +38,7 @@ std::string HarnessGamesProgram() {
     }
     return "";
 }
+#endif
 
 json DumpAchievements(World& w) {
     json out = json::object();
@@ -86,6 +91,11 @@ void AchievementsHarness::Register() {
                 GameServices::Install(nullptr);
                 return before;
             }
+#ifdef __EMSCRIPTEN__
+            // A page in the browser has no local game service to reach: the run plays offline.
+            GameServices::Install(nullptr);
+            return before;
+#else
             const json& s = setup["gameService"];
             LocalGameServices::Config config;
             config.port = s.value("port", config.port);
@@ -116,6 +126,7 @@ void AchievementsHarness::Register() {
                 GameServices::Install(nullptr);
                 delete static_cast<std::shared_ptr<void>*>(p);
             });
+#endif
         });
     }
     ActionRegistry::Register(

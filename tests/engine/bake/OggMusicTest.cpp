@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audiocomp/AudioClipLibrary.h"
 #include "musicbake/OggWriter.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +106,35 @@ TEST(OggMusic, NotOggIsAnErrorNamingTheFile) {
         }
     }
     fs::remove(file);
+}
+
+// A sound shipped compressed (<sounds>/<name>.ogg, as the web page ships its sounds) loads as a float clip
+// of its length, also timing-only; a WAV of the same name comes first.
+TEST(OggMusic, ARecordedSoundMayBeOgg) {
+    const fs::path dir = fs::temp_directory_path() / ("tf_oggsound_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    constexpr int kRate = tf::AudioClip::kDefaultSampleRate;
+    constexpr int kFrames = kRate / 5;
+    std::vector<float> in(kFrames);
+    for (int i = 0; i < kFrames; ++i)
+        in[size_t(i)] = float(0.3 * std::sin(2 * std::numbers::pi * 880 * double(i) / kRate));
+    tf::OggWriter::Write((dir / "zap.ogg").string(), in, 1, kRate, 0.4f, nullptr);
+    tf::OggWriter::Write((dir / "both.ogg").string(), in, 1, kRate, 0.4f, nullptr);
+    tf::AudioClip("both", 1, kRate, std::vector<float>(10, 0.0f)).SaveWav((dir / "both.wav").string());
+    for (bool timingOnly : {false, true}) {
+        SCOPED_TRACE(timingOnly ? "timing only" : "decoded");
+        tf::AudioClipLibrary library;
+        library.SetSoundsFolder(dir.string());
+        library.SetMusicFolder((dir / "no-music").string());
+        library.SetTimingOnly(timingOnly);
+        const auto zap = library.Load("zap");
+        EXPECT_EQ(zap->Frames(), kFrames);
+        EXPECT_EQ(zap->Channels(), 1);
+        EXPECT_EQ(zap->Storage(), timingOnly ? tf::SampleStorage::None : tf::SampleStorage::Float32);
+        if (!timingOnly) EXPECT_NEAR(OggMusicRms(zap->Samples()), 0.3 / std::sqrt(2.0), 0.02);
+        EXPECT_EQ(library.Load("both")->Frames(), 10);
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

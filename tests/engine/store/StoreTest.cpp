@@ -529,3 +529,45 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenShowsTheSavedValues) {
 }
 
 } // namespace
+
+// The web page copies its file system to lasting storage when FileCommits moves: it must move for every
+// change that reached the file, and not for reads, nor for changes that live only in memory.
+TEST_F(StoreTest, FileCommitsCountsOnlyChangesThatReachAFile) {
+    std::uint64_t before = 0;
+    {
+        Store s(path);
+        before = Store::FileCommits();
+        s.SetInt("gold", 10);
+        s.SetString("name", "Ada");
+        s.DeleteKey("gold");
+        s.DeleteAll();
+        EXPECT_EQ(Store::FileCommits() - before, 4u);
+        before = Store::FileCommits();
+        EXPECT_EQ(s.GetInt("gold", -1), -1);
+        EXPECT_FALSE(s.HasKey("name"));
+        EXPECT_EQ(Store::FileCommits(), before) << "reads write nothing";
+    }
+
+    const std::string blocker = dir + "/blocker";
+    WriteBytes(blocker, "a file, not a folder");
+    {
+        Store memoryOnly(blocker + "/store.db");
+        ASSERT_FALSE(memoryOnly.IsPersistent());
+        memoryOnly.SetInt("gold", 5);
+    }
+    EXPECT_EQ(Store::FileCommits(), before) << "the in-memory fallback has no file to keep";
+
+    // A change kept in memory while another process holds the lock counts once it is written (at close).
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        Store s(path);
+        s.SetInt("queued", 1);
+        EXPECT_EQ(Store::FileCommits(), before);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    EXPECT_EQ(Store::FileCommits(), before + 1);
+    EXPECT_EQ(Store(path).GetInt("queued"), 1);
+}

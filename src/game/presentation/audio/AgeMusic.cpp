@@ -69,11 +69,21 @@ void AgeMusic::PlayAge(int age) {
     const MusicName name = PieceForAge(age);
     if (!source || name.empty()) return;
     if (source->clip.name == name && source->IsPlaying()) return;
+    waitingAge_ = 0;
+    if (AudioClipLibrary::Default().Fetching(name)) {
+        waitingAge_ = age; // the current piece plays on until this one has arrived
+        return;
+    }
     AudioClipRef piece = Load(name);
     if (!piece) return;
     source->SetClip(piece);
     source->SetLoop(true);
     source->Play();
+}
+
+void AgeMusic::Update() {
+    if (waitingAge_ == 0 || AudioClipLibrary::Default().Fetching(PieceForAge(waitingAge_))) return;
+    PlayAge(waitingAge_);
 }
 
 void AgeMusic::DidAttemptUpgradeAge(UpgradeAgeResult result, Team* team) {

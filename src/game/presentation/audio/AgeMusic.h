@@ -7,7 +7,8 @@
 //
 // Pieces are named like every other clip ("age1_2" = baked/music/age1_2.wav) but loaded when they are first
 // played rather than when the data is read: a long piece is held in memory only once it is needed, and a
-// build that has not baked its music logs an error and the match goes on in silence.
+// build that has not baked its music logs an error and the match goes on in silence. A piece still on its way
+// (the web page fetches music when first needed, AudioClipLibrary::Fetching) starts when it arrives.
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     // In a generals match, hands the generals' theme to the camera set-up (before it starts).
     void Awake() override;
     void Start() override;
+    // Starts the piece that was waiting to arrive, once it has.
+    void Update() override;
     void OnDestroy() override;
 
     // The piece's name for an age counted from 1; empty when there is none.
@@ -52,6 +55,7 @@ private:
     void ApplyMusicSetting(bool playBackgroundMusic);
     static AudioClipRef Load(const MusicName& name);
 
+    int waitingAge_ = 0; // the age whose piece is on its way (0: none)
     int ageListener_ = 0;
     int musicListener_ = 0;
     bool listening_ = false;

@@ -55,6 +55,7 @@ protected:
         audio_ = std::make_unique<AudioSystem>(*world_, true);
     }
     void TearDown() override {
+        AudioClipLibrary::Default().SetFetcher(nullptr);
         audio_.reset();
         world_.reset();
         SaveManager::CloseStore();
@@ -169,6 +170,48 @@ TEST_F(AgeMusicTest, AMissingPieceLogsAnErrorAndLeavesTheMusicSilent) {
     for (const auto& line : Log::Lines())
         logged = logged || line.text.find("no_such_piece") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(AgeMusicTest, APieceStillOnItsWayStartsWhenItArrivesOrTheOldOnePlaysOn) {
+    struct Case {
+        const char* name;
+        bool arrives; // else the fetch fails
+    } cases[] = {{"the piece arrives", true}, {"the fetch fails", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioClipLibrary& library = AudioClipLibrary::Default();
+        const std::string late = std::string("test_late_") + (c.arrives ? "a" : "b");
+        std::vector<std::pair<std::string, std::string>> asked;
+        const std::string folder = library.MusicFolder();
+        library.SetMusicFolder((dir_ / "music").string());
+        library.SetFetcher(
+            [&](const std::string& file, const std::string& path) { asked.emplace_back(file, path); });
+        BuildScene();
+        world_->FindObjectOfType<AgeMusic>()->agePieces = {"test_stone", "test_stone", late};
+        Evolve(3);
+        for (int i = 0; i < 5; ++i)
+            world_->Step();
+        ASSERT_EQ(asked.size(), 1u) << "one fetch, however many frames wait";
+        EXPECT_EQ(asked[0].first, late + ".ogg");
+        EXPECT_EQ(asked[0].second, (dir_ / "music" / (late + ".ogg")).string());
+        EXPECT_EQ(music_->clip.name, "test_stone") << "the current piece plays on meanwhile";
+        EXPECT_TRUE(music_->IsPlaying());
+        Log::Clear();
+        if (c.arrives)
+            AddClip(late);
+        else
+            library.FetchFailed(late);
+        world_->Step();
+        EXPECT_EQ(music_->clip.name, c.arrives ? late : "test_stone");
+        EXPECT_TRUE(music_->IsPlaying());
+        bool logged = false;
+        for (const auto& line : Log::Lines())
+            logged = logged || (line.level == LogLevel::Error && line.text.find(late) != std::string::npos);
+        EXPECT_EQ(logged, !c.arrives) << "a failed fetch is reported like a missing piece";
+        library.SetMusicFolder(folder);
+        library.SetFetcher(nullptr);
+        world_->UnloadScene();
+    }
 }
 
 } // namespace
