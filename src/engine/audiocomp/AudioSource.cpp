@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -17,7 +18,7 @@ AudioSource::AudioSource(const AudioSource& other)
 void AudioSource::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("clip", clip);
-    v("volume", volume);
+    v("volume", volume, ranges::kShare);
     v("pitch", pitch);
     v("mute", mute);
     v("loop", loop);

@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -13,7 +14,7 @@ TF_DEFINE_COMPONENT(DemoProbe)
 
 void DemoProbe::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("velocity", velocity);
+    v("velocity", velocity, ranges::kMotion);
     v("bound", bound);
     v("key", key);
     v("reportEvery", reportEvery);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene2d/Renderer.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -17,8 +18,8 @@ struct ParticleBurst {
     float time = 0; // seconds after Play
     int count = 10;
     void VisitFields(FieldVisitor& v) {
-        v("time", time);
-        v("count", count);
+        v("time", time, ranges::kSeconds);
+        v("count", count, ranges::kParticleCount);
     }
 };
 

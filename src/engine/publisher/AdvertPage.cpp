@@ -9,6 +9,7 @@
 #include "engine/publisher/LocalPublisher.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -27,8 +28,8 @@ void AdvertPage::VisitFields(FieldVisitor& v) {
     v("bodyLabel", bodyLabel);
     v("picture", picture);
     v("countdownLabel", countdownLabel);
-    v("closeDelay", closeDelay);
-    v("videoSeconds", videoSeconds);
+    v("closeDelay", closeDelay, ranges::kSeconds);
+    v("videoSeconds", videoSeconds, ranges::kSeconds);
     v("countdownText", countdownText);
     v("rewardedText", rewardedText);
     v("link", link);

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/publisher/AdvertPage.h"
 #include "engine/ui/Label.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -21,7 +22,7 @@ void LocalPublisher::RewardRoute::VisitFields(FieldVisitor& v) {
 
 void LocalPublisher::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("interstitialCapSeconds", interstitialCapSeconds);
+    v("interstitialCapSeconds", interstitialCapSeconds, ranges::kSeconds);
     v("interstitialPage", interstitialPage);
     v("rewardedPage", rewardedPage);
     v("privacyPage", privacyPage);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -19,8 +20,8 @@ void DemoHud::VisitFields(FieldVisitor& v) {
     v("clickText", clickText);
     v("cooldown", cooldown);
     v("button", button);
-    v("cooldownSeconds", cooldownSeconds);
-    v("startCooldown", startCooldown);
+    v("cooldownSeconds", cooldownSeconds, ranges::kSeconds);
+    v("startCooldown", startCooldown, ranges::kSeconds);
     v("readySound", readySound);
     v("clicks", clicks);
     v("cooldownLeft", cooldownLeft);

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Screen.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -11,7 +12,7 @@ TF_DEFINE_COMPONENT(Camera)
 
 void Camera::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("orthographicSize", orthographicSize);
+    v("orthographicSize", orthographicSize, ranges::kPositiveExtent);
     v("backgroundColor", backgroundColor);
     v("whirlEnabled", whirlEnabled);
     v("whirlAngle", whirlAngle);

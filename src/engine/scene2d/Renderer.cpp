@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SortingLayers.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -12,7 +13,7 @@ TF_DEFINE_COMPONENT(Renderer)
 void Renderer::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("sortingLayer", sortingLayer);
-    v("sortingOrder", sortingOrder);
+    v("sortingOrder", sortingOrder, ranges::kSortingOrder);
 }
 
 Affine2D Renderer::WorldAffine() const {

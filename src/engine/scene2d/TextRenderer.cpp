@@ -9,6 +9,7 @@
 #include "engine/text/RichText.h"
 #include "engine/text/StringTable.h"
 #include "engine/text/TextLayout.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -40,13 +41,13 @@ void TextRenderer::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("text", text);
     v("font", font);
-    v("fontSize", fontSize);
+    v("fontSize", fontSize, ranges::kPositiveExtent);
     v("color", color);
     v("alignment", alignment);
     v("verticalAlignment", verticalAlignment);
     v("wrapWidth", wrapWidth);
-    v("lineSpacing", lineSpacing);
-    v("outlineWidth", outlineWidth);
+    v("lineSpacing", lineSpacing, ranges::kFactor);
+    v("outlineWidth", outlineWidth, ranges::kExtent);
     v("outlineColor", outlineColor);
     v("hidden", hidden);
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -56,7 +57,7 @@ bool ClipContains(const FloatRect& r, Vec2 p) {
 void Canvas::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("renderMode", renderMode);
-    v("raycastPriority", raycastPriority);
+    v("raycastPriority", raycastPriority, ranges::kSortingOrder);
     v("receivesPointer", receivesPointer);
     v("worldCamera", worldCamera);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -11,8 +12,8 @@ TF_DEFINE_COMPONENT(CanvasScaler)
 
 void CanvasScaler::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("referenceResolution", referenceResolution);
-    v("matchHeight", matchHeight);
+    v("referenceResolution", referenceResolution, ranges::kPositiveExtent);
+    v("matchHeight", matchHeight, ranges::kShare);
     v("keepWidth", keepWidth);
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -20,7 +21,7 @@ TF_DEFINE_COMPONENT(EventSystem)
 
 void EventSystem::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("dragThreshold", dragThreshold);
+    v("dragThreshold", dragThreshold, ranges::kExtent);
     v("focusFrameColor", focusFrameColor);
     v("focusFrameWidth", focusFrameWidth);
 }

@@ -5,6 +5,7 @@
 // sums).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +183,38 @@ TEST_F(GameDataRanges, HostileValuesInTheGamesOwnDataEndInADataErrorOrLoad) {
     EXPECT_GT(refused, 0);
     RecordProperty("loaded", loaded);
     RecordProperty("refused", refused);
+}
+
+// The data checker: every number in data/ that the game's loaders read is read through a declared range.
+// Walks every data file and names each number no range covers (file, JSON path, and whether it was read
+// without a range or not through the field declarations at all), so a field without a range cannot come in.
+TEST_F(GameDataRanges, EveryNumberInTheDataHasARange) {
+    NumberAudit audit;
+    World world;
+    GameWorldScene::LoadData(world, dir.string());
+    std::vector<std::string> uncovered;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const json flat = ReadJsonFile(file.string()).flatten();
+        const auto read = audit.numbers.find(file.string());
+        for (auto it = flat.begin(); it != flat.end(); ++it) {
+            if (!it->is_number()) continue;
+            const char* how = "not read through the field declarations";
+            if (read != audit.numbers.end()) {
+                const auto found = read->second.find(it.key());
+                if (found != read->second.end() && found->second) continue;
+                if (found != read->second.end()) how = "read without a range";
+            }
+            uncovered.push_back(fs::relative(file, dir).string() + " " + it.key() + ": " + how);
+        }
+    }
+    std::string list;
+    for (const std::string& u : uncovered)
+        list += u + "\n";
+    EXPECT_TRUE(uncovered.empty()) << uncovered.size() << " numbers without a range:\n" << list;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/achievements/AchievementMainMenuBar.h"
 #include "game/rules/persistence/Achievements.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -19,9 +20,9 @@ void ShowAllAchievements::VisitFields(FieldVisitor& v) {
     v("baseAchievementBar", baseAchievementBar);
     v("achievements", achievements);
     v("divisor", divisor);
-    v("rowHeight", rowHeight);
-    v("rowsPerColumn", rowsPerColumn);
-    v("columnWidth", columnWidth);
+    v("rowHeight", rowHeight, ranges::kExtent);
+    v("rowsPerColumn", rowsPerColumn, ranges::kRows);
+    v("columnWidth", columnWidth, ranges::kExtent);
 }
 
 void ShowAllAchievements::DeclareOperations(OpTable<ShowAllAchievements>& t) {

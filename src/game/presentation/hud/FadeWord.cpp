@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
 void FadeWord::VisitFields(FieldVisitor& v) {
     v("started", started);
     v("alpha", alpha);
-    v("delay", delay);
+    v("delay", delay, ranges::kSeconds);
     v("elapsedTime", elapsedTime);
-    v("speed", speed);
+    v("speed", speed, ranges::kFactor);
     v("word", word);
 }
 

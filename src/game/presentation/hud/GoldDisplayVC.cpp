@@ -6,6 +6,7 @@
 #include "engine/publisher/GameEntry.h"
 #include "engine/ui/Label.h"
 #include "game/rules/core/Team.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -19,7 +20,7 @@ void GoldDisplayVC::VisitFields(FieldVisitor& v) {
     v("creditAnimator", creditAnimator);
     v("debitAnimator", debitAnimator);
     v("goldNeededAnimator", goldNeededAnimator);
-    v("floatingNumberLifetime", floatingNumberLifetime);
+    v("floatingNumberLifetime", floatingNumberLifetime, ranges::kSeconds);
     v("player", player);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/rules/units/BaseUnit.h"
 #include "game/rules/units/Unit.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -18,8 +19,8 @@ TF_DEFINE_COMPONENT(HealthBar)
 
 void HealthBar::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("maxPosition", maxPosition);
-    v("minPosition", minPosition);
+    v("maxPosition", maxPosition, ranges::kOffset);
+    v("minPosition", minPosition, ranges::kOffset);
     v("maxSize", maxSize);
     v("positionDifference", positionDifference);
     v("health", health);

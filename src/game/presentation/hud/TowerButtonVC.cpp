@@ -9,6 +9,7 @@
 #include "game/presentation/hud/TowerButtonStateVC.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -17,7 +18,7 @@ TF_DEFINE_COMPONENT(TowerButtonVC)
 void TowerButtonVC::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("cursor", cursor);
-    v("cursorOffset", cursorOffset);
+    v("cursorOffset", cursorOffset, ranges::kCoordinate);
     v("buttonIcon", buttonIcon);
     v("towerBlock", towerBlock);
     v("chevronBackings", chevronBackings);

@@ -14,6 +14,7 @@
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/persistence/SaveManager.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -21,7 +22,7 @@ TF_DEFINE_COMPONENT(GameScene)
 
 void GameScene::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("boxDelay", boxDelay);
+    v("boxDelay", boxDelay, ranges::kSeconds);
     v("prizeStoreKey", prizeStoreKey);
 }
 

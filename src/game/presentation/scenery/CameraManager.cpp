@@ -25,6 +25,7 @@
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Unit.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -61,22 +62,22 @@ void CameraManager::VisitFields(FieldVisitor& v) {
     v("scrollRect", scrollRect);
     v("scrollRectOverlay", scrollRectOverlay);
     v("parallax", parallax);
-    v("scrollableCenterOffsetFudge", scrollableCenterOffsetFudge);
-    v("scrollableWidthShrinkFudge", scrollableWidthShrinkFudge);
-    v("autoScrollSpeed", autoScrollSpeed);
+    v("scrollableCenterOffsetFudge", scrollableCenterOffsetFudge, ranges::kOffset);
+    v("scrollableWidthShrinkFudge", scrollableWidthShrinkFudge, ranges::kOffset);
+    v("autoScrollSpeed", autoScrollSpeed, ranges::kSpeed);
     v("padScrollSpeed", padScrollSpeed);
     v("distanceAwaySpeed", distanceAwaySpeed);
     v("turretMenuPosition", turretMenuPosition);
     v("scrollToPosition", scrollToPosition);
-    v("turretMenuWidth", turretMenuWidth);
+    v("turretMenuWidth", turretMenuWidth, ranges::kExtent);
     v("aspectDifference", aspectDifference);
     v("gameSpaceScrollableWidth", gameSpaceScrollableWidth);
     v("gamespaceCenter", gamespaceCenter);
     v("cameraLocked", cameraLocked);
     v("autoScrollingState", autoScrollingState);
     v("previousPosition", previousPosition);
-    v("gameSpaceSize", gameSpaceSize);
-    v("minVisibleWidth", minVisibleWidth);
+    v("gameSpaceSize", gameSpaceSize, ranges::kPositiveExtent);
+    v("minVisibleWidth", minVisibleWidth, ranges::kPositiveExtent);
     v("viewBackdrops", viewBackdrops);
 }
 

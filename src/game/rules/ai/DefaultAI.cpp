@@ -11,6 +11,7 @@
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/Unit.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -23,7 +24,7 @@ void DefaultAI::VisitFields(FieldVisitor& v) {
     v("unitTimerMin", unitTimerMin);
     v("unitTimer", unitTimer);
     v("elapsedTime", elapsedTime);
-    v("currentAge", currentAge);
+    v("currentAge", currentAge, ranges::kAge);
     v("currentEvent", currentEvent);
     v("difficultyDifference", difficultyDifference);
     v("ages", ages);

@@ -15,6 +15,7 @@
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/GeneralUnit.h"
 #include "game/rules/units/Unit.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -26,29 +27,29 @@ void GeneralsAIScript::VisitFields(FieldVisitor& v) {
     v("description", description);
     v("lockedDescription", lockedDescription);
     v("ageStart", ageStart);
-    v("startingXP", startingXP);
+    v("startingXP", startingXP, ranges::kXP);
     v("generalsUnitDifficulty", generalsUnitDifficulty);
     v("generalUnit", generalUnit);
-    v("speechTime", speechTime);
+    v("speechTime", speechTime, ranges::kSeconds);
     v("speech", speech);
     v("bubbleLayout", bubbleLayout);
-    v("knockBackDistance", knockBackDistance);
-    v("spawnPositionAdjustment", spawnPositionAdjustment);
-    v("bonusGold", bonusGold);
-    v("bonusXP", bonusXP);
-    v("passiveGoldMultiplier", passiveGoldMultiplier);
-    v("passiveXPMultiplier", passiveXPMultiplier);
-    v("spellCooldownTimerDrop", spellCooldownTimerDrop);
+    v("knockBackDistance", knockBackDistance, ranges::kDistance);
+    v("spawnPositionAdjustment", spawnPositionAdjustment, ranges::kOffset);
+    v("bonusGold", bonusGold, ranges::kGold);
+    v("bonusXP", bonusXP, ranges::kXP);
+    v("passiveGoldMultiplier", passiveGoldMultiplier, ranges::kFactor);
+    v("passiveXPMultiplier", passiveXPMultiplier, ranges::kFactor);
+    v("spellCooldownTimerDrop", spellCooldownTimerDrop, ranges::kSeconds);
     v("ourGeneral", ourGeneral);
     v("eventTimer", eventTimer);
     v("unitTimerMax", unitTimerMax);
     v("unitTimerMin", unitTimerMin);
     v("unitTimer", unitTimer);
     v("elapsedTime", elapsedTime);
-    v("currentAge", currentAge);
+    v("currentAge", currentAge, ranges::kAgeIndex);
     v("currentEvent", currentEvent);
     v("generalSpawned", generalSpawned);
-    v("delay", delay);
+    v("delay", delay, ranges::kSeconds);
     v("speechSkipped", speechSkipped);
     v("generalState", generalState);
     v("ages", ages);

@@ -14,6 +14,7 @@
 #include "game/rules/core/Team.h"
 #include "game/rules/core/Upgrade.h"
 #include "game/rules/units/DoorUnit.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -38,7 +39,7 @@ void GameManager::VisitFields(FieldVisitor& v) {
     v("AI", AI);
     v("ourAudioSource", ourAudioSource);
     v("speechDisplayType", speechDisplayType);
-    v("speechTime", speechTime);
+    v("speechTime", speechTime, ranges::kSeconds);
 }
 
 void GameManager::DeclareOperations(OpTable<GameManager>& t) {

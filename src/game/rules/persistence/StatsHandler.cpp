@@ -12,6 +12,7 @@
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/units/BaseUnit.h"
 #include "game/rules/units/DoorUnit.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -35,7 +36,7 @@ void StatsHandler::VisitFields(FieldVisitor& v) {
     v("specialDamageDealt", specialDamageDealt);
     v("turretDamageDealt", turretDamageDealt);
     v("worldDamageDealt", worldDamageDealt);
-    v("saveInterval", saveInterval);
+    v("saveInterval", saveInterval, ranges::kInterval);
 }
 
 Team* StatsHandler::Player() const {

@@ -5,6 +5,7 @@
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/spells/WorldSpellHandler.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -12,7 +13,7 @@ TF_DEFINE_COMPONENT(BaseSpell)
 
 void BaseSpell::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("spellLifetime", spellLifetime);
+    v("spellLifetime", spellLifetime, ranges::kSeconds);
     v("bonusSoundEffect", bonusSoundEffect);
     v("particle", particle);
     v("min", min);

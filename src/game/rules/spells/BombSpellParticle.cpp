@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/units/ExplosionDamage.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -12,9 +13,9 @@ TF_DEFINE_COMPONENT(BombSpellParticle)
 
 void BombSpellParticle::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("rotationSpeed", rotationSpeed);
+    v("rotationSpeed", rotationSpeed, ranges::kAngularSpeed);
     v("explosion", explosion);
-    v("explosionHeightDifference", explosionHeightDifference);
+    v("explosionHeightDifference", explosionHeightDifference, ranges::kOffset);
 }
 
 void BombSpellParticle::Start() {

@@ -9,6 +9,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/turrets/TurretUnit.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -22,7 +23,7 @@ constexpr int kTurretOrderTop = 5;
 void TowerBlock::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("isActive", isActive);
-    v("towerPosition", towerPosition);
+    v("towerPosition", towerPosition, ranges::kTowerSpot);
     v("turret", turret);
     v("turretManager", turretManager);
     v("ourRenderer", ourRenderer);

@@ -10,6 +10,7 @@
 #include "game/rules/turrets/TurretOnTowerPositions.h"
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/BaseUnit.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -21,8 +22,8 @@ void TurretManager::VisitFields(FieldVisitor& v) {
     v("team", team);
     v("ageTurrets", ageTurrets);
     v("turretTowerPositions", turretTowerPositions);
-    v("towerHeight", towerHeight);
-    v("currentAge", currentAge);
+    v("towerHeight", towerHeight, ranges::kCount);
+    v("currentAge", currentAge, ranges::kAgeIndex);
     v("towerExpansions", towerExpansions);
 }
 

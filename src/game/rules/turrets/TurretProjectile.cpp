@@ -7,6 +7,7 @@
 #include "game/rules/core/Team.h"
 #include "game/rules/units/BaseUnit.h"
 #include "game/rules/units/DoorUnit.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -23,10 +24,10 @@ constexpr float kFlyOnLifetime = 2;
 
 void TurretProjectile::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("rotationSpeed", rotationSpeed);
+    v("rotationSpeed", rotationSpeed, ranges::kAngularSpeed);
     v("impactEffect", impactEffect);
     v("effectKeepsMomentum", effectKeepsMomentum);
-    v("momentumDivision", momentumDivision);
+    v("momentumDivision", momentumDivision, ranges::kDivisor);
 }
 
 void TurretProjectile::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed, float radians) {

@@ -5,6 +5,7 @@
 #include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/units/Unit.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -23,7 +24,7 @@ void PoisonDoT::VisitFields(FieldVisitor& v) {
     v("spellMaster", spellMaster);
     v("poisonAni", poisonAni);
     v("elapsedTime", elapsedTime);
-    v("damage", damage);
+    v("damage", damage, ranges::kDamage);
     v("soundEffect", soundEffect);
 }
 
