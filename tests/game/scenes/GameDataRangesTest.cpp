@@ -9,12 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <vector>
 
+#include "engine/anim/AnimationLibrary.h"
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFields.h"
+#include "engine/core/ObjectLoader.h"
 #include "engine/core/World.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/scenes/GameWorldScene.h"
@@ -185,30 +188,56 @@ TEST_F(GameDataRanges, HostileValuesInTheGamesOwnDataEndInADataErrorOrLoad) {
     RecordProperty("refused", refused);
 }
 
-// The data checker: every number in data/ that the game's loaders read is read through a declared range.
-// Walks every data file and names each number no range covers (file, JSON path, and whether it was read
-// without a range or not through the field declarations at all), so a field without a range cannot come in.
+// The data checker: every number in data/ is read through a declared range. Loads what the game loads (the
+// match with its interface and AI, the front door's scenes, the engine's demo scene, every animation) with
+// an audit on, then walks every data file and names each number no range covers (file, JSON path, and
+// whether it was read without a range or not read through the readers at all), so a field without a range
+// cannot come in unseen.
 TEST_F(GameDataRanges, EveryNumberInTheDataHasARange) {
     NumberAudit audit;
-    World world;
-    GameWorldScene::LoadData(world, dir.string());
+    {
+        World world;
+        GameWorldScene::LoadData(world, dir.string());
+    }
+    for (const char* folder : {"menu", "publisher/consent", "publisher/splash", "demo"}) {
+        World world;
+        ObjectLoader loader(world);
+        loader.LoadFolder((dir / folder).string());
+        loader.Finish();
+    }
+    AnimationLibrary& animations = AnimationLibrary::Instance();
+    animations.SetRoot((dir / "anim").string());
+    animations.LoadAll();
+    animations.SetRoot(AnimationLibrary::DefaultRoot());
+    // Files read by a hand-written reader that checks each number itself, and the engine's UI test menu (its
+    // probe component exists only in those tests).
+    const std::map<std::string, const char*> ownReaders = {
+        {"ui/demo/menu.json", "the engine's UI tests"},
+        {"physics/layers.json", "layer numbers 0..31 (PhysicsWorld)"},
+        {"app/settings.json", "window size, steps per frame, port and idle time (the game's main)"},
+    };
+    std::map<std::string, std::map<std::string, bool>> seen;
+    for (const auto& [file, numbers] : audit.numbers)
+        seen[fs::path(file).lexically_normal().string()] = numbers;
     std::vector<std::string> uncovered;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(dir))
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
+        const std::string name = fs::relative(file, dir).generic_string();
+        if (ownReaders.count(name)) continue;
         const json flat = ReadJsonFile(file.string()).flatten();
-        const auto read = audit.numbers.find(file.string());
+        const auto read = seen.find(file.lexically_normal().string());
         for (auto it = flat.begin(); it != flat.end(); ++it) {
             if (!it->is_number()) continue;
-            const char* how = "not read through the field declarations";
-            if (read != audit.numbers.end()) {
+            const char* how = "not read through the field declarations or the animation reader";
+            if (read != seen.end()) {
                 const auto found = read->second.find(it.key());
                 if (found != read->second.end() && found->second) continue;
                 if (found != read->second.end()) how = "read without a range";
             }
-            uncovered.push_back(fs::relative(file, dir).string() + " " + it.key() + ": " + how);
+            uncovered.push_back(name + " " + it.key() + ": " + how);
         }
     }
     std::string list;
