@@ -1,5 +1,5 @@
-// libFuzzer target: the game's own data files, mutated, through the match's real load. An input is the name of
-// a data file relative to data/ on its first line ("templates/units/age1.json") and that file's new text
+// libFuzzer target: the game's own data files, mutated, through the match's real load. An input is the name
+// of a data file relative to data/ on its first line ("templates/units/age1.json") and that file's new text
 // after it; fuzz/run.sh seeds the corpus with every file the match loads, as shipped. The text replaces the
 // file in a copy of the match data (made once, in a temporary folder) and the whole match data is loaded
 // into a fresh World (GameWorldScene::LoadData: units, projectiles, turrets, spells, heroes, bases, the

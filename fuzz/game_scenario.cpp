@@ -31,7 +31,8 @@ const std::filesystem::path& GameScenarioFolder() {
         tf::RegisterEngineTypes();
         tf::RegisterAllScenes();
         tf::Log::SetStderrLevel(tf::LogLevel::Error, false);
-        auto d = std::filesystem::temp_directory_path() / ("tf_fuzz_game_scenario_" + std::to_string(::getpid()));
+        auto d =
+            std::filesystem::temp_directory_path() / ("tf_fuzz_game_scenario_" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         std::atexit([] { std::filesystem::remove_all(GameScenarioFolder()); });
         return d;

@@ -9,8 +9,8 @@
 // until quit. --frames N stops after N frames in the window; --headless-frames N runs N frames offscreen (one
 // 60 Hz step each) with dummy audio; --screenshot FILE saves the last of those frames as PNG. Bad arguments
 // exit 2, a failed start 1. Every log line also goes to timefront.log in the save folder (rotated).
-#include <cstdint>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -32,9 +32,9 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Platform.h"
-#include "engine/services/LocalGameServices.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/services/LocalGameServices.h"
 #include "game/rules/persistence/SaveManager.h"
 
 namespace {
@@ -89,13 +89,14 @@ Settings LoadSettings(const std::string& file) {
     if (auto it = doc.find("gameService"); it != doc.end()) {
         if (!it->is_object()) throw tf::DataError(file, "gameService", "an object", it->dump());
         auto port = it->find("port");
-            if (port == it->end() || !port->is_number_integer() || port->get<int64_t>() < 1 ||
+        if (port == it->end() || !port->is_number_integer() || port->get<int64_t>() < 1 ||
             port->get<int64_t>() > 65535)
             throw tf::DataError(file, "gameService/port", "a port from 1 to 65535",
                                 port == it->end() ? "nothing" : port->dump());
         s.gameServicePort = port->get<int>();
         if (auto a = it->find("autoStart"); a != it->end()) {
-            if (!a->is_boolean()) throw tf::DataError(file, "gameService/autoStart", "true or false", a->dump());
+            if (!a->is_boolean())
+                throw tf::DataError(file, "gameService/autoStart", "true or false", a->dump());
             s.gameServiceAutoStart = a->get<bool>();
         }
         s.gameServiceIdleExit = PositiveInt(*it, "idleExit", file + ": gameService", 86400);
@@ -109,8 +110,9 @@ std::string GameServiceProgram() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return "";
-    for (const fs::path& p : {self.parent_path() / "timefront-games",
-                              self.parent_path().parent_path().parent_path() / "tools" / "games" / "timefront-games"})
+    for (const fs::path& p :
+         {self.parent_path() / "timefront-games",
+          self.parent_path().parent_path().parent_path() / "tools" / "games" / "timefront-games"})
         if (fs::is_regular_file(p, ec)) return p.string();
     return "";
 }
@@ -202,7 +204,8 @@ int main(int argc, char** argv) {
         options.audio = false; // the World's AudioSystem owns the sound card
         tf::Platform platform(options);
 
-        // The game service: a client of the local timefront-games, started on first use when it is not running.
+        // The game service: a client of the local timefront-games, started on first use when it is not
+        // running.
         {
             tf::LocalGameServices::Config services;
             services.port = settings.gameServicePort;

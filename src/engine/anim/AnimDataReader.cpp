@@ -137,7 +137,8 @@ Color AnimDataReader::AsColor(const json& v, const std::string& path) const {
         Fail(path, "a colour [r, g, b, a] or \"#RRGGBBAA\"", v);
     // Each channel is a share of full strength.
     c = {AsNumber(v[0], path + "/0", ranges::kShare), AsNumber(v[1], path + "/1", ranges::kShare),
-         AsNumber(v[2], path + "/2", ranges::kShare), v.size() == 4 ? AsNumber(v[3], path + "/3", ranges::kShare) : 1.f};
+         AsNumber(v[2], path + "/2", ranges::kShare),
+         v.size() == 4 ? AsNumber(v[3], path + "/3", ranges::kShare) : 1.f};
     return c;
 }
 

@@ -85,9 +85,9 @@ void ReadValue(const AnimDataReader& r, const json& v, const std::string& p, Cli
         else if (n != track.components)
             r.Fail(p, "an array of " + std::to_string(track.components) + " numbers like the first key", v);
         for (int i = 0; i < n; ++i)
-            key.value[i] = r.AsNumber(v[i], p + "/" + std::to_string(i),
-                                      track.property == ClipProperty::LocalScale ? ranges::kScale
-                                                                                 : ranges::kCoordinate);
+            key.value[i] =
+                r.AsNumber(v[i], p + "/" + std::to_string(i),
+                           track.property == ClipProperty::LocalScale ? ranges::kScale : ranges::kCoordinate);
         return;
     }
     case ClipProperty::BoneRotation:

@@ -9,9 +9,9 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/anim/StateHookRegistry.h"
 #include "engine/core/DataError.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

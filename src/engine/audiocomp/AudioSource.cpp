@@ -1,11 +1,11 @@
 #include "engine/audiocomp/AudioSource.h"
 
 #include "engine/audiocomp/AudioSystem.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

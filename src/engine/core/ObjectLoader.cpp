@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/World.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene2d/SpriteLibrary.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/Random.h"
 #include "engine/scene2d/Renderer.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
-#include <algorithm>
 #include "engine/core/FieldRanges.h"
+#include <algorithm>
 
 namespace tf {
 

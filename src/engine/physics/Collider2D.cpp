@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -2,9 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/World.h"
 #include "engine/publisher/LocalPublisher.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

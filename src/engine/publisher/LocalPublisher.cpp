@@ -1,10 +1,10 @@
 #include "engine/publisher/LocalPublisher.h"
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/publisher/AdvertPage.h"
 #include "engine/ui/Label.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -3,11 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/audiocomp/AudioSource.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

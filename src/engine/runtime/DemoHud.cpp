@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/audiocomp/AudioSource.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -1,10 +1,10 @@
 #include "engine/scene2d/Camera.h"
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Screen.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

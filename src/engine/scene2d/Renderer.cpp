@@ -1,10 +1,10 @@
 #include "engine/scene2d/Renderer.h"
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SortingLayers.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

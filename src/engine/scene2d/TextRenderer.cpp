@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/FontCache.h"
 #include "engine/text/RichText.h"
 #include "engine/text/StringTable.h"
 #include "engine/text/TextLayout.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -12,10 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/FieldRanges.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#include "engine/core/FieldRanges.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -11,9 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/FieldRanges.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Gradient.h"
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/FieldRanges.h"
 #include <cmath>
 #include <vector>
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

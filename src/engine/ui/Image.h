@@ -9,8 +9,8 @@
 #include "engine/scene2d/SpriteLibrary.h"
 #include "engine/ui/Graphic.h"
 
-#include <string>
 #include "engine/core/FieldRanges.h"
+#include <string>
 
 namespace tf {
 

@@ -6,9 +6,9 @@
 #include "engine/scene2d/FontCache.h"
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/FieldRanges.h"
 #include <cmath>
 #include <stdexcept>
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -7,8 +7,8 @@
 // childForceExpand on the main axis shares the free room equally among the children. Placed children get
 // top-left anchors. The canvas arranges groups before it draws and raycasts; ForceRebuild does it now.
 #include "engine/core/Component.h"
-#include "engine/ui/TextAnchor.h"
 #include "engine/core/FieldRanges.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace tf {
 

@@ -1,8 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
-#include <cmath>
 #include "engine/core/FieldRanges.h"
+#include <cmath>
 
 namespace tf {
 

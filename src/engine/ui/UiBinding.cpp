@@ -1,10 +1,10 @@
 #include "engine/ui/UiBinding.h"
 
 #include "engine/core/DataError.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
-#include "engine/core/FieldRanges.h"
 
 namespace tf {
 

@@ -91,6 +91,43 @@ TEST_F(GameDataRanges, AValueOutsideItsRangeNamesFilePathAndRange) {
          "a number from 0 to 10000000"},
         {"base with no health in one age", "templates/bases/bases.json",
          "/templates/0/components/2/maxHpPerAge/3", 0, "a number from 1 to 1000000"},
+        // One representative field per reader and kind: the object loader's own fields, the engine's
+        // components (physics, camera, interface), the game's units, turrets, spells, speech, the AI's
+        // scripts, generals and bots.
+        {"object far outside the world", "templates/units/age1.json", "/templates/0/children/0/position/0",
+         1e7, "a number from -100000 to 100000"},
+        {"object on layer 40", "templates/units/age1.json", "/templates/0/layer", 40, "a layer 0..31"},
+        {"box collider of no width", "templates/units/age1.json", "/templates/0/components/1/size/0", 0,
+         "a number from 0.01 to 10000"},
+        {"interface drawn for a screen of no width", "ui/hud.json",
+         "/templates/2/children/0/components/1/referenceResolution/0", 0,
+         "a number above 0 and at most 100000"},
+        {"text of size 0", "ui/hud.json", "/templates/0/children/2/components/1/fontSize", 0,
+         "a number from 1 to 1000"},
+        {"anchor far outside its parent", "ui/hud.json", "/templates/0/components/0/anchorMin/0", 1e6,
+         "a number from -10 to 10"},
+        {"sorting order past a short", "match/0_scenery.json", "/templates/0/components/0/sortingOrder",
+         99999, "a number from -32768 to 32767"},
+        {"colour channel of 2", "templates/turrets/turrets.json",
+         "/templates/1/children/0/components/0/startColor/0", 2, "a colour channel from 0 to 1"},
+        {"hero walking at 1000 times the speed of its animation", "templates/heroes/heroes.json",
+         "/templates/0/components/5/walkAnimationSpeed", 1000, "a number from 0 to 100"},
+        {"tower block 9", "templates/turrets/towers.json",
+         "/templates/0/children/0/components/1/towerPosition", 9, "a number from 1 to 4"},
+        {"projectile momentum divided by 0", "templates/turrets/arsenal.json",
+         "/templates/1/components/2/momentumDivision", 0, "a number above 0 and at most 100"},
+        {"spell spawning every 0 seconds", "templates/spells/2_spells.json",
+         "/templates/0/components/0/minSpawnTime", 0, "a number above 0 and at most 3600"},
+        {"speech of a day", "speech/speech.json", "/templates/0/components/3/speechTime", 86400,
+         "a number from 0 to 3600"},
+        {"AI turret on spot 0", "ai/default.json", "/templates/0/components/0/ages/0/events/1/turrets/0/spot",
+         0, "a number from 1 to 4"},
+        {"general with negative bonus gold", "ai/generals.json", "/templates/0/components/0/bonusGold", -100,
+         "a number from 0 to 10000000"},
+        {"general's age weight of 500 percent", "ai/generals.json", "/templates/9/components/0/Step1/0", 500,
+         "a number from 0 to 100"},
+        {"bot queueing a million units", "ai/bots.json", "/templates/1/components/0/maxQueue", 1e6,
+         "a number from 0 to 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +143,41 @@ TEST_F(GameDataRanges, AValueOutsideItsRangeNamesFilePathAndRange) {
             EXPECT_EQ(e.expected(), c.expected) << e.what();
         }
     }
+}
+
+// The animation reader's numbers, as the match's first load reads them (AnimationLibrary::LoadAll).
+TEST_F(GameDataRanges, AnAnimationValueOutsideItsRangeNamesFilePathAndRange) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string pointer;
+        json value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"event before the clip starts", "anim/units/common/beam_aim.clip.json", "/events/0/time", -1,
+         "a number from 0 to 3600"},
+        {"attachment scaled a million times", "anim/units/archer/archer.skeleton.json",
+         "/skins/default/quiver/quiver/scaleX", 1e6, "a number from -1000 to 1000"},
+        {"attachment of negative size", "anim/units/archer/archer.skeleton.json",
+         "/skins/default/quiver/quiver/size/0", -1, "a number from 0 to 100000"},
+    };
+    AnimationLibrary& animations = AnimationLibrary::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Change(c.file, c.pointer, c.value);
+        animations.SetRoot((dir / "anim").string());
+        try {
+            animations.LoadAll();
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& e) {
+            EXPECT_EQ(fs::path(e.file()).lexically_normal(), (dir / c.file).lexically_normal()) << e.what();
+            EXPECT_EQ(e.path(), c.pointer) << e.what();
+            EXPECT_EQ(e.expected(), c.expected) << e.what();
+        }
+    }
+    animations.SetRoot(AnimationLibrary::DefaultRoot());
 }
 
 TEST_F(GameDataRanges, AMissingOrFolderFileIsAnErrorWithItsName) {

@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
-#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/persistence/AchievementManager.h"
 
 namespace tf::game {
 
@@ -66,7 +66,9 @@ void AchievementDisplay::SetY(float y) {
     transform().SetLocalPosition(Vec3{p.x, y, p.z});
 }
 
-void AchievementDisplay::Update() { Step(Time::UnscaledDeltaTime()); }
+void AchievementDisplay::Update() {
+    Step(Time::UnscaledDeltaTime());
+}
 
 void AchievementDisplay::Step(float dt) {
     switch (state) {

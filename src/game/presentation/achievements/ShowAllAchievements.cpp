@@ -8,8 +8,8 @@
 #include "engine/services/GameServices.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/achievements/AchievementMainMenuBar.h"
-#include "game/rules/persistence/Achievements.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/persistence/Achievements.h"
 
 namespace tf::game {
 
@@ -31,7 +31,8 @@ void ShowAllAchievements::DeclareOperations(OpTable<ShowAllAchievements>& t) {
 }
 
 void ShowAllAchievements::Start() {
-    const float aspect = Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 16.f / 9.f;
+    const float aspect =
+        Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 16.f / 9.f;
     divisor = divisor / aspect;
     Log::Info("Divisor: " + std::to_string(divisor));
     if (!achievements) achievements = GetComponent<Achievements>();

@@ -11,12 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/Spell.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/spells/WorldSpellHandler.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -1,8 +1,8 @@
 #include "game/presentation/hud/FadeWord.h"
 
+#include "game/rules/core/DataRanges.h"
 #include <algorithm>
 #include <fmt/format.h>
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/publisher/GameEntry.h"
 #include "engine/ui/Label.h"
-#include "game/rules/core/Team.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/Team.h"
 
 namespace tf::game {
 

@@ -9,9 +9,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/units/BaseUnit.h"
 #include "game/rules/units/Unit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -1,12 +1,12 @@
 #include "game/presentation/hud/PauseButtonVC.h"
 
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/GlobalVariables.h"
 #include "game/presentation/hud/ConfirmDialogVC.h"
 #include "game/presentation/hud/HUDVC.h"
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/hud/PauseMenuVC.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/GlobalVariables.h"
 
 namespace tf::game {
 

@@ -10,9 +10,9 @@
 #include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/ToggleOptionVC.h"
 #include "game/presentation/hud/TutorialOverlayVC.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
-#include "game/rules/units/Unit.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/units/Unit.h"
 
 namespace tf::game {
 

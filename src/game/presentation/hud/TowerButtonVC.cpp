@@ -7,9 +7,9 @@
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/hud/TowerButtonIconVC.h"
 #include "game/presentation/hud/TowerButtonStateVC.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

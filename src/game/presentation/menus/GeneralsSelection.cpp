@@ -7,8 +7,8 @@
 #include "game/presentation/menus/GeneralsSelectionButton.h"
 #include "game/presentation/menus/HackedModeOption.h"
 #include "game/presentation/menus/MainMenuHandler.h"
-#include "game/rules/persistence/SaveManager.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/persistence/SaveManager.h"
 
 namespace tf::game {
 

@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/presentation/scenery/ParallaxAge.h"
-#include "game/rules/core/GameSettings.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game {
 

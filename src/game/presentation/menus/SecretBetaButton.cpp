@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
-#include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/GlobalVariables.h"
 
 namespace tf::game {
 

@@ -4,9 +4,9 @@
 #include "engine/ui/Label.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/presentation/hud/ToggleOptionVC.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/persistence/SaveManager.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

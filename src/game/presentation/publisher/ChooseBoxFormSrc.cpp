@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Label.h"
-#include "game/rules/persistence/SaveManager.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/persistence/SaveManager.h"
 
 namespace tf::game {
 

@@ -11,10 +11,10 @@
 #include "game/presentation/hud/HUDVC.h"
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/publisher/BoxUiManager.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/persistence/SaveManager.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -1,9 +1,9 @@
 #include "game/presentation/scenery/AgeBackgroundManager.h"
 
 #include "engine/core/Log.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -18,6 +18,7 @@
 #include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
@@ -25,7 +26,6 @@
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Unit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/presentation/scenery/HadesWorldAdjust.h"
-#include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/GlobalVariables.h"
 
 namespace tf::game {
 

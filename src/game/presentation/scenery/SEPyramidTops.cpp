@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/presentation/scenery/SENightSky.h"
-#include "game/rules/units/PyramidLaserLogic.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/units/PyramidLaserLogic.h"
 
 namespace tf::game {
 

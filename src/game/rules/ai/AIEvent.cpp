@@ -1,8 +1,8 @@
 #include "game/rules/ai/AIEvent.h"
 
 #include "engine/core/DataError.h"
-#include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/turrets/TurretUnit.h"
 
 namespace tf::game {
 

@@ -1,7 +1,7 @@
 #include "game/rules/ai/AITurret.h"
 
-#include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/turrets/TurretUnit.h"
 
 namespace tf::game {
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/Upgrade.h"
@@ -19,7 +20,6 @@
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/Unit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

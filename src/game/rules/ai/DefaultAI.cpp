@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/Unit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

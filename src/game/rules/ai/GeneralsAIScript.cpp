@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/rules/core/Army.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/Spell.h"
@@ -15,7 +16,6 @@
 #include "game/rules/units/DoorUnit.h"
 #include "game/rules/units/GeneralUnit.h"
 #include "game/rules/units/Unit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
-#include "game/rules/core/Team.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/Team.h"
 
 namespace tf::game {
 

@@ -8,13 +8,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/rules/core/DataHandler.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameOverManager.h"
-#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/Upgrade.h"
+#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/units/DoorUnit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -1,11 +1,11 @@
 #include "game/rules/spells/BaseSpell.h"
 
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/SpellManager.h"
 #include "game/rules/spells/WorldSpellHandler.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -4,10 +4,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/SoundCues.h"
 #include "game/rules/units/BaseUnit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "game/rules/spells/WorldSpellParticle.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/spells/WorldSpellParticle.h"
 
 namespace tf::game {
 

@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/units/ExplosionDamage.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/Renderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/turrets/TurretUnit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

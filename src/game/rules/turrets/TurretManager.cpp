@@ -4,13 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/rules/core/DataHandler.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/turrets/AgeTurretManager.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretOnTowerPositions.h"
 #include "game/rules/turrets/TurretUnit.h"
 #include "game/rules/units/BaseUnit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

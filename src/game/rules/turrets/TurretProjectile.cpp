@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/rules/core/MathFunctions.h"
 #include "engine/physics/Collider2D.h"
+#include "game/rules/core/DataRanges.h"
+#include "game/rules/core/MathFunctions.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/units/BaseUnit.h"
 #include "game/rules/units/DoorUnit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

@@ -1,8 +1,8 @@
 #include "game/rules/turrets/TurretUnitMultiBarrel.h"
 
 #include "engine/core/GameObject.h"
-#include "game/rules/core/MathFunctions.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/MathFunctions.h"
 
 namespace tf::game {
 

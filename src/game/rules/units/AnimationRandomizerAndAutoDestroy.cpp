@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/rules/core/CosmeticRandom.h"
-#include "game/rules/units/AnimationAutoDestroy.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/units/AnimationAutoDestroy.h"
 
 namespace tf::game {
 

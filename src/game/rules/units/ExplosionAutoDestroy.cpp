@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/Renderer.h"
 #include "game/rules/core/CosmeticRandom.h"
-#include "game/rules/units/AnimationAutoDestroy.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/units/AnimationAutoDestroy.h"
 
 namespace tf::game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/units/Unit.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

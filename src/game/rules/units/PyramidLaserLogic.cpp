@@ -1,8 +1,8 @@
 #include "game/rules/units/PyramidLaserLogic.h"
 
 #include "engine/core/World.h"
-#include "game/rules/core/SoundCues.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/SoundCues.h"
 
 namespace tf::game {
 

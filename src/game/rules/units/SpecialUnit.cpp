@@ -3,9 +3,9 @@
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/GodsWraithAOE.h"
-#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 

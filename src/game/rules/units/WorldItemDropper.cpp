@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/rules/core/GameSettings.h"
 #include "game/rules/core/DataRanges.h"
+#include "game/rules/core/GameSettings.h"
 
 namespace tf::game {
 
