@@ -44,6 +44,7 @@ const GameDataCopy& GameDataCopyOnce() {
         GameDataCopy c;
         c.dir = fs::temp_directory_path() / ("tf_fuzz_game_data_" + std::to_string(::getpid()));
         fs::remove_all(c.dir);
+        fs::create_directories(c.dir);
         const fs::path source = TF_DATA_DIR;
         for (const char* folder : kGameDataFolders) {
             fs::copy(source / folder, c.dir / folder, fs::copy_options::recursive);

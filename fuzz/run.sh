@@ -2,8 +2,8 @@
 # Runs every libFuzzer target, SECONDS in all (shared out evenly): fuzz/run.sh BUILD_DIR SECONDS
 # BUILD_DIR is configured with clang and TF_FUZZ=ON if it is not a build folder yet (in unity batches, -O1
 # with line tables: everything in it is instrumented); the targets are built, then each runs on a working
-# corpus (BUILD_DIR/fuzz/corpus/<target>, seeded from fuzz/corpus/<target>; game_data's seeds are the match's
-# data files as shipped, each as "<name relative to data/>\n<text>", written there from data/).
+# corpus (BUILD_DIR/fuzz/corpus/<target>, seeded from fuzz/corpus/<target>; game_data's seeds are data files
+# of the match as shipped, each as "<name relative to data/>\n<text>", written there from data/).
 # Crash inputs land in BUILD_DIR/fuzz/artifacts/<target>/. Exits non-zero if any target found a crash. One input
 # may take up to 120 s before it counts as a hang: on a loaded CI runner a 14-byte input once took over 10 s.
 set -euo pipefail
@@ -39,11 +39,16 @@ for t in "${targets[@]}"; do
   artifacts="$build/fuzz/artifacts/$t"
   mkdir -p "$corpus" "$artifacts"
   if [[ $t == game_data ]]; then
-    for folder in templates ui speech match publisher ai; do
-      while IFS= read -r -d '' f; do
-        rel=${f#"$src/data/"}
-        { printf '%s\n' "$rel"; cat "$f"; } >"$corpus/seed-${rel//\//_}"
-      done < <(find "$src/data/$folder" -name '*.json' -print0)
+    # One whole match load per input (about a second in this build), so CI seeds one file of each kind;
+    # TF_FUZZ_ALL_DATA=1 seeds every file the match loads (for longer runs by hand).
+    seeds_from=(templates/units/age1.json templates/units/age7.json templates/turrets/turrets.json
+      templates/spells/2_spells.json templates/heroes/heroes.json templates/bases/bases.json
+      match/1_sides.json ai/default.json ai/generals.json ai/bots.json speech/speech.json)
+    if [[ ${TF_FUZZ_ALL_DATA:-0} == 1 ]]; then
+      mapfile -t seeds_from < <(cd "$src/data" && find templates ui speech match publisher ai -name '*.json' | sort)
+    fi
+    for rel in "${seeds_from[@]}"; do
+      { printf '%s\n' "$rel"; cat "$src/data/$rel"; } >"$corpus/seed-${rel//\//_}"
     done
   fi
   dict=()

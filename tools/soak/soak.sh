@@ -5,9 +5,9 @@
 #   tools/soak/soak.sh SIM MATCHES [JOBS]
 # SIM is a timefront-sim binary (for the campaign: one built with -DTF_SANITIZE=ON, see .ci/run); MATCHES is the
 # number of matches (seeds 1..MATCHES spread over difficulty, style and opponent: match n plays difficulty
-# (n-1) mod 4, style (n-1)/4 mod 7 and opponent (n-1) mod 19 of a list where the standard AI stands between
-# the ten generals, so about half the matches are generals' and 76 matches meet every opponent on every
-# difficulty); JOBS defaults to 4, at most 6 (this machine is shared). CI runs at most one or two short ones;
+# (n-1) mod 4, style (n-1)/4 mod 7 and opponent (n-1) mod 21 of a list where the standard AI stands before,
+# between and after the ten generals: 21 is prime to 4, so about half the matches are generals' and 84
+# matches meet every opponent on every difficulty); JOBS defaults to 4, at most 6 (this machine is shared). CI runs at most one or two short ones;
 # the full campaign is run by hand and recorded in docs/reliability.md. Results: one line per match in
 # soak-results.tsv in the working folder (an own store file per match, removed afterwards); reports are kept
 # as soak-<n>.log.
@@ -24,7 +24,7 @@ difficulties=(Easy Normal Hard Insane)
 styles=(balanced rush turtle balanced-casual balanced-novice balanced-regular balanced-expert)
 # A general sets his own difficulty for the match; the difficulty column still varies the standard AI's.
 opponents=(Default BromTheBasher Default GeneralGerard Default Hannibal Default Ramnificant Default GongasKang
-  Default LeonTheLord Default Rasputin Default StalisovTheSupreme Default Voltornator Default Hades)
+  Default LeonTheLord Default Rasputin Default StalisovTheSupreme Default Voltornator Default Hades Default)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 work=$(mktemp -d)
