@@ -18,6 +18,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/audiocomp/AudioClipLibrary.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -40,6 +41,9 @@ const GameDataCopy& GameDataCopyOnce() {
     static const GameDataCopy copy = [] {
         tf::RegisterEngineTypes();
         tf::game::GameWorldScene::Register();
+        // As in a headless run: sounds are read for their length only, from the build's bake (rendering every
+        // recipe would take a minute in this build). fuzz/run.sh names the bake folder.
+        tf::AudioClipLibrary::Default().SetTimingOnly(true);
         tf::Log::SetStderrLevel(tf::LogLevel::Error, false);
         GameDataCopy c;
         c.dir = fs::temp_directory_path() / ("tf_fuzz_game_data_" + std::to_string(::getpid()));

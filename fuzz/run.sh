@@ -33,6 +33,11 @@ if [[ "$known" != *fuzz_game_data* ]]; then
 fi
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
+# The match's sounds come from a build's bake (fuzz_game_data reads their length only): CI's first pass bakes
+# into build/.
+if [[ -z ${TIMEFRONT_BAKED_DIR:-} && -d "$src/build/baked/sounds" ]]; then
+  export TIMEFRONT_BAKED_DIR="$src/build/baked"
+fi
 failed=0
 for t in "${targets[@]}"; do
   corpus="$build/fuzz/corpus/$t"
