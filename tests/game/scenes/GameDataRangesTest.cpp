@@ -4,6 +4,7 @@
 // walking speed aborted inside the physics; numbers near the top of int overflowed in the gold and health
 // sums).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,7 +41,8 @@ protected:
     void SetUp() override {
         dir = fs::path(::testing::TempDir()) /
               ("tf_data_ranges_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid())); // one folder per process: other checkouts run these too
         fs::remove_all(dir);
         fs::copy(GameWorldScene::DefaultDataDir(), dir, fs::copy_options::recursive);
     }
