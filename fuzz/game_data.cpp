@@ -18,6 +18,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "FuzzTempFolder.h"
 #include "engine/audiocomp/AudioClipLibrary.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
@@ -46,9 +47,7 @@ const GameDataCopy& GameDataCopyOnce() {
         tf::AudioClipLibrary::Default().SetTimingOnly(true);
         tf::Log::SetStderrLevel(tf::LogLevel::Error, false);
         GameDataCopy c;
-        c.dir = fs::temp_directory_path() / ("tf_fuzz_game_data_" + std::to_string(::getpid()));
-        fs::remove_all(c.dir);
-        fs::create_directories(c.dir);
+        c.dir = tf::fuzz::MakeFuzzTempFolder("tf_fuzz_game_data_");
         const fs::path source = TF_DATA_DIR;
         for (const char* folder : kGameDataFolders) {
             fs::copy(source / folder, c.dir / folder, fs::copy_options::recursive);
@@ -56,7 +55,6 @@ const GameDataCopy& GameDataCopyOnce() {
                 if (entry.is_regular_file() && entry.path().extension() == ".json")
                     c.files.insert(fs::relative(entry.path(), c.dir).generic_string());
         }
-        std::atexit([] { fs::remove_all(GameDataCopyOnce().dir); });
         return c;
     }();
     return copy;

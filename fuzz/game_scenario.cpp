@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzTempFolder.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
@@ -31,11 +32,7 @@ const std::filesystem::path& GameScenarioFolder() {
         tf::RegisterEngineTypes();
         tf::RegisterAllScenes();
         tf::Log::SetStderrLevel(tf::LogLevel::Error, false);
-        auto d =
-            std::filesystem::temp_directory_path() / ("tf_fuzz_game_scenario_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        std::atexit([] { std::filesystem::remove_all(GameScenarioFolder()); });
-        return d;
+        return tf::fuzz::MakeFuzzTempFolder("tf_fuzz_game_scenario_");
     }();
     return dir;
 }
