@@ -15,6 +15,7 @@
 // save folder to the browser's lasting storage shortly after the store writes, and shows the page a few test
 // hooks (tf_web_state, tf_web_frame_ms).
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -39,6 +40,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/services/LocalGameServices.h"
 #include "game/rules/persistence/SaveManager.h"
 
 #ifdef __EMSCRIPTEN__
@@ -69,13 +71,18 @@ struct Settings {
     int gameServiceIdleExit = 600;    // seconds the started service waits for requests before it quits
 };
 
-int PositiveInt(const nlohmann::json& doc, const char* key, const std::string& file) {
+// A whole number from 1 to `max` (steps a frame may catch up, seconds an idle service waits).
+int PositiveInt(const nlohmann::json& doc, const char* key, const std::string& file, int64_t max) {
+    const std::string expected = "a whole number from 1 to " + std::to_string(max);
     auto it = doc.find(key);
-    if (it == doc.end()) throw tf::DataError(file, key, "a positive whole number", "nothing");
-    if (!it->is_number_integer() || it->get<int>() <= 0)
-        throw tf::DataError(file, key, "a positive whole number", it->dump());
-    return it->get<int>();
+    if (it == doc.end()) throw tf::DataError(file, key, expected, "nothing");
+    if (!it->is_number_integer() || it->get<int64_t>() <= 0 || it->get<int64_t>() > max)
+        throw tf::DataError(file, key, expected, it->dump());
+    return static_cast<int>(it->get<int64_t>());
 }
+
+// The largest window side: wider than any screen, well inside what the renderer's textures take.
+constexpr int64_t kLargestWindowSide = 16384;
 
 Settings LoadSettings(const std::string& file) {
     const nlohmann::json doc = tf::ReadJsonFile(file);
@@ -85,13 +92,16 @@ Settings LoadSettings(const std::string& file) {
         s.title = it->get<std::string>();
     }
     auto size = doc.find("windowSize");
-    if (size == doc.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
-        !(*size)[1].is_number_integer() || (*size)[0].get<int>() <= 0 || (*size)[1].get<int>() <= 0)
-        throw tf::DataError(file, "windowSize", "[width, height] in positive whole points",
+    const auto side = [](const nlohmann::json& v) {
+        return v.is_number_integer() && v.get<int64_t>() > 0 && v.get<int64_t>() <= kLargestWindowSide;
+    };
+    if (size == doc.end() || !size->is_array() || size->size() != 2 || !side((*size)[0]) || !side((*size)[1]))
+        throw tf::DataError(file, "windowSize",
+                            "[width, height] in whole points from 1 to " + std::to_string(kLargestWindowSide),
                             size == doc.end() ? "nothing" : size->dump());
     s.width = (*size)[0].get<int>();
     s.height = (*size)[1].get<int>();
-    s.maxStepsPerFrame = PositiveInt(doc, "maxStepsPerFrame", file);
+    s.maxStepsPerFrame = PositiveInt(doc, "maxStepsPerFrame", file, 100);
     if (auto it = doc.find("firstScene"); it != doc.end()) {
         if (!it->is_string() || it->get<std::string>().empty())
             throw tf::DataError(file, "firstScene", "a scene name", it->dump());
@@ -100,8 +110,8 @@ Settings LoadSettings(const std::string& file) {
     if (auto it = doc.find("gameService"); it != doc.end()) {
         if (!it->is_object()) throw tf::DataError(file, "gameService", "an object", it->dump());
         auto port = it->find("port");
-        if (port == it->end() || !port->is_number_integer() || port->get<int>() < 1 ||
-            port->get<int>() > 65535)
+        if (port == it->end() || !port->is_number_integer() || port->get<int64_t>() < 1 ||
+            port->get<int64_t>() > 65535)
             throw tf::DataError(file, "gameService/port", "a port from 1 to 65535",
                                 port == it->end() ? "nothing" : port->dump());
         s.gameServicePort = port->get<int>();
@@ -110,7 +120,7 @@ Settings LoadSettings(const std::string& file) {
                 throw tf::DataError(file, "gameService/autoStart", "true or false", a->dump());
             s.gameServiceAutoStart = a->get<bool>();
         }
-        s.gameServiceIdleExit = PositiveInt(*it, "idleExit", file + ": gameService");
+        s.gameServiceIdleExit = PositiveInt(*it, "idleExit", file + ": gameService", 86400);
     }
     return s;
 }

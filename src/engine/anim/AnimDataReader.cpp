@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/JsonFields.h"
 
 namespace tf {
@@ -50,10 +51,11 @@ std::string AnimDataReader::String(const json& obj, const char* key, const std::
     return it->get<std::string>();
 }
 
-float AnimDataReader::Number(const json& obj, const char* key, const std::string& path) const {
+float AnimDataReader::Number(const json& obj, const char* key, const std::string& path,
+                             const Range& range) const {
     auto it = obj.find(key);
     if (it == obj.end()) FailText(path + "/" + key, "a number", "nothing (the field is required)");
-    return AsNumber(*it, path + "/" + key);
+    return AsNumber(*it, path + "/" + key, range);
 }
 
 std::string AnimDataReader::String(const json& obj, const char* key, const std::string& path,
@@ -64,21 +66,26 @@ std::string AnimDataReader::String(const json& obj, const char* key, const std::
     return it->get<std::string>();
 }
 
-float AnimDataReader::Number(const json& obj, const char* key, const std::string& path, float def) const {
+float AnimDataReader::Number(const json& obj, const char* key, const std::string& path, float def,
+                             const Range& range) const {
     auto it = obj.find(key);
     if (it == obj.end()) return def;
-    return AsNumber(*it, path + "/" + key);
+    return AsNumber(*it, path + "/" + key, range);
 }
 
-int AnimDataReader::Int(const json& obj, const char* key, const std::string& path, int def) const {
+int AnimDataReader::Int(const json& obj, const char* key, const std::string& path, int def,
+                        const Range& range) const {
     auto it = obj.find(key);
     if (it == obj.end()) return def;
-    if (it->is_number_integer()) return it->get<int>();
-    if (it->is_number_float()) {
-        double d = it->get<double>();
-        if (std::floor(d) == d && std::fabs(d) < 2147483647.0) return static_cast<int>(d);
+    const std::string p = path + "/" + key;
+    if (it->is_number_integer() || it->is_number_float()) {
+        const double d = it->get<double>();
+        if (std::floor(d) == d && std::fabs(d) < 2147483647.0) {
+            Check(d, *it, p, range);
+            return static_cast<int>(d);
+        }
     }
-    Fail(path + "/" + key, "an integer", *it);
+    Fail(p, "an integer", *it);
 }
 
 bool AnimDataReader::Bool(const json& obj, const char* key, const std::string& path, bool def) const {
@@ -94,18 +101,28 @@ Color AnimDataReader::ColorValue(const json& obj, const char* key, const std::st
     return AsColor(*it, path + "/" + key);
 }
 
-Vec2 AnimDataReader::Vector2(const json& obj, const char* key, const std::string& path, Vec2 def) const {
+Vec2 AnimDataReader::Vector2(const json& obj, const char* key, const std::string& path, Vec2 def,
+                             const Range& range) const {
     auto it = obj.find(key);
     if (it == obj.end()) return def;
     const std::string p = path + "/" + key;
     if (!it->is_array() || it->size() != 2) Fail(p, "an array of 2 numbers [x, y]", *it);
-    return {AsNumber((*it)[0], p + "/0"), AsNumber((*it)[1], p + "/1")};
+    return {AsNumber((*it)[0], p + "/0", range), AsNumber((*it)[1], p + "/1", range)};
 }
 
-float AnimDataReader::AsNumber(const json& v, const std::string& path) const {
+void AnimDataReader::Check(double value, const json& v, const std::string& path, const Range& range) const {
+    if (NumberAudit* audit = NumberAudit::Current()) {
+        audit->Read(file_, path);
+        if (&range != &kAnyNumber) audit->Ranged(file_, path);
+    }
+    if (!range.Contains(value)) Fail(path, range.Describe(), v);
+}
+
+float AnimDataReader::AsNumber(const json& v, const std::string& path, const Range& range) const {
     if (!v.is_number()) Fail(path, "a number", v);
     double d = v.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > 3.0e38) Fail(path, "a finite 32-bit number", v);
+    Check(d, v, path, range);
     return static_cast<float>(d);
 }
 
@@ -118,8 +135,10 @@ Color AnimDataReader::AsColor(const json& v, const std::string& path) const {
     }
     if (!v.is_array() || (v.size() != 3 && v.size() != 4))
         Fail(path, "a colour [r, g, b, a] or \"#RRGGBBAA\"", v);
-    c = {AsNumber(v[0], path + "/0"), AsNumber(v[1], path + "/1"), AsNumber(v[2], path + "/2"),
-         v.size() == 4 ? AsNumber(v[3], path + "/3") : 1.f};
+    // Each channel is a share of full strength.
+    c = {AsNumber(v[0], path + "/0", ranges::kShare), AsNumber(v[1], path + "/1", ranges::kShare),
+         AsNumber(v[2], path + "/2", ranges::kShare),
+         v.size() == 4 ? AsNumber(v[3], path + "/3", ranges::kShare) : 1.f};
     return c;
 }
 

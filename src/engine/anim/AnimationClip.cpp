@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimDataReader.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -73,7 +74,7 @@ void ReadValue(const AnimDataReader& r, const json& v, const std::string& p, Cli
         return;
     case ClipProperty::SlotDrawOrder:
         if (!v.is_number_integer()) r.Fail(p, "an integer draw order", v);
-        key.value[0] = static_cast<float>(v.get<int>());
+        key.value[0] = r.AsNumber(v, p, ranges::kSortingOrder);
         return;
     case ClipProperty::LocalPosition:
     case ClipProperty::LocalScale: {
@@ -84,11 +85,24 @@ void ReadValue(const AnimDataReader& r, const json& v, const std::string& p, Cli
         else if (n != track.components)
             r.Fail(p, "an array of " + std::to_string(track.components) + " numbers like the first key", v);
         for (int i = 0; i < n; ++i)
-            key.value[i] = r.AsNumber(v[i], p + "/" + std::to_string(i));
+            key.value[i] =
+                r.AsNumber(v[i], p + "/" + std::to_string(i),
+                           track.property == ClipProperty::LocalScale ? ranges::kScale : ranges::kCoordinate);
         return;
     }
-    default:
-        key.value[0] = r.AsNumber(v, p);
+    case ClipProperty::BoneRotation:
+    case ClipProperty::LocalEulerZ:
+        key.value[0] = r.AsNumber(v, p, ranges::kAngle);
+        return;
+    case ClipProperty::BoneScaleX:
+    case ClipProperty::BoneScaleY:
+        key.value[0] = r.AsNumber(v, p, ranges::kScale);
+        return;
+    case ClipProperty::SlotAlpha:
+        key.value[0] = r.AsNumber(v, p, ranges::kShare);
+        return;
+    default: // bone offsets, a named float of the animated component
+        key.value[0] = r.AsNumber(v, p, ranges::kCoordinate);
         return;
     }
 }
@@ -102,7 +116,7 @@ void ReadKeys(const AnimDataReader& r, const json& keys, const std::string& path
         const json& k = r.Object(keys[i], p);
         r.OnlyKeys(k, p, {"time", "value", "interp", "ease"});
         ClipKey key;
-        key.time = r.Number(k, "time", p);
+        key.time = r.Number(k, "time", p, ranges::kSeconds);
         if (key.time < 0 || key.time > length)
             r.Fail(p + "/time", "a time from 0 to the clip length " + std::to_string(length), k["time"]);
         if (!track.keys.empty() && key.time < track.keys.back().time)
@@ -144,7 +158,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& doc, const st
     auto clip = std::make_shared<AnimationClip>();
     clip->name_ = name;
     clip->file_ = file;
-    clip->length_ = r.Number(doc, "length", "");
+    clip->length_ = r.Number(doc, "length", "", ranges::kSeconds);
     if (clip->length_ < 0.001f) r.Fail("/length", "a length of at least 0.001 seconds", doc["length"]);
     clip->loop_ = r.Bool(doc, "loop", "", false);
     const float length = clip->length_;
@@ -155,15 +169,15 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& doc, const st
             const json& e = r.Object((*events)[i], p);
             r.OnlyKeys(e, p, {"time", "function", "string", "int", "float", "bool"});
             ClipEvent ev;
-            ev.time = r.Number(e, "time", p);
+            ev.time = r.Number(e, "time", p, ranges::kSeconds);
             if (ev.time < 0 || ev.time > length)
                 r.Fail(p + "/time", "a time from 0 to the clip length " + std::to_string(length), e["time"]);
             ev.function = r.String(e, "function", p);
             if (ev.function.empty()) r.Fail(p + "/function", "an operation name", e["function"]);
             int args = 0;
             if (e.contains("string")) ev.arg = OpArg(r.String(e, "string", p)), ++args;
-            if (e.contains("int")) ev.arg = OpArg(r.Int(e, "int", p, 0)), ++args;
-            if (e.contains("float")) ev.arg = OpArg(r.Number(e, "float", p)), ++args;
+            if (e.contains("int")) ev.arg = OpArg(r.Int(e, "int", p, 0, ranges::kArgument)), ++args;
+            if (e.contains("float")) ev.arg = OpArg(r.Number(e, "float", p, ranges::kArgument)), ++args;
             if (e.contains("bool")) ev.arg = OpArg(r.Bool(e, "bool", p, false)), ++args;
             if (args > 1)
                 r.FailText(p, "at most one argument (string, int, float or bool)", std::to_string(args));

@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/anim/StateHookRegistry.h"
 #include "engine/core/DataError.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -58,7 +59,7 @@ void Animator::DeclareOperations(OpTable<Animator>& t) {
 void Animator::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("controller", controller);
-    v("speed", speed);
+    v("speed", speed, ranges::kFactor);
 }
 
 void Animator::Awake() {

@@ -1,4 +1,5 @@
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/FieldRanges.h"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ AnimatorCondition ParseCondition(const AnimDataReader& r, const json& c, const s
     if (type == T::Float || type == T::Int) {
         if (!c.contains("threshold"))
             r.FailText(path + "/threshold", "a number", "nothing (the field is required)");
-        cond.threshold = r.Number(c, "threshold", path);
+        cond.threshold = r.Number(c, "threshold", path, ranges::kArgument);
     } else if (c.contains("threshold")) {
         r.Fail(path + "/threshold", "no threshold (a bool or trigger condition)", c["threshold"]);
     }
@@ -125,10 +126,10 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& doc
             param.type = ParseType(r, pj, p);
             switch (param.type) {
             case AnimatorParameterType::Float:
-                param.defaultFloat = r.Number(pj, "default", p, 0.f);
+                param.defaultFloat = r.Number(pj, "default", p, 0.f, ranges::kArgument);
                 break;
             case AnimatorParameterType::Int:
-                param.defaultInt = r.Int(pj, "default", p, 0);
+                param.defaultInt = r.Int(pj, "default", p, 0, ranges::kArgument);
                 break;
             case AnimatorParameterType::Bool:
                 param.defaultBool = r.Bool(pj, "default", p, false);
@@ -166,7 +167,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& doc
             const std::string clipName = r.String(sj, "clip", sp);
             state.clip = clips(clipName);
             if (!state.clip) r.Fail(sp + "/clip", "the name of a clip file", sj["clip"]);
-            state.speed = r.Number(sj, "speed", sp, 1.f);
+            state.speed = r.Number(sj, "speed", sp, 1.f, ranges::kSignedFactor);
             if (sj.contains("speedParameter")) {
                 state.speedParameter = ctrl->FindParameter(r.String(sj, "speedParameter", sp));
                 if (state.speedParameter < 0 ||
@@ -224,7 +225,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& doc
                     if (!tj.contains("exitTime"))
                         r.FailText(tp + "/exitTime", "a normalized exit time",
                                    "nothing (hasExitTime is true)");
-                    t.exitTime = r.Number(tj, "exitTime", tp);
+                    t.exitTime = r.Number(tj, "exitTime", tp, ranges::kFactor);
                     if (t.exitTime < 0)
                         r.Fail(tp + "/exitTime", "a normalized time of 0 or more", tj["exitTime"]);
                 } else if (tj.contains("exitTime")) {
@@ -234,7 +235,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& doc
                     r.FailText(tp,
                                "at least one condition or an exit time (this transition would always fire)",
                                "neither");
-                t.duration = r.Number(tj, "duration", tp, 0.f);
+                t.duration = r.Number(tj, "duration", tp, 0.f, ranges::kSeconds);
                 if (t.duration < 0)
                     r.Fail(tp + "/duration", "a duration of 0 or more seconds", tj["duration"]);
                 t.canTransitionToSelf = r.Bool(tj, "canTransitionToSelf", tp, false);

@@ -1,4 +1,5 @@
 #include "engine/anim/Skeleton.h"
+#include "engine/core/FieldRanges.h"
 
 #include "engine/anim/AnimDataReader.h"
 
@@ -57,11 +58,11 @@ std::shared_ptr<Skeleton> Skeleton::FromJson(const json& doc, const std::string&
             if (bone.parent < 0)
                 r.Fail(p + "/parent", "the name of a bone listed before this one", b["parent"]);
         }
-        bone.x = r.Number(b, "x", p, 0.f);
-        bone.y = r.Number(b, "y", p, 0.f);
-        bone.rotation = r.Number(b, "rotation", p, 0.f);
-        bone.scaleX = r.Number(b, "scaleX", p, 1.f);
-        bone.scaleY = r.Number(b, "scaleY", p, 1.f);
+        bone.x = r.Number(b, "x", p, 0.f, ranges::kCoordinate);
+        bone.y = r.Number(b, "y", p, 0.f, ranges::kCoordinate);
+        bone.rotation = r.Number(b, "rotation", p, 0.f, ranges::kAngle);
+        bone.scaleX = r.Number(b, "scaleX", p, 1.f, ranges::kScale);
+        bone.scaleY = r.Number(b, "scaleY", p, 1.f, ranges::kScale);
         sk->bones_.push_back(std::move(bone));
     }
 
@@ -78,7 +79,7 @@ std::shared_ptr<Skeleton> Skeleton::FromJson(const json& doc, const std::string&
             if (s.contains("attachment") && !s["attachment"].is_null())
                 slot.attachment = r.String(s, "attachment", p);
             slot.color = r.ColorValue(s, "color", p, Color::White());
-            slot.order = r.Int(s, "order", p, static_cast<int>(i));
+            slot.order = r.Int(s, "order", p, static_cast<int>(i), ranges::kSortingOrder);
             sk->slots_.push_back(std::move(slot));
         }
     }
@@ -106,13 +107,13 @@ std::shared_ptr<Skeleton> Skeleton::FromJson(const json& doc, const std::string&
                 att.atlas = r.String(a, "atlas", ap, atlas);
                 if (att.atlas.empty())
                     r.FailText(ap + "/atlas", "an atlas name (here or the skeleton's \"atlas\")", "nothing");
-                att.x = r.Number(a, "x", ap, 0.f);
-                att.y = r.Number(a, "y", ap, 0.f);
-                att.rotation = r.Number(a, "rotation", ap, 0.f);
-                att.scaleX = r.Number(a, "scaleX", ap, 1.f);
-                att.scaleY = r.Number(a, "scaleY", ap, 1.f);
-                if (a.contains("pivot")) att.pivot = r.Vector2(a, "pivot", ap, {});
-                att.size = r.Vector2(a, "size", ap, {});
+                att.x = r.Number(a, "x", ap, 0.f, ranges::kCoordinate);
+                att.y = r.Number(a, "y", ap, 0.f, ranges::kCoordinate);
+                att.rotation = r.Number(a, "rotation", ap, 0.f, ranges::kAngle);
+                att.scaleX = r.Number(a, "scaleX", ap, 1.f, ranges::kScale);
+                att.scaleY = r.Number(a, "scaleY", ap, 1.f, ranges::kScale);
+                if (a.contains("pivot")) att.pivot = r.Vector2(a, "pivot", ap, {}, ranges::kAnchor);
+                att.size = r.Vector2(a, "size", ap, {}, ranges::kExtent);
                 if (att.size.x < 0 || att.size.y < 0) r.Fail(ap + "/size", "a size of 0 or more", a["size"]);
                 skin.slots[slot].push_back(std::move(att));
             }

@@ -1,6 +1,7 @@
 #include "engine/audiocomp/AudioSource.h"
 
 #include "engine/audiocomp/AudioSystem.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -17,7 +18,7 @@ AudioSource::AudioSource(const AudioSource& other)
 void AudioSource::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("clip", clip);
-    v("volume", volume);
+    v("volume", volume, ranges::kShare);
     v("pitch", pitch);
     v("mute", mute);
     v("loop", loop);

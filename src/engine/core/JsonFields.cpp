@@ -77,6 +77,20 @@ json ReadJsonFile(const std::string& path) {
     return ParseJsonText(text.str(), path);
 }
 
+namespace {
+thread_local NumberAudit* gJsonFieldsAudit = nullptr;
+} // namespace
+
+NumberAudit::NumberAudit() : previous_(gJsonFieldsAudit) {
+    gJsonFieldsAudit = this;
+}
+NumberAudit::~NumberAudit() {
+    gJsonFieldsAudit = previous_;
+}
+NumberAudit* NumberAudit::Current() {
+    return gJsonFieldsAudit;
+}
+
 JsonReader::JsonReader(const json& root, std::string file, std::string path) : file_(std::move(file)) {
     stack_.push_back(Frame{&root, std::move(path), {}, false});
 }
@@ -122,6 +136,7 @@ void JsonReader::Int(const char* name, int& v) {
     std::string p;
     const json* j = Lookup(name, p);
     if (!j) return;
+    if (NumberAudit* audit = NumberAudit::Current()) audit->Read(file_, p);
     if (j->is_number_integer() || j->is_number_unsigned()) {
         if (j->is_number_unsigned()) {
             auto u = j->get<uint64_t>();
@@ -149,6 +164,7 @@ void JsonReader::Float(const char* name, float& v) {
     std::string p;
     const json* j = Lookup(name, p);
     if (!j) return;
+    if (NumberAudit* audit = NumberAudit::Current()) audit->Read(file_, p);
     if (!j->is_number()) Fail(p, "a number", *j);
     double d = j->get<double>();
     if (!std::isfinite(d) || std::fabs(d) > 3.0e38) Fail(p, "a finite 32-bit number", *j);
@@ -159,6 +175,7 @@ void JsonReader::Double(const char* name, double& v) {
     std::string p;
     const json* j = Lookup(name, p);
     if (!j) return;
+    if (NumberAudit* audit = NumberAudit::Current()) audit->Read(file_, p);
     if (!j->is_number()) Fail(p, "a number", *j);
     v = j->get<double>();
 }
@@ -172,6 +189,7 @@ void JsonReader::String(const char* name, std::string& v) {
 }
 
 static float Num(const JsonReader& r, const json& j, const std::string& p) {
+    if (NumberAudit* audit = NumberAudit::Current()) audit->Read(r.File(), p);
     if (!j.is_number()) r.Fail(p, "a number", j);
     double d = j.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > 3.0e38) r.Fail(p, "a finite 32-bit number", j);
@@ -209,6 +227,14 @@ void JsonReader::ColorField(const char* name, Color& v) {
         Fail(p, "a colour [r, g, b, a] or \"#RRGGBBAA\"", *j);
     v = {Num(*this, (*j)[0], p + "/0"), Num(*this, (*j)[1], p + "/1"), Num(*this, (*j)[2], p + "/2"),
          j->size() == 4 ? Num(*this, (*j)[3], p + "/3") : 1.f};
+    // Each channel is a share of full strength.
+    NumberAudit* audit = NumberAudit::Current();
+    for (size_t i = 0; i < j->size(); ++i) {
+        const std::string channel = p + "/" + std::to_string(i);
+        if (audit) audit->Ranged(file_, channel);
+        const float c = i == 0 ? v.r : i == 1 ? v.g : i == 2 ? v.b : v.a;
+        if (c < 0 || c > 1) Fail(channel, "a colour channel from 0 to 1", (*j)[i]);
+    }
 }
 
 void JsonReader::EnumField(const char* name, int& v, const EnumInfo& info) {
@@ -294,6 +320,13 @@ void JsonReader::Limit(const char* name, const double* values, size_t count, con
         j = &*it;
         p += "/";
         p += name;
+    }
+    if (NumberAudit* audit = NumberAudit::Current()) {
+        if (count == 1 || !j->is_array())
+            audit->Ranged(file_, p);
+        else
+            for (size_t i = 0; i < j->size(); ++i)
+                audit->Ranged(file_, p + "/" + std::to_string(i));
     }
     for (size_t i = 0; i < count; ++i) {
         if (range.Contains(values[i])) continue;

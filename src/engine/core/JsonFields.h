@@ -2,6 +2,7 @@
 // Field visitors over JSON: reading declared fields from data (strict: unknown fields, wrong types and
 // out-of-range numbers are errors that name the file and JSON path), and writing them for state dumps.
 #include <functional>
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -20,6 +21,25 @@ std::string DescribeJson(const nlohmann::json& j);
 nlohmann::json ReadJsonFile(const std::string& path);
 // Parses JSON text read from `file` (as ReadJsonFile, for text already in memory).
 nlohmann::json ParseJsonText(const std::string& text, const std::string& file);
+
+// While one is alive, every number a JsonReader of this thread takes from data is noted, with whether a range
+// was declared for it: the data checker walks data/ and names the numbers no range covers. `numbers[file]`
+// maps the JSON path of each number read (a coordinate or list element on its own path) to whether it was
+// ranged.
+class NumberAudit {
+public:
+    NumberAudit();
+    ~NumberAudit();
+    NumberAudit(const NumberAudit&) = delete;
+    NumberAudit& operator=(const NumberAudit&) = delete;
+    static NumberAudit* Current();
+    void Read(const std::string& file, const std::string& path) { numbers[file].try_emplace(path, false); }
+    void Ranged(const std::string& file, const std::string& path) { numbers[file][path] = true; }
+    std::map<std::string, std::map<std::string, bool>> numbers;
+
+private:
+    NumberAudit* previous_;
+};
 
 class JsonReader : public FieldVisitor {
 public:

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/World.h"
 
@@ -196,11 +197,11 @@ GameObject* ObjectLoader::BuildObject(const json& j, const std::string& file, co
          scale = o->transform().localScale();
     bool hasRot = j.contains("rotation");
     reader("tag", tag);
-    reader("layer", layer);
+    reader("layer", layer, ranges::kLayer);
     reader("active", active);
-    reader("position", pos);
-    reader("rotation", rot);
-    reader("scale", scale);
+    reader("position", pos, ranges::kCoordinate);
+    reader("rotation", rot, ranges::kAngle);
+    reader("scale", scale, ranges::kScale);
     if (layer < 0 || layer > 31)
         throw DataError(file, path + "/layer", "a layer 0..31", DescribeJson(j["layer"]));
     o->tag = tag;

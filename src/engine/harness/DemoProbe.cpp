@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,7 @@ TF_DEFINE_COMPONENT(DemoProbe)
 
 void DemoProbe::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("velocity", velocity);
+    v("velocity", velocity, ranges::kMotion);
     v("bound", bound);
     v("key", key);
     v("reportEvery", reportEvery);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteBatch.h"
@@ -15,28 +16,28 @@ TF_DEFINE_COMPONENT(ParticleSystem)
 
 void ParticleSystem::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("duration", duration);
+    v("duration", duration, ranges::kSeconds);
     v("looping", looping);
     v("playOnAwake", playOnAwake);
     v("rateOverTime", rateOverTime);
     v("bursts", bursts);
-    v("maxParticles", maxParticles);
-    v("seed", seed);
+    v("maxParticles", maxParticles, ranges::kParticleCount);
+    v("seed", seed, ranges::kSeed);
     v("shape", shape);
-    v("shapeRadius", shapeRadius);
-    v("coneAngle", coneAngle);
-    v("direction", direction);
+    v("shapeRadius", shapeRadius, ranges::kExtent);
+    v("coneAngle", coneAngle, ranges::kAngle);
+    v("direction", direction, ranges::kAngle);
     v("simulationSpace", simulationSpace);
-    v("lifetime", lifetime);
-    v("speed", speed);
-    v("size", size);
-    v("rotation", rotation);
+    v("lifetime", lifetime, ranges::kSeconds);
+    v("speed", speed, ranges::kMotion);
+    v("size", size, ranges::kExtent);
+    v("rotation", rotation, ranges::kAngle);
     v("angularVelocity", angularVelocity);
-    v("gravity", gravity);
-    v("drag", drag);
+    v("gravity", gravity, ranges::kMotion);
+    v("drag", drag, ranges::kFactor);
     v("startColor", startColor);
     v("endColor", endColor);
-    v("endSizeFactor", endSizeFactor);
+    v("endSizeFactor", endSizeFactor, ranges::kFactor);
     v("sprite", sprite);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/Random.h"
 #include "engine/scene2d/Renderer.h"
 
@@ -17,8 +18,8 @@ struct ParticleBurst {
     float time = 0; // seconds after Play
     int count = 10;
     void VisitFields(FieldVisitor& v) {
-        v("time", time);
-        v("count", count);
+        v("time", time, ranges::kSeconds);
+        v("count", count, ranges::kParticleCount);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/core/FieldRanges.h"
 
 namespace tf {
 
@@ -6,7 +7,7 @@ TF_DEFINE_COMPONENT(BoxCollider2D)
 
 void BoxCollider2D::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("size", size);
+    v("size", size, ranges::kColliderSize);
 }
 
 bool BoxCollider2D::ComputeGeometry(const Affine2& m, ColliderGeometry& out) const {

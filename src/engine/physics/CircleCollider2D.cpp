@@ -1,5 +1,6 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/core/FieldRanges.h"
 #include <algorithm>
 
 namespace tf {
@@ -8,7 +9,7 @@ TF_DEFINE_COMPONENT(CircleCollider2D)
 
 void CircleCollider2D::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("radius", radius);
+    v("radius", radius, ranges::kColliderSize);
 }
 
 bool CircleCollider2D::ComputeGeometry(const Affine2& m, ColliderGeometry& out) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,7 +22,7 @@ Collider2D::~Collider2D() {
 void Collider2D::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("isTrigger", isTrigger);
-    v("offset", offset);
+    v("offset", offset, ranges::kCoordinate);
     v("friction", friction);
     v("bounciness", bounciness);
 }

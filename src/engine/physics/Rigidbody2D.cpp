@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -21,7 +22,7 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("bodyType", bodyType);
-    v("gravityScale", gravityScale);
+    v("gravityScale", gravityScale, ranges::kSignedFactor);
     v("mass", mass);
     v("linearDrag", linearDrag);
     v("angularDrag", angularDrag);

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/World.h"
 #include "engine/publisher/LocalPublisher.h"
 #include "engine/ui/Image.h"
@@ -57,8 +58,8 @@ void AdvertPage::VisitFields(FieldVisitor& v) {
     v("picture", picture);
     v("countdownLabel", countdownLabel);
     v("linkButton", linkButton);
-    v("closeDelay", closeDelay);
-    v("videoSeconds", videoSeconds);
+    v("closeDelay", closeDelay, ranges::kSeconds);
+    v("videoSeconds", videoSeconds, ranges::kSeconds);
     v("countdownText", countdownText);
     v("rewardedText", rewardedText);
     v("link", link);

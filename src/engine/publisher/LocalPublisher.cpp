@@ -1,5 +1,6 @@
 #include "engine/publisher/LocalPublisher.h"
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/publisher/AdvertPage.h"
@@ -21,7 +22,7 @@ void LocalPublisher::RewardRoute::VisitFields(FieldVisitor& v) {
 
 void LocalPublisher::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("interstitialCapSeconds", interstitialCapSeconds);
+    v("interstitialCapSeconds", interstitialCapSeconds, ranges::kSeconds);
     v("interstitialPage", interstitialPage);
     v("rewardedPage", rewardedPage);
     v("privacyPage", privacyPage);

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/audiocomp/AudioSource.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -14,12 +15,12 @@ TF_DEFINE_COMPONENT(DemoFigure)
 
 void DemoFigure::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("idleSeconds", idleSeconds);
-    v("walkSeconds", walkSeconds);
-    v("walkVelocity", walkVelocity);
-    v("attacks", attacks);
-    v("attackPause", attackPause);
-    v("deadSeconds", deadSeconds);
+    v("idleSeconds", idleSeconds, ranges::kSeconds);
+    v("walkSeconds", walkSeconds, ranges::kSeconds);
+    v("walkVelocity", walkVelocity, ranges::kMotion);
+    v("attacks", attacks, ranges::kParticleCount);
+    v("attackPause", attackPause, ranges::kSeconds);
+    v("deadSeconds", deadSeconds, ranges::kSeconds);
     v("walkingParameter", walkingParameter);
     v("attackTrigger", attackTrigger);
     v("dieTrigger", dieTrigger);
@@ -29,11 +30,11 @@ void DemoFigure::VisitFields(FieldVisitor& v) {
     v("thudSound", thudSound);
     v("hitSparks", hitSparks);
     v("hitBone", hitBone);
-    v("hitOffset", hitOffset);
-    v("hitSparkCount", hitSparkCount);
+    v("hitOffset", hitOffset, ranges::kCoordinate);
+    v("hitSparkCount", hitSparkCount, ranges::kParticleCount);
     v("dust", dust);
-    v("dustPerStep", dustPerStep);
-    v("dustOnLanding", dustOnLanding);
+    v("dustPerStep", dustPerStep, ranges::kParticleCount);
+    v("dustOnLanding", dustOnLanding, ranges::kParticleCount);
     v("phase", phase);
     v("phaseTime", phaseTime);
     v("swings", swings);

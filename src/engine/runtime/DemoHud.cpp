@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audiocomp/AudioSource.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -19,8 +20,8 @@ void DemoHud::VisitFields(FieldVisitor& v) {
     v("clickText", clickText);
     v("cooldown", cooldown);
     v("button", button);
-    v("cooldownSeconds", cooldownSeconds);
-    v("startCooldown", startCooldown);
+    v("cooldownSeconds", cooldownSeconds, ranges::kSeconds);
+    v("startCooldown", startCooldown, ranges::kSeconds);
     v("readySound", readySound);
     v("clicks", clicks);
     v("cooldownLeft", cooldownLeft);

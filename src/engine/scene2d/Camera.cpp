@@ -1,5 +1,6 @@
 #include "engine/scene2d/Camera.h"
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -11,7 +12,7 @@ TF_DEFINE_COMPONENT(Camera)
 
 void Camera::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("orthographicSize", orthographicSize);
+    v("orthographicSize", orthographicSize, ranges::kPositiveExtent);
     v("backgroundColor", backgroundColor);
     v("whirlEnabled", whirlEnabled);
     v("whirlAngle", whirlAngle);

@@ -1,5 +1,6 @@
 #include "engine/scene2d/Renderer.h"
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -12,7 +13,7 @@ TF_DEFINE_COMPONENT(Renderer)
 void Renderer::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("sortingLayer", sortingLayer);
-    v("sortingOrder", sortingOrder);
+    v("sortingOrder", sortingOrder, ranges::kSortingOrder);
 }
 
 Affine2D Renderer::WorldAffine() const {

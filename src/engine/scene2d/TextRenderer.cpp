@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/FontCache.h"
@@ -40,13 +41,13 @@ void TextRenderer::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("text", text);
     v("font", font);
-    v("fontSize", fontSize);
+    v("fontSize", fontSize, ranges::kPositiveExtent);
     v("color", color);
     v("alignment", alignment);
     v("verticalAlignment", verticalAlignment);
     v("wrapWidth", wrapWidth);
-    v("lineSpacing", lineSpacing);
-    v("outlineWidth", outlineWidth);
+    v("lineSpacing", lineSpacing, ranges::kFactor);
+    v("outlineWidth", outlineWidth, ranges::kExtent);
     v("outlineColor", outlineColor);
     v("hidden", hidden);
 }

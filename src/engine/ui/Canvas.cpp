@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/FieldRanges.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -56,7 +57,7 @@ bool ClipContains(const FloatRect& r, Vec2 p) {
 void Canvas::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("renderMode", renderMode);
-    v("raycastPriority", raycastPriority);
+    v("raycastPriority", raycastPriority, ranges::kSortingOrder);
     v("receivesPointer", receivesPointer);
     v("worldCamera", worldCamera);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include "engine/core/FieldRanges.h"
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +12,8 @@ TF_DEFINE_COMPONENT(CanvasScaler)
 
 void CanvasScaler::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("referenceResolution", referenceResolution);
-    v("matchHeight", matchHeight);
+    v("referenceResolution", referenceResolution, ranges::kPositiveExtent);
+    v("matchHeight", matchHeight, ranges::kShare);
     v("keepWidth", keepWidth);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/FieldRanges.h"
 #include <algorithm>
 #include <cmath>
 
@@ -20,7 +21,7 @@ TF_DEFINE_COMPONENT(EventSystem)
 
 void EventSystem::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("dragThreshold", dragThreshold);
+    v("dragThreshold", dragThreshold, ranges::kExtent);
     v("focusFrameColor", focusFrameColor);
     v("focusFrameWidth", focusFrameWidth);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Gradient.h"
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/FieldRanges.h"
 #include <cmath>
 #include <vector>
 
@@ -17,10 +18,10 @@ void Image::VisitFields(FieldVisitor& v) {
     v("sprite", sprite);
     v("imageType", type);
     v("fillMethod", fillMethod);
-    v("fillAmount", fillAmount);
+    v("fillAmount", fillAmount, ranges::kShare);
     v("preserveAspect", preserveAspect);
     v("border", border);
-    v("borderScale", borderScale);
+    v("borderScale", borderScale, ranges::kFactor);
 }
 
 void Image::DeclareOperations(OpTable<Image>& t) {

@@ -9,6 +9,7 @@
 #include "engine/scene2d/SpriteLibrary.h"
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/FieldRanges.h"
 #include <string>
 
 namespace tf {
@@ -20,10 +21,10 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 struct SliceBorder {
     float left = 0, right = 0, top = 0, bottom = 0;
     void VisitFields(FieldVisitor& v) {
-        v("left", left);
-        v("right", right);
-        v("top", top);
-        v("bottom", bottom);
+        v("left", left, ranges::kExtent);
+        v("right", right, ranges::kExtent);
+        v("top", top, ranges::kExtent);
+        v("bottom", bottom, ranges::kExtent);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene2d/FontCache.h"
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/FieldRanges.h"
 #include <cmath>
 #include <stdexcept>
 
@@ -41,16 +42,16 @@ void Label::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("text", text);
     v("font", font);
-    v("fontSize", fontSize);
-    v("minFontSize", minFontSize);
+    v("fontSize", fontSize, ranges::kFontSize);
+    v("minFontSize", minFontSize, ranges::kFontSize);
     v("alignment", alignment);
     v("wordWrap", wordWrap);
-    v("lineSpacing", lineSpacing);
+    v("lineSpacing", lineSpacing, ranges::kFactor);
     v("fit", fit);
     v("upperCase", upperCase);
     v("outline", outline);
     v("outlineColor", outlineColor);
-    v("outlineWidth", outlineWidth);
+    v("outlineWidth", outlineWidth, ranges::kExtent);
 }
 
 void Label::DeclareOperations(OpTable<Label>& t) {

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -11,7 +12,7 @@ TF_DEFINE_COMPONENT(LayoutGroup)
 void LayoutGroup::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("padding", padding);
-    v("spacing", spacing);
+    v("spacing", spacing, ranges::kCoordinate);
     v("childAlignment", childAlignment);
     v("childControlWidth", childControlWidth);
     v("childControlHeight", childControlHeight);

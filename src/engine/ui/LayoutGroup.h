@@ -7,6 +7,7 @@
 // childForceExpand on the main axis shares the free room equally among the children. Placed children get
 // top-left anchors. The canvas arranges groups before it draws and raycasts; ForceRebuild does it now.
 #include "engine/core/Component.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace tf {
@@ -17,10 +18,10 @@ class RectTransform;
 struct RectPadding {
     float left = 0, right = 0, top = 0, bottom = 0;
     void VisitFields(FieldVisitor& v) {
-        v("left", left);
-        v("right", right);
-        v("top", top);
-        v("bottom", bottom);
+        v("left", left, ranges::kExtent);
+        v("right", right, ranges::kExtent);
+        v("top", top, ranges::kExtent);
+        v("bottom", bottom, ranges::kExtent);
     }
 };
 

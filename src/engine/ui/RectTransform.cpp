@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -9,11 +10,11 @@ TF_DEFINE_COMPONENT(RectTransform)
 
 void RectTransform::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("anchorMin", anchorMin);
-    v("anchorMax", anchorMax);
-    v("pivot", pivot);
-    v("anchoredPosition", anchoredPosition);
-    v("sizeDelta", sizeDelta);
+    v("anchorMin", anchorMin, ranges::kAnchor);
+    v("anchorMax", anchorMax, ranges::kAnchor);
+    v("pivot", pivot, ranges::kAnchor);
+    v("anchoredPosition", anchoredPosition, ranges::kCoordinate);
+    v("sizeDelta", sizeDelta, ranges::kCoordinate);
 }
 
 void RectTransform::SetAnchorMin(Vec2 a) {

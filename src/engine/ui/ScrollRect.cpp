@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/FieldRanges.h"
 #include <cmath>
 
 namespace tf {
@@ -15,10 +16,10 @@ void ScrollRect::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("content", content);
     v("viewport", viewport);
-    v("dragThreshold", dragThreshold);
+    v("dragThreshold", dragThreshold, ranges::kExtent);
     v("inertia", inertia);
     v("decelerationRate", decelerationRate);
-    v("scrollSensitivity", scrollSensitivity);
+    v("scrollSensitivity", scrollSensitivity, ranges::kExtent);
     v("onValueChanged", onValueChanged);
 }
 

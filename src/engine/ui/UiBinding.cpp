@@ -1,6 +1,7 @@
 #include "engine/ui/UiBinding.h"
 
 #include "engine/core/DataError.h"
+#include "engine/core/FieldRanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
@@ -19,19 +20,31 @@ void FieldCodec<OpArg>::Visit(FieldVisitor& v, const char* name, OpArg& arg) {
             return;
         } catch (const DataError&) {
         }
+        bool isInt = true;
+        int i = 0;
         try {
-            int i = 0;
             v.Int(name, i);
+        } catch (const DataError&) {
+            isInt = false;
+        }
+        if (isInt) {
+            const double d = i;
+            v.Limit(name, &d, 1, ranges::kArgument);
             arg = OpArg(i);
             return;
-        } catch (const DataError&) {
         }
+        bool isFloat = true;
+        float f = 0;
         try {
-            float f = 0;
             v.Float(name, f);
+        } catch (const DataError&) {
+            isFloat = false;
+        }
+        if (isFloat) {
+            const double d = f;
+            v.Limit(name, &d, 1, ranges::kArgument);
             arg = OpArg(f);
             return;
-        } catch (const DataError&) {
         }
         bool b = false;
         v.Bool(name, b); // throws, naming the field, for anything else (arrays, objects, null)

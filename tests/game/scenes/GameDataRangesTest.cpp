@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <vector>
 
+#include "engine/anim/AnimationLibrary.h"
 #include "engine/core/DataError.h"
 #include "engine/core/JsonFields.h"
+#include "engine/core/ObjectLoader.h"
 #include "engine/core/World.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/scenes/GameWorldScene.h"
@@ -89,6 +93,43 @@ TEST_F(GameDataRanges, AValueOutsideItsRangeNamesFilePathAndRange) {
          "a number from 0 to 10000000"},
         {"base with no health in one age", "templates/bases/bases.json",
          "/templates/0/components/2/maxHpPerAge/3", 0, "a number from 1 to 1000000"},
+        // One representative field per reader and kind: the object loader's own fields, the engine's
+        // components (physics, camera, interface), the game's units, turrets, spells, speech, the AI's
+        // scripts, generals and bots.
+        {"object far outside the world", "templates/units/age1.json", "/templates/0/children/0/position/0",
+         1e7, "a number from -100000 to 100000"},
+        {"object on layer 40", "templates/units/age1.json", "/templates/0/layer", 40, "a layer 0..31"},
+        {"box collider of no width", "templates/units/age1.json", "/templates/0/components/1/size/0", 0,
+         "a number from 0.01 to 10000"},
+        {"interface drawn for a screen of no width", "ui/hud.json",
+         "/templates/2/children/0/components/1/referenceResolution/0", 0,
+         "a number above 0 and at most 100000"},
+        {"text of size 0", "ui/hud.json", "/templates/0/children/2/components/1/fontSize", 0,
+         "a number from 1 to 1000"},
+        {"anchor far outside its parent", "ui/hud.json", "/templates/0/components/0/anchorMin/0", 1e6,
+         "a number from -10 to 10"},
+        {"sorting order past a short", "match/0_scenery.json", "/templates/0/components/0/sortingOrder",
+         99999, "a number from -32768 to 32767"},
+        {"colour channel of 2", "templates/turrets/turrets.json",
+         "/templates/1/children/0/components/0/startColor/0", 2, "a colour channel from 0 to 1"},
+        {"hero walking at 1000 times the speed of its animation", "templates/heroes/heroes.json",
+         "/templates/0/components/5/walkAnimationSpeed", 1000, "a number from 0 to 100"},
+        {"tower block 9", "templates/turrets/towers.json",
+         "/templates/0/children/0/components/1/towerPosition", 9, "a number from 1 to 4"},
+        {"projectile momentum divided by 0", "templates/turrets/arsenal.json",
+         "/templates/1/components/2/momentumDivision", 0, "a number above 0 and at most 100"},
+        {"spell spawning every 0 seconds", "templates/spells/2_spells.json",
+         "/templates/0/components/0/minSpawnTime", 0, "a number above 0 and at most 3600"},
+        {"speech of a day", "speech/speech.json", "/templates/0/components/3/speechTime", 86400,
+         "a number from 0 to 3600"},
+        {"AI turret on spot 0", "ai/default.json", "/templates/0/components/0/ages/0/events/1/turrets/0/spot",
+         0, "a number from 1 to 4"},
+        {"general with negative bonus gold", "ai/generals.json", "/templates/0/components/0/bonusGold", -100,
+         "a number from 0 to 10000000"},
+        {"general's age weight of 500 percent", "ai/generals.json", "/templates/9/components/0/Step1/0", 500,
+         "a number from 0 to 100"},
+        {"bot queueing a million units", "ai/bots.json", "/templates/1/components/0/maxQueue", 1e6,
+         "a number from 0 to 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +145,41 @@ TEST_F(GameDataRanges, AValueOutsideItsRangeNamesFilePathAndRange) {
             EXPECT_EQ(e.expected(), c.expected) << e.what();
         }
     }
+}
+
+// The animation reader's numbers, as the match's first load reads them (AnimationLibrary::LoadAll).
+TEST_F(GameDataRanges, AnAnimationValueOutsideItsRangeNamesFilePathAndRange) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string pointer;
+        json value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"event before the clip starts", "anim/units/common/beam_aim.clip.json", "/events/0/time", -1,
+         "a number from 0 to 3600"},
+        {"attachment scaled a million times", "anim/units/archer/archer.skeleton.json",
+         "/skins/default/quiver/quiver/scaleX", 1e6, "a number from -1000 to 1000"},
+        {"attachment of negative size", "anim/units/archer/archer.skeleton.json",
+         "/skins/default/quiver/quiver/size/0", -1, "a number from 0 to 100000"},
+    };
+    AnimationLibrary& animations = AnimationLibrary::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Change(c.file, c.pointer, c.value);
+        animations.SetRoot((dir / "anim").string());
+        try {
+            animations.LoadAll();
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& e) {
+            EXPECT_EQ(fs::path(e.file()).lexically_normal(), (dir / c.file).lexically_normal()) << e.what();
+            EXPECT_EQ(e.path(), c.pointer) << e.what();
+            EXPECT_EQ(e.expected(), c.expected) << e.what();
+        }
+    }
+    animations.SetRoot(AnimationLibrary::DefaultRoot());
 }
 
 TEST_F(GameDataRanges, AMissingOrFolderFileIsAnErrorWithItsName) {
@@ -184,6 +260,64 @@ TEST_F(GameDataRanges, HostileValuesInTheGamesOwnDataEndInADataErrorOrLoad) {
     EXPECT_GT(refused, 0);
     RecordProperty("loaded", loaded);
     RecordProperty("refused", refused);
+}
+
+// The data checker: every number in data/ is read through a declared range. Loads what the game loads (the
+// match with its interface and AI, the front door's scenes, the engine's demo scene, every animation) with
+// an audit on, then walks every data file and names each number no range covers (file, JSON path, and
+// whether it was read without a range or not read through the readers at all), so a field without a range
+// cannot come in unseen.
+TEST_F(GameDataRanges, EveryNumberInTheDataHasARange) {
+    NumberAudit audit;
+    {
+        World world;
+        GameWorldScene::LoadData(world, dir.string());
+    }
+    for (const char* folder : {"menu", "publisher/consent", "publisher/splash", "demo"}) {
+        World world;
+        ObjectLoader loader(world);
+        loader.LoadFolder((dir / folder).string());
+        loader.Finish();
+    }
+    AnimationLibrary& animations = AnimationLibrary::Instance();
+    animations.SetRoot((dir / "anim").string());
+    animations.LoadAll();
+    animations.SetRoot(AnimationLibrary::DefaultRoot());
+    // Files read by a hand-written reader that checks each number itself, and the engine's UI test menu (its
+    // probe component exists only in those tests).
+    const std::map<std::string, const char*> ownReaders = {
+        {"ui/demo/menu.json", "the engine's UI tests"},
+        {"physics/layers.json", "layer numbers 0..31 (PhysicsWorld)"},
+        {"app/settings.json", "window size, steps per frame, port and idle time (the game's main)"},
+    };
+    std::map<std::string, std::map<std::string, bool>> seen;
+    for (const auto& [file, numbers] : audit.numbers)
+        seen[fs::path(file).lexically_normal().string()] = numbers;
+    std::vector<std::string> uncovered;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::string name = fs::relative(file, dir).generic_string();
+        if (ownReaders.count(name)) continue;
+        const json flat = ReadJsonFile(file.string()).flatten();
+        const auto read = seen.find(file.lexically_normal().string());
+        for (auto it = flat.begin(); it != flat.end(); ++it) {
+            if (!it->is_number()) continue;
+            const char* how = "not read through the field declarations or the animation reader";
+            if (read != seen.end()) {
+                const auto found = read->second.find(it.key());
+                if (found != read->second.end() && found->second) continue;
+                if (found != read->second.end()) how = "read without a range";
+            }
+            uncovered.push_back(name + " " + it.key() + ": " + how);
+        }
+    }
+    std::string list;
+    for (const std::string& u : uncovered)
+        list += u + "\n";
+    EXPECT_TRUE(uncovered.empty()) << uncovered.size() << " numbers without a range:\n" << list;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/persistence/AchievementManager.h"
 
 namespace tf::game {
@@ -20,11 +21,11 @@ void AchievementDisplay::VisitFields(FieldVisitor& v) {
     v("initalizedSound", initalizedSound);
     v("displayingSound", displayingSound);
     v("recallingSound", recallingSound);
-    v("fallingSpeed", fallingSpeed);
-    v("displayTime", displayTime);
+    v("fallingSpeed", fallingSpeed, ranges::kMotion);
+    v("displayTime", displayTime, ranges::kSeconds);
     v("internalDisplayTime", internalDisplayTime);
-    v("idleY", idleY);
-    v("displayedY", displayedY);
+    v("idleY", idleY, ranges::kCoordinate);
+    v("displayedY", displayedY, ranges::kCoordinate);
     v("state", state);
     v("quedAchievements", quedAchievements);
     v("achievementManager", achievementManager);
@@ -65,7 +66,9 @@ void AchievementDisplay::SetY(float y) {
     transform().SetLocalPosition(Vec3{p.x, y, p.z});
 }
 
-void AchievementDisplay::Update() { Step(Time::UnscaledDeltaTime()); }
+void AchievementDisplay::Update() {
+    Step(Time::UnscaledDeltaTime());
+}
 
 void AchievementDisplay::Step(float dt) {
     switch (state) {

@@ -8,6 +8,7 @@
 #include "engine/services/GameServices.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/achievements/AchievementMainMenuBar.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/persistence/Achievements.h"
 
 namespace tf::game {
@@ -19,9 +20,9 @@ void ShowAllAchievements::VisitFields(FieldVisitor& v) {
     v("baseAchievementBar", baseAchievementBar);
     v("achievements", achievements);
     v("divisor", divisor);
-    v("rowHeight", rowHeight);
-    v("rowsPerColumn", rowsPerColumn);
-    v("columnWidth", columnWidth);
+    v("rowHeight", rowHeight, ranges::kExtent);
+    v("rowsPerColumn", rowsPerColumn, ranges::kRows);
+    v("columnWidth", columnWidth, ranges::kExtent);
 }
 
 void ShowAllAchievements::DeclareOperations(OpTable<ShowAllAchievements>& t) {
@@ -30,7 +31,8 @@ void ShowAllAchievements::DeclareOperations(OpTable<ShowAllAchievements>& t) {
 }
 
 void ShowAllAchievements::Start() {
-    const float aspect = Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 16.f / 9.f;
+    const float aspect =
+        Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 16.f / 9.f;
     divisor = divisor / aspect;
     Log::Info("Divisor: " + std::to_string(divisor));
     if (!achievements) achievements = GetComponent<Achievements>();

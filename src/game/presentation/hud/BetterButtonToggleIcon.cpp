@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/hud/BetterToggleButton.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -11,10 +12,10 @@ TF_DEFINE_COMPONENT(BetterButtonToggleIcon)
 
 void BetterButtonToggleIcon::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("normalOffset", normalOffset);
-    v("pressedOffset", pressedOffset);
-    v("selectedOffset", selectedOffset);
-    v("pressedSelectedOffset", pressedSelectedOffset);
+    v("normalOffset", normalOffset, ranges::kAnchor);
+    v("pressedOffset", pressedOffset, ranges::kAnchor);
+    v("selectedOffset", selectedOffset, ranges::kAnchor);
+    v("pressedSelectedOffset", pressedSelectedOffset, ranges::kAnchor);
     v("normalSprite", normalSprite);
     v("pressedSprite", pressedSprite);
     v("selectedSprite", selectedSprite);

@@ -11,6 +11,7 @@
 #include "engine/scene2d/TextRenderer.h"
 #include "engine/text/Utf8.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -19,18 +20,18 @@ TF_DEFINE_COMPONENT(DamageText)
 void DamageText::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("effectType", effectType);
-    v("startSpeed", startSpeed);
-    v("speedDecay", speedDecay);
+    v("startSpeed", startSpeed, ranges::kMotion);
+    v("speedDecay", speedDecay, ranges::kFactor);
     v("lifeSpan", lifeSpan, Range::Above(0).Says("seconds above 0"));
-    v("fadeSpeed", fadeSpeed);
+    v("fadeSpeed", fadeSpeed, ranges::kFactor);
     v("spin", spin);
     v("elapsedTime", elapsedTime);
     v("decay", decay);
     v("fading", fading);
     v("ourText", ourText);
-    v("speed", speed);
-    v("rotationSpeed", rotationSpeed);
-    v("sideSpeed", sideSpeed);
+    v("speed", speed, ranges::kMotion);
+    v("rotationSpeed", rotationSpeed, ranges::kAngularSpeed);
+    v("sideSpeed", sideSpeed, ranges::kMotion);
     v("direction", direction);
     v("glyphWidthEm", glyphWidthEm, Range::From(0).Says("ems of 0 or more"));
 }

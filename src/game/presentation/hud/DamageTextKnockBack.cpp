@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/TextRenderer.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -10,8 +11,8 @@ TF_DEFINE_COMPONENT(DamageTextKnockBack)
 
 void DamageTextKnockBack::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("startSpeed", startSpeed);
-    v("speedDecay", speedDecay);
+    v("startSpeed", startSpeed, ranges::kMotion);
+    v("speedDecay", speedDecay, ranges::kFactor);
     v("lifeSpan", lifeSpan);
     v("spin", spin);
     v("timeTilFade", timeTilFade);
@@ -19,9 +20,9 @@ void DamageTextKnockBack::VisitFields(FieldVisitor& v) {
     v("decay", decay);
     v("fading", fading);
     v("ourText", ourText);
-    v("speed", speed);
-    v("rotationSpeed", rotationSpeed);
-    v("sideSpeed", sideSpeed);
+    v("speed", speed, ranges::kMotion);
+    v("rotationSpeed", rotationSpeed, ranges::kAngularSpeed);
+    v("sideSpeed", sideSpeed, ranges::kMotion);
 }
 
 void DamageTextKnockBack::Start() {

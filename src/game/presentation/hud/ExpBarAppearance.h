@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -14,8 +15,8 @@ struct AnimatedBarChangeSettings {
     float duration = 0.5f; // seconds the main bar takes to catch up with a gain
     float delay = 0.3f;    // seconds after the last gain before it starts
     void VisitFields(FieldVisitor& v) {
-        v("duration", duration);
-        v("delay", delay);
+        v("duration", duration, ranges::kSeconds);
+        v("delay", delay, ranges::kSeconds);
     }
 };
 
@@ -31,10 +32,10 @@ struct AnimatedExpSpendSettings {
         v("startColor", startColor);
         v("GlowColor", GlowColor);
         v("FadeColor", FadeColor);
-        v("climbDuration", climbDuration);
-        v("fadeDuration", fadeDuration);
-        v("shrinkDuration", shrinkDuration);
-        v("shrinkEndOffset", shrinkEndOffset);
+        v("climbDuration", climbDuration, ranges::kSeconds);
+        v("fadeDuration", fadeDuration, ranges::kSeconds);
+        v("shrinkDuration", shrinkDuration, ranges::kSeconds);
+        v("shrinkEndOffset", shrinkEndOffset, ranges::kOffset);
     }
     float FlashDuration() const { return climbDuration + fadeDuration; }
     float ShrinkDelay() const { return climbDuration + fadeDuration + shrinkEndOffset; }
@@ -62,13 +63,13 @@ struct AnimatedAvailableSettings {
         v("startColor", startColor);
         v("glowColor", glowColor);
         v("FadeColor", FadeColor);
-        v("startScale", startScale);
-        v("glowScale", glowScale);
-        v("FadeScale", FadeScale);
-        v("climbDuration", climbDuration);
-        v("fadeDuration", fadeDuration);
-        v("scaleOpen", scaleOpen);
-        v("scaleClose", scaleClose);
+        v("startScale", startScale, ranges::kScale);
+        v("glowScale", glowScale, ranges::kScale);
+        v("FadeScale", FadeScale, ranges::kScale);
+        v("climbDuration", climbDuration, ranges::kSeconds);
+        v("fadeDuration", fadeDuration, ranges::kSeconds);
+        v("scaleOpen", scaleOpen, ranges::kSeconds);
+        v("scaleClose", scaleClose, ranges::kSeconds);
     }
     float FlashDuration() const { return climbDuration + fadeDuration; }
     float ScaleDuration() const { return scaleOpen + scaleClose; }

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/Spell.h"
@@ -59,7 +60,7 @@ void ExperienceVC::VisitFields(FieldVisitor& v) {
     v("spellCooldownOverlay", spellCooldownOverlay);
     v("gameManager", gameManager);
     v("evolveReadySound", evolveReadySound);
-    v("evolveReadyVolume", evolveReadyVolume);
+    v("evolveReadyVolume", evolveReadyVolume, ranges::kShare);
     v("spellCostOld", spellCostOld);
     v("spellCostNew", spellCostNew);
     v("evolveCostOld", evolveCostOld);
@@ -70,15 +71,15 @@ void ExperienceVC::VisitFields(FieldVisitor& v) {
     v("evolveCostLabel", evolveCostLabel);
     v("ageBanner", ageBanner);
     v("ageBannerPrefix", ageBannerPrefix);
-    v("ageBannerSeconds", ageBannerSeconds);
+    v("ageBannerSeconds", ageBannerSeconds, ranges::kSeconds);
     v("spellButton", spellButton);
     v("evolveButton", evolveButton);
     v("spellIcon", spellIcon);
     v("evolveIcon", evolveIcon);
-    v("spellFillFull", spellFillFull);
-    v("evolveFillStart", evolveFillStart);
-    v("evolveFillFull", evolveFillFull);
-    v("evolveOverflowStart", evolveOverflowStart);
+    v("spellFillFull", spellFillFull, ranges::kShare);
+    v("evolveFillStart", evolveFillStart, ranges::kShare);
+    v("evolveFillFull", evolveFillFull, ranges::kShare);
+    v("evolveOverflowStart", evolveOverflowStart, ranges::kShare);
     v("errorBar", errorBar);
     v("mainBar", mainBar);
     v("consumeBar", consumeBar);

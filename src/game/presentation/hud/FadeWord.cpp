@@ -1,5 +1,6 @@
 #include "game/presentation/hud/FadeWord.h"
 
+#include "game/rules/core/DataRanges.h"
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -8,9 +9,9 @@ namespace tf::game {
 void FadeWord::VisitFields(FieldVisitor& v) {
     v("started", started);
     v("alpha", alpha);
-    v("delay", delay);
+    v("delay", delay, ranges::kSeconds);
     v("elapsedTime", elapsedTime);
-    v("speed", speed);
+    v("speed", speed, ranges::kFactor);
     v("word", word);
 }
 

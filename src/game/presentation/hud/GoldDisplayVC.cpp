@@ -6,6 +6,7 @@
 #include "engine/publisher/GameEntry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/Team.h"
 
 namespace tf::game {
@@ -20,7 +21,7 @@ void GoldDisplayVC::VisitFields(FieldVisitor& v) {
     v("creditAnimator", creditAnimator);
     v("debitAnimator", debitAnimator);
     v("goldNeededAnimator", goldNeededAnimator);
-    v("floatingNumberLifetime", floatingNumberLifetime);
+    v("floatingNumberLifetime", floatingNumberLifetime, ranges::kSeconds);
     v("player", player);
 }
 

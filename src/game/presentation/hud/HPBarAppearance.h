@@ -4,6 +4,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Math.h"
 #include "game/presentation/hud/ExpBarAppearance.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -16,8 +17,8 @@ struct DamageTakenSettings {
     void VisitFields(FieldVisitor& v) {
         v("FreshColor", FreshColor);
         v("FadeColor", FadeColor);
-        v("FadeDuration", FadeDuration);
-        v("FadeDelay", FadeDelay);
+        v("FadeDuration", FadeDuration, ranges::kSeconds);
+        v("FadeDelay", FadeDelay, ranges::kSeconds);
     }
 };
 

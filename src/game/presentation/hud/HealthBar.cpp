@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/units/BaseUnit.h"
 #include "game/rules/units/Unit.h"
 
@@ -18,8 +19,8 @@ TF_DEFINE_COMPONENT(HealthBar)
 
 void HealthBar::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("maxPosition", maxPosition);
-    v("minPosition", minPosition);
+    v("maxPosition", maxPosition, ranges::kOffset);
+    v("minPosition", minPosition, ranges::kOffset);
     v("maxSize", maxSize);
     v("positionDifference", positionDifference);
     v("health", health);

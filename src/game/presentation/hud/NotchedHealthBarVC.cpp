@@ -9,6 +9,7 @@
 #include "engine/scene2d/RuntimeTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -22,15 +23,15 @@ void NotchedHealthBarVC::VisitFields(FieldVisitor& v) {
     v("pixelHeight", pixelHeight);
     v("notchColor", notchColor);
     v("notchColorSmall", notchColorSmall);
-    v("notchWidthSmall", notchWidthSmall);
-    v("notchWidthBig", notchWidthBig);
+    v("notchWidthSmall", notchWidthSmall, ranges::kExtent);
+    v("notchWidthBig", notchWidthBig, ranges::kExtent);
     v("notchHeightSmall", notchHeightSmall);
     v("notchHeightBig", notchHeightBig);
-    v("notchPercHeightSmall", notchPercHeightSmall);
-    v("notchPercHeightBig", notchPercHeightBig);
-    v("crowdedHealthThreshold", crowdedHealthThreshold);
-    v("crowdedNotchWidthSmall", crowdedNotchWidthSmall);
-    v("crowdedNotchWidthBig", crowdedNotchWidthBig);
+    v("notchPercHeightSmall", notchPercHeightSmall, ranges::kShare);
+    v("notchPercHeightBig", notchPercHeightBig, ranges::kShare);
+    v("crowdedHealthThreshold", crowdedHealthThreshold, ranges::kHealth);
+    v("crowdedNotchWidthSmall", crowdedNotchWidthSmall, ranges::kExtent);
+    v("crowdedNotchWidthBig", crowdedNotchWidthBig, ranges::kExtent);
     v("smallNotchHealth", smallNotchHealth, Range::Above(0).Says("a health step above 0"));
     v("bigNotchHealth", bigNotchHealth, Range::Above(0).Says("a health step above 0"));
 }

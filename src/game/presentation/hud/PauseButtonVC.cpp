@@ -1,11 +1,12 @@
 #include "game/presentation/hud/PauseButtonVC.h"
 
-#include "game/rules/core/GameManager.h"
-#include "game/rules/core/GlobalVariables.h"
 #include "game/presentation/hud/ConfirmDialogVC.h"
 #include "game/presentation/hud/HUDVC.h"
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/hud/PauseMenuVC.h"
+#include "game/rules/core/DataRanges.h"
+#include "game/rules/core/GameManager.h"
+#include "game/rules/core/GlobalVariables.h"
 
 namespace tf::game {
 
@@ -18,8 +19,8 @@ void PauseButtonVC::VisitFields(FieldVisitor& v) {
     v("gameManager", gameManager);
     v("pauseSound", pauseSound);
     v("resumeSound", resumeSound);
-    v("pauseVolume", pauseVolume);
-    v("resumeVolume", resumeVolume);
+    v("pauseVolume", pauseVolume, ranges::kShare);
+    v("resumeVolume", resumeVolume, ranges::kShare);
 }
 
 void PauseButtonVC::DeclareOperations(OpTable<PauseButtonVC>& t) {

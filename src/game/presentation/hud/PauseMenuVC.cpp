@@ -10,6 +10,7 @@
 #include "game/presentation/hud/PauseButtonVC.h"
 #include "game/presentation/hud/ToggleOptionVC.h"
 #include "game/presentation/hud/TutorialOverlayVC.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 
@@ -25,11 +26,11 @@ void PauseMenuVC::VisitFields(FieldVisitor& v) {
     v("musicToggleOption", musicToggleOption);
     v("damageToggleOption", damageToggleOption);
     v("switchToggle", switchToggle);
-    v("switchVolume", switchVolume);
+    v("switchVolume", switchVolume, ranges::kShare);
     v("resumeGame", resumeGame);
-    v("resumeVolume", resumeVolume);
+    v("resumeVolume", resumeVolume, ranges::kShare);
     v("goToMainMenu", goToMainMenu);
-    v("goToMainVolume", goToMainVolume);
+    v("goToMainVolume", goToMainVolume, ranges::kShare);
     v("gameManager", gameManager);
     v("pauseButtonVC", pauseButtonVC);
 }

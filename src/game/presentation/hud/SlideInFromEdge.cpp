@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -10,8 +11,8 @@ TF_DEFINE_COMPONENT(SlideInFromEdge)
 
 void SlideInFromEdge::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("offset", offset);
-    v("duration", duration);
+    v("offset", offset, ranges::kCoordinate);
+    v("duration", duration, ranges::kSeconds);
 }
 
 float SlideInFromEdge::Progress(float elapsed) const {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/units/Unit.h"
 
 namespace tf::game {
@@ -39,8 +40,8 @@ void SpawnButtonVC::VisitFields(FieldVisitor& v) {
     v("unitType", unitType);
     v("locked", locked);
     v("qued", qued);
-    v("lockedVolume", lockedVolume);
-    v("quedVolume", quedVolume);
+    v("lockedVolume", lockedVolume, ranges::kShare);
+    v("quedVolume", quedVolume, ranges::kShare);
     v("unaffordableCostColor", unaffordableCostColor);
     v("unaffordableIconColor", unaffordableIconColor);
 }

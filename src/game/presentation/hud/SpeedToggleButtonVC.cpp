@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -14,7 +15,7 @@ void SpeedToggleButtonVC::VisitFields(FieldVisitor& v) {
     v("speed1", speed1);
     v("speed2", speed2);
     v("tapSound", tapSound);
-    v("tapVolume", tapVolume);
+    v("tapVolume", tapVolume, ranges::kShare);
 }
 
 void SpeedToggleButtonVC::DeclareOperations(OpTable<SpeedToggleButtonVC>& t) {

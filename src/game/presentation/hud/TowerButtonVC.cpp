@@ -7,6 +7,7 @@
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/hud/TowerButtonIconVC.h"
 #include "game/presentation/hud/TowerButtonStateVC.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/turrets/TowerBlock.h"
 #include "game/rules/turrets/TurretManager.h"
 
@@ -17,7 +18,7 @@ TF_DEFINE_COMPONENT(TowerButtonVC)
 void TowerButtonVC::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("cursor", cursor);
-    v("cursorOffset", cursorOffset);
+    v("cursorOffset", cursorOffset, ranges::kCoordinate);
     v("buttonIcon", buttonIcon);
     v("towerBlock", towerBlock);
     v("chevronBackings", chevronBackings);

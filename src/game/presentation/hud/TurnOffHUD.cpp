@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene2d/Camera.h"
 #include "game/presentation/hud/WorldButton.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -16,9 +17,9 @@ void TurnOffHUD::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("ourCollider", ourCollider);
     v("elapsedTime", elapsedTime);
-    v("maxTime", maxTime);
+    v("maxTime", maxTime, ranges::kSeconds);
     v("taps", taps);
-    v("tapsNeeded", tapsNeeded);
+    v("tapsNeeded", tapsNeeded, ranges::kCount);
     v("trackingTime", trackingTime);
     v("isActive", isActive);
     v("hud", hud);

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/hud/ScrollRectOverlay.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -28,8 +29,8 @@ void WorldButton::VisitFields(FieldVisitor& v) {
     v("onMaxSort", onMaxSort);
     v("onClickSound", onClickSound);
     v("onReleaseSound", onReleaseSound);
-    v("onClickVolume", onClickVolume);
-    v("volume", volume);
+    v("onClickVolume", onClickVolume, ranges::kShare);
+    v("volume", volume, ranges::kShare);
     v("click", click);
     v("ourCollider", ourCollider);
     v("spriteRenderer", spriteRenderer);

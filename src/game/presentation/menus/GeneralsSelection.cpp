@@ -7,6 +7,7 @@
 #include "game/presentation/menus/GeneralsSelectionButton.h"
 #include "game/presentation/menus/HackedModeOption.h"
 #include "game/presentation/menus/MainMenuHandler.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/persistence/SaveManager.h"
 
 namespace tf::game {
@@ -20,7 +21,7 @@ void GeneralsSelection::VisitFields(FieldVisitor& v) {
     v("mainMenu", mainMenu);
     v("clickedSound", clickedSound);
     v("failedClickSound", failedClickSound);
-    v("volume", volume);
+    v("volume", volume, ranges::kShare);
     v("buttons", buttons);
     v("lockedImage", lockedImage);
     v("isDevMode", isDevMode);

@@ -7,6 +7,7 @@
 #include "engine/ui/PointerData.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/presentation/menus/GeneralsSelection.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -26,9 +27,9 @@ void GeneralsSelectionButton::VisitFields(FieldVisitor& v) {
     v("maxSort", maxSort);
     v("onMaxSort", onMaxSort);
     v("onClickSound", onClickSound);
-    v("onClickVolume", onClickVolume);
+    v("onClickVolume", onClickVolume, ranges::kShare);
     v("onReleaseSound", onReleaseSound);
-    v("volume", volume);
+    v("volume", volume, ranges::kShare);
     v("generalName", generalName);
     v("description", description);
     v("lockedDescription", lockedDescription);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/presentation/scenery/ParallaxAge.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 
 namespace tf::game {
@@ -15,7 +16,7 @@ TF_DEFINE_COMPONENT(MenuCameraHandler)
 void MenuCameraHandler::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("parallax", parallax);
-    v("speed", speed);
+    v("speed", speed, ranges::kSpeed);
     v("Left", Left);
     v("Center", Center);
     v("Right", Right);

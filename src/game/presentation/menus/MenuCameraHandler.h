@@ -7,6 +7,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -17,7 +18,7 @@ class MenuCameraHandler : public Component {
 public:
     struct WorldPosition {
         Vec3 position;
-        void VisitFields(FieldVisitor& v) { v("position", position); }
+        void VisitFields(FieldVisitor& v) { v("position", position, ranges::kCoordinate); }
     };
     enum class WorldLocation : int { Left = 0, Center = 1, Right = 2 };
     enum class WorldMovement : int { Left = -1, None = 0, Right = 1 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/presentation/hud/WorldButton.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -13,15 +14,15 @@ void MenuMovementSounds::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("woosh", woosh);
     v("wooshes", wooshes);
-    v("volume", volume);
+    v("volume", volume, ranges::kShare);
     v("impactNoise", impactNoise);
-    v("impactVolume", impactVolume);
+    v("impactVolume", impactVolume, ranges::kShare);
     v("playButton", playButton);
     v("logo", logo);
     v("showingLogo", showingLogo);
     v("menuAnimator", menuAnimator);
     v("buttonClick", buttonClick);
-    v("clickVolume", clickVolume);
+    v("clickVolume", clickVolume, ranges::kShare);
 }
 
 void MenuMovementSounds::DeclareOperations(OpTable<MenuMovementSounds>& t) {

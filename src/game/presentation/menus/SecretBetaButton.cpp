@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GlobalVariables.h"
 
 namespace tf::game {
@@ -13,9 +14,9 @@ void SecretBetaButton::VisitFields(FieldVisitor& v) {
     v("regularBeta", regularBeta);
     v("ghostBeta", ghostBeta);
     v("elapsedTime", elapsedTime);
-    v("maxTime", maxTime);
+    v("maxTime", maxTime, ranges::kSeconds);
     v("taps", taps);
-    v("tapsNeeded", tapsNeeded);
+    v("tapsNeeded", tapsNeeded, ranges::kCount);
     v("trackingTime", trackingTime);
     v("isGhostMode", isGhostMode);
 }

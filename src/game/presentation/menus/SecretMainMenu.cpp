@@ -1,6 +1,7 @@
 #include "game/presentation/menus/SecretMainMenu.h"
 
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -9,9 +10,9 @@ TF_DEFINE_COMPONENT(SecretMainMenu)
 void SecretMainMenu::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("elapsedTime", elapsedTime);
-    v("maxTime", maxTime);
+    v("maxTime", maxTime, ranges::kSeconds);
     v("taps", taps);
-    v("tapsNeeded", tapsNeeded);
+    v("tapsNeeded", tapsNeeded, ranges::kCount);
     v("trackingTime", trackingTime);
     v("click", click);
     v("unlocked", unlocked);

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/presentation/audio/SoundEffectsManager.h"
 #include "game/presentation/hud/ToggleOptionVC.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/persistence/SaveManager.h"
 
@@ -20,9 +21,9 @@ void SettingsMenuVC::VisitFields(FieldVisitor& v) {
     v("fullscreenOption", fullscreenOption);
     v("volumeLabel", volumeLabel);
     v("volumeFormat", volumeFormat);
-    v("volumeStep", volumeStep);
+    v("volumeStep", volumeStep, ranges::kVolumeStep);
     v("switchToggle", switchToggle);
-    v("switchVolume", switchVolume);
+    v("switchVolume", switchVolume, ranges::kShare);
 }
 
 void SettingsMenuVC::DeclareOperations(OpTable<SettingsMenuVC>& t) {

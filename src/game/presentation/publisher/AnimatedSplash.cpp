@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -13,12 +14,12 @@ void AnimatedSplash::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("max", max);
     v("games", games);
-    v("maxEndPosition", maxEndPosition);
-    v("gamesEndPosition", gamesEndPosition);
-    v("speed", speed);
+    v("maxEndPosition", maxEndPosition, ranges::kCoordinate);
+    v("gamesEndPosition", gamesEndPosition, ranges::kCoordinate);
+    v("speed", speed, ranges::kMotion);
     v("swapToMain", swapToMain);
     v("state", state);
-    v("delayTime", delayTime);
+    v("delayTime", delayTime, ranges::kSeconds);
 }
 
 void AnimatedSplash::Update() {

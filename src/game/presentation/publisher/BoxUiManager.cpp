@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -13,12 +14,12 @@ TF_DEFINE_COMPONENT(BoxUiManager)
 void BoxUiManager::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("OpenboxForm", OpenboxForm);
-    v("gateYear", gateYear);
-    v("gateMonth", gateMonth);
-    v("gateDay", gateDay);
-    v("gateHour", gateHour);
-    v("gateMinute", gateMinute);
-    v("gateSecond", gateSecond);
+    v("gateYear", gateYear, ranges::kYear);
+    v("gateMonth", gateMonth, ranges::kMonth);
+    v("gateDay", gateDay, ranges::kDay);
+    v("gateHour", gateHour, ranges::kHour);
+    v("gateMinute", gateMinute, ranges::kMinute);
+    v("gateSecond", gateSecond, ranges::kMinute);
 }
 
 void BoxUiManager::DeclareOperations(OpTable<BoxUiManager>& t) {

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Label.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/persistence/SaveManager.h"
 
 namespace tf::game {
@@ -22,8 +23,8 @@ void ChooseBoxFormSrc::VisitFields(FieldVisitor& v) {
     v("btnGetKey", btnGetKey);
     v("keyCount", keyCount);
     v("index", index);
-    v("closeDelay", closeDelay);
-    v("prizes", prizes);
+    v("closeDelay", closeDelay, ranges::kSeconds);
+    v("prizes", prizes, ranges::kGold);
     v("prizeStoreKey", prizeStoreKey);
     v("prizeFormat", prizeFormat);
 }

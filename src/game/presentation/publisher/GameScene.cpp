@@ -11,6 +11,7 @@
 #include "game/presentation/hud/HUDVC.h"
 #include "game/presentation/hud/MenuLinks.h"
 #include "game/presentation/publisher/BoxUiManager.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/persistence/SaveManager.h"
@@ -21,7 +22,7 @@ TF_DEFINE_COMPONENT(GameScene)
 
 void GameScene::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("boxDelay", boxDelay);
+    v("boxDelay", boxDelay, ranges::kSeconds);
     v("prizeStoreKey", prizeStoreKey);
 }
 

@@ -1,6 +1,7 @@
 #include "game/presentation/scenery/AgeBackgroundManager.h"
 
 #include "engine/core/Log.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
 
@@ -25,7 +26,7 @@ void AgeBackgroundManager::VisitFields(FieldVisitor& v) {
     v("Age5", Age5);
     v("Age6", Age6);
     v("Age7", Age7);
-    v("currentAge", currentAge);
+    v("currentAge", currentAge, ranges::kAge);
 }
 
 void AgeBackgroundManager::DeclareOperations(OpTable<AgeBackgroundManager>& t) {

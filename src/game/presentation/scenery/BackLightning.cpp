@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -20,9 +21,9 @@ void BackLightning::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("lightningStrikes", lightningStrikes);
     v("ourRenderer", ourRenderer);
-    v("swapTime", swapTime);
-    v("swapTimeMin", swapTimeMin);
-    v("swapTimeMax", swapTimeMax);
+    v("swapTime", swapTime, ranges::kInterval);
+    v("swapTimeMin", swapTimeMin, ranges::kInterval);
+    v("swapTimeMax", swapTimeMax, ranges::kInterval);
 }
 
 void BackLightning::Awake() {

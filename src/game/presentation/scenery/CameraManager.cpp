@@ -18,6 +18,7 @@
 #include "game/presentation/scenery/ParallaxWorld.h"
 #include "game/rules/core/Army.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/Team.h"
@@ -61,22 +62,22 @@ void CameraManager::VisitFields(FieldVisitor& v) {
     v("scrollRect", scrollRect);
     v("scrollRectOverlay", scrollRectOverlay);
     v("parallax", parallax);
-    v("scrollableCenterOffsetFudge", scrollableCenterOffsetFudge);
-    v("scrollableWidthShrinkFudge", scrollableWidthShrinkFudge);
-    v("autoScrollSpeed", autoScrollSpeed);
+    v("scrollableCenterOffsetFudge", scrollableCenterOffsetFudge, ranges::kOffset);
+    v("scrollableWidthShrinkFudge", scrollableWidthShrinkFudge, ranges::kOffset);
+    v("autoScrollSpeed", autoScrollSpeed, ranges::kSpeed);
     v("padScrollSpeed", padScrollSpeed);
     v("distanceAwaySpeed", distanceAwaySpeed);
     v("turretMenuPosition", turretMenuPosition);
     v("scrollToPosition", scrollToPosition);
-    v("turretMenuWidth", turretMenuWidth);
+    v("turretMenuWidth", turretMenuWidth, ranges::kExtent);
     v("aspectDifference", aspectDifference);
     v("gameSpaceScrollableWidth", gameSpaceScrollableWidth);
     v("gamespaceCenter", gamespaceCenter);
     v("cameraLocked", cameraLocked);
     v("autoScrollingState", autoScrollingState);
     v("previousPosition", previousPosition);
-    v("gameSpaceSize", gameSpaceSize);
-    v("minVisibleWidth", minVisibleWidth);
+    v("gameSpaceSize", gameSpaceSize, ranges::kPositiveExtent);
+    v("minVisibleWidth", minVisibleWidth, ranges::kPositiveExtent);
     v("viewBackdrops", viewBackdrops);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -14,8 +15,8 @@ constexpr float kColorScale = 255.0f; // the data gives minColor as a byte
 
 void ChangeSkyColor::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("minColor", minColor);
-    v("lifeTime", lifeTime);
+    v("minColor", minColor, ranges::kColorByte);
+    v("lifeTime", lifeTime, ranges::kSeconds);
     v("ourRenderer", ourRenderer);
     v("isPlaying", isPlaying);
     v("elapsedTime", elapsedTime);

@@ -3,6 +3,7 @@
 // `velocity` and shrinks by `shrinkSpeed` (both per second).
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Math.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -12,9 +13,9 @@ struct DirectedAction {
     Vec3 velocity;        // world units per second, subtracted from the position
 
     void VisitFields(FieldVisitor& v) {
-        v("timeLength", timeLength);
-        v("shrinkSpeed", shrinkSpeed);
-        v("velocity", velocity);
+        v("timeLength", timeLength, ranges::kSeconds);
+        v("shrinkSpeed", shrinkSpeed, ranges::kMotion);
+        v("velocity", velocity, ranges::kMotion);
     }
 };
 

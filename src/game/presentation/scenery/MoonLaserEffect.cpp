@@ -1,6 +1,7 @@
 #include "game/presentation/scenery/MoonLaserEffect.h"
 
 #include "game/presentation/scenery/SENightSky.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -10,8 +11,8 @@ void MoonLaserEffect::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("moonLights", moonLights);
     v("earthRelay", earthRelay);
-    v("moonLightDelay", moonLightDelay);
-    v("earthRelayDelay", earthRelayDelay);
+    v("moonLightDelay", moonLightDelay, ranges::kSeconds);
+    v("earthRelayDelay", earthRelayDelay, ranges::kSeconds);
     v("isPlaying", isPlaying);
 }
 

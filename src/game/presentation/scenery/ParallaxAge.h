@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -20,7 +21,7 @@ public:
 
         void VisitFields(FieldVisitor& v) {
             v("scenary", scenary);
-            v("speed", speed);
+            v("speed", speed, ranges::kSignedFactor);
             v("startPosition", startPosition);
         }
         Vec3 StartPosition() const { return startPosition; }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -23,7 +24,7 @@ void PlaneBackgroundEffect::VisitFields(FieldVisitor& v) {
     v("DAShrinkSpeed", DAShrinkSpeed);
     v("currentAction", currentAction);
     v("tiltLeft", tiltLeft);
-    v("tiltSpeed", tiltSpeed);
+    v("tiltSpeed", tiltSpeed, ranges::kAngularSpeed);
 }
 
 void PlaneBackgroundEffect::LoadAction(int index) {

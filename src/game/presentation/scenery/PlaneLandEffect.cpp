@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -10,7 +11,7 @@ TF_DEFINE_COMPONENT(PlaneLandEffect)
 
 void PlaneLandEffect::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("delay", delay);
+    v("delay", delay, ranges::kSeconds);
     v("plane", plane);
     v("spawnPoint", spawnPoint);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/presentation/scenery/HadesWorldAdjust.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GlobalVariables.h"
 
 namespace tf::game {
@@ -16,8 +17,8 @@ constexpr float kLightningSkyColorScale = 255.0f; // the data gives minColor as 
 
 void SELighntingSky::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("minColor", minColor);
-    v("lifeTime", lifeTime);
+    v("minColor", minColor, ranges::kColorByte);
+    v("lifeTime", lifeTime, ranges::kSeconds);
     v("ourRenderer", ourRenderer);
     v("isPlaying", isPlaying);
     v("elapsedTime", elapsedTime);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -10,10 +11,10 @@ TF_DEFINE_COMPONENT(SENightSky)
 
 void SENightSky::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("maxOpacity", maxOpacity);
-    v("lifeTime", lifeTime);
+    v("maxOpacity", maxOpacity, ranges::kShare);
+    v("lifeTime", lifeTime, ranges::kSeconds);
     v("elapsedTime", elapsedTime);
-    v("fadeSpeed", fadeSpeed);
+    v("fadeSpeed", fadeSpeed, ranges::kFactor);
     v("isPlaying", isPlaying);
     v("ourRenderer", ourRenderer);
 }

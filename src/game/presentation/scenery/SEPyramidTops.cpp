@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/presentation/scenery/SENightSky.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/units/PyramidLaserLogic.h"
 
 namespace tf::game {
@@ -13,12 +14,12 @@ TF_DEFINE_COMPONENT(SEPyramidTops)
 
 void SEPyramidTops::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("maxOpacity", maxOpacity);
-    v("lifeTime", lifeTime);
+    v("maxOpacity", maxOpacity, ranges::kShare);
+    v("lifeTime", lifeTime, ranges::kSeconds);
     v("ourRenderer", ourRenderer);
     v("isPlaying", isPlaying);
     v("elapsedTime", elapsedTime);
-    v("fadeSpeed", fadeSpeed);
+    v("fadeSpeed", fadeSpeed, ranges::kFactor);
     v("laser", laser);
 }
 

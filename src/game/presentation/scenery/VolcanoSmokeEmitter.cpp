@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -19,12 +20,12 @@ void VolcanoSmokeEmitter::VisitFields(FieldVisitor& v) {
     v("smoke", smoke);
     v("leftSpawn", leftSpawn);
     v("rightSpawn", rightSpawn);
-    v("averageEmissionTime", averageEmissionTime);
-    v("emissionTimeRange", emissionTimeRange);
+    v("averageEmissionTime", averageEmissionTime, ranges::kInterval);
+    v("emissionTimeRange", emissionTimeRange, ranges::kSeconds);
     v("emissionTime", emissionTime);
     v("elapsedTime", elapsedTime);
     v("prewarm", prewarm);
-    v("prewarmAmount", prewarmAmount);
+    v("prewarmAmount", prewarmAmount, ranges::kCount);
 }
 
 float VolcanoSmokeEmitter::NextEmissionTime() const {

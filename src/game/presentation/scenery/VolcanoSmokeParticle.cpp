@@ -8,6 +8,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -26,14 +27,14 @@ void VolcanoSmokeParticle::VisitFields(FieldVisitor& v) {
     v("leftSmoke", leftSmoke);
     v("rightSmoke", rightSmoke);
     v("side", side);
-    v("sideSpeed", sideSpeed);
-    v("upSpeed", upSpeed);
-    v("scaleSpeed", scaleSpeed);
-    v("colorSpeedChange", colorSpeedChange);
-    v("lifetime", lifetime);
+    v("sideSpeed", sideSpeed, ranges::kMotion);
+    v("upSpeed", upSpeed, ranges::kMotion);
+    v("scaleSpeed", scaleSpeed, ranges::kMotion);
+    v("colorSpeedChange", colorSpeedChange, ranges::kFactor);
+    v("lifetime", lifetime, ranges::kSeconds);
     v("fadeStart", fadeStart);
     v("elapsedTime", elapsedTime);
-    v("sortingLayerChangeTime", sortingLayerChangeTime);
+    v("sortingLayerChangeTime", sortingLayerChangeTime, ranges::kSeconds);
     v("elapsedSortingLayerChangeTime", elapsedSortingLayerChangeTime);
     v("frameColorChange", frameColorChange);
 }

@@ -14,6 +14,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -90,30 +91,30 @@ void SpeechBubble::VisitFields(FieldVisitor& v) {
     v("fullSpeech", fullSpeech);
     v("layoutType", layoutType);
     v("displayType", displayType);
-    v("fillSpeed", fillSpeed);
+    v("fillSpeed", fillSpeed, ranges::kFactor);
     v("letter", letter);
     v("fadeWords", fadeWords);
-    v("wordDelayDifference", wordDelayDifference);
-    v("wordFadeSpeed", wordFadeSpeed);
+    v("wordDelayDifference", wordDelayDifference, ranges::kSeconds);
+    v("wordFadeSpeed", wordFadeSpeed, ranges::kFactor);
     v("showBlackBars", showBlackBars);
     v("bars", bars);
-    v("barSpeed", barSpeed);
-    v("bbMaxSize", bbMaxSize);
-    v("bbMinSize", bbMinSize);
-    v("tallXDifference", tallXDifference);
+    v("barSpeed", barSpeed, ranges::kFactor);
+    v("bbMaxSize", bbMaxSize, ranges::kScale);
+    v("bbMinSize", bbMinSize, ranges::kScale);
+    v("tallXDifference", tallXDifference, ranges::kCoordinate);
     v("blackBarState", blackBarState);
-    v("speechTime", speechTime);
-    v("readingTime", readingTime);
-    v("maxRunCharacters", maxRunCharacters);
-    v("downShift", downShift);
-    v("leftUpShift", leftUpShift);
-    v("slprUpShift", slprUpShift);
-    v("slprTailPosition", slprTailPosition);
-    v("slprTailSize", slprTailSize);
-    v("slprTailAngle", slprTailAngle);
-    v("slprMinScale", slprMinScale);
-    v("slprMaxScale", slprMaxScale);
-    v("slprMaxShift", slprMaxShift);
+    v("speechTime", speechTime, ranges::kSeconds);
+    v("readingTime", readingTime, ranges::kSeconds);
+    v("maxRunCharacters", maxRunCharacters, ranges::kCount);
+    v("downShift", downShift, ranges::kCoordinate);
+    v("leftUpShift", leftUpShift, ranges::kCoordinate);
+    v("slprUpShift", slprUpShift, ranges::kCoordinate);
+    v("slprTailPosition", slprTailPosition, ranges::kCoordinate);
+    v("slprTailSize", slprTailSize, ranges::kCoordinate);
+    v("slprTailAngle", slprTailAngle, ranges::kAngle);
+    v("slprMinScale", slprMinScale, ranges::kScale);
+    v("slprMaxScale", slprMaxScale, ranges::kScale);
+    v("slprMaxShift", slprMaxShift, ranges::kCoordinate);
 }
 
 void SpeechBubble::DeclareOperations(OpTable<SpeechBubble>& t) {

@@ -1,6 +1,7 @@
 #include "game/rules/ai/AIEvent.h"
 
 #include "engine/core/DataError.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/turrets/TurretUnit.h"
 
 namespace tf::game {
@@ -21,7 +22,7 @@ std::string Num(float f) {
 void AIEvent::VisitFields(FieldVisitor& v) {
     v("duration", duration, Range::From(0).Says("seconds from 0"));
     v("unitsMin", unitsMin, Range::Above(0).Says("seconds above 0"));
-    v("unitsMax", unitsMax);
+    v("unitsMax", unitsMax, ranges::kCount);
     v("spell", spell);
     v("spawnableUnits", spawnableUnits);
     v("turrets", turrets);

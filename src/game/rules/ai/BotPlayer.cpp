@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/rules/core/AgeManager.h"
 #include "game/rules/core/Army.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/Upgrade.h"
@@ -52,16 +53,16 @@ void BotPlayer::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("thinkInterval", thinkInterval, Range::Above(0).Says("seconds above 0"));
     v("mix", mix, Range::From(0).Says("a weight from 0"));
-    v("counterWeight", counterWeight);
-    v("maxQueue", maxQueue);
-    v("maxSaveSeconds", maxSaveSeconds);
+    v("counterWeight", counterWeight, ranges::kFactor);
+    v("maxQueue", maxQueue, ranges::kCount);
+    v("maxSaveSeconds", maxSaveSeconds, ranges::kSeconds);
     v("researchOrder", researchOrder);
-    v("researchGoldReserve", researchGoldReserve);
+    v("researchGoldReserve", researchGoldReserve, ranges::kGold);
     v("unlockResearch", unlockResearch);
-    v("towerBlocks", towerBlocks);
-    v("turretGoldReserve", turretGoldReserve);
-    v("spellMinEnemyUnits", spellMinEnemyUnits);
-    v("spellRetrySeconds", spellRetrySeconds);
+    v("towerBlocks", towerBlocks, ranges::kCount);
+    v("turretGoldReserve", turretGoldReserve, ranges::kGold);
+    v("spellMinEnemyUnits", spellMinEnemyUnits, ranges::kCount);
+    v("spellRetrySeconds", spellRetrySeconds, ranges::kSeconds);
     v("spellXPReserve", spellXPReserve, Range::From(0).Says("a share from 0"));
     v("reservesGrowWithAge", reservesGrowWithAge);
     v("siegeDistance", siegeDistance, Range::From(0).Says("a distance from 0"));

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
@@ -23,7 +24,7 @@ void DefaultAI::VisitFields(FieldVisitor& v) {
     v("unitTimerMin", unitTimerMin);
     v("unitTimer", unitTimer);
     v("elapsedTime", elapsedTime);
-    v("currentAge", currentAge);
+    v("currentAge", currentAge, ranges::kAge);
     v("currentEvent", currentEvent);
     v("difficultyDifference", difficultyDifference);
     v("ages", ages);

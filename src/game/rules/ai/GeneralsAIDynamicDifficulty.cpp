@@ -1,6 +1,7 @@
 #include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
 
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -9,8 +10,8 @@ TF_DEFINE_COMPONENT(GeneralsAIDynamicDifficulty)
 void GeneralsAIDynamicDifficulty::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("maxDifficulty", maxDifficulty);
-    v("upgradeTime", upgradeTime);
-    v("upgradeTimeMultiplier", upgradeTimeMultiplier);
+    v("upgradeTime", upgradeTime, ranges::kInterval);
+    v("upgradeTimeMultiplier", upgradeTimeMultiplier, ranges::kFactor);
     v("elapsedUpgradeTime", elapsedUpgradeTime);
 }
 

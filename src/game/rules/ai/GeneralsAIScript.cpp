@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/rules/core/Army.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/Spell.h"
@@ -26,29 +27,29 @@ void GeneralsAIScript::VisitFields(FieldVisitor& v) {
     v("description", description);
     v("lockedDescription", lockedDescription);
     v("ageStart", ageStart);
-    v("startingXP", startingXP);
+    v("startingXP", startingXP, ranges::kXP);
     v("generalsUnitDifficulty", generalsUnitDifficulty);
     v("generalUnit", generalUnit);
-    v("speechTime", speechTime);
+    v("speechTime", speechTime, ranges::kSeconds);
     v("speech", speech);
     v("bubbleLayout", bubbleLayout);
-    v("knockBackDistance", knockBackDistance);
-    v("spawnPositionAdjustment", spawnPositionAdjustment);
-    v("bonusGold", bonusGold);
-    v("bonusXP", bonusXP);
-    v("passiveGoldMultiplier", passiveGoldMultiplier);
-    v("passiveXPMultiplier", passiveXPMultiplier);
-    v("spellCooldownTimerDrop", spellCooldownTimerDrop);
+    v("knockBackDistance", knockBackDistance, ranges::kDistance);
+    v("spawnPositionAdjustment", spawnPositionAdjustment, ranges::kOffset);
+    v("bonusGold", bonusGold, ranges::kGold);
+    v("bonusXP", bonusXP, ranges::kXP);
+    v("passiveGoldMultiplier", passiveGoldMultiplier, ranges::kFactor);
+    v("passiveXPMultiplier", passiveXPMultiplier, ranges::kFactor);
+    v("spellCooldownTimerDrop", spellCooldownTimerDrop, ranges::kSeconds);
     v("ourGeneral", ourGeneral);
     v("eventTimer", eventTimer);
     v("unitTimerMax", unitTimerMax);
     v("unitTimerMin", unitTimerMin);
     v("unitTimer", unitTimer);
     v("elapsedTime", elapsedTime);
-    v("currentAge", currentAge);
+    v("currentAge", currentAge, ranges::kAgeIndex);
     v("currentEvent", currentEvent);
     v("generalSpawned", generalSpawned);
-    v("delay", delay);
+    v("delay", delay, ranges::kSeconds);
     v("speechSkipped", speechSkipped);
     v("generalState", generalState);
     v("ages", ages);

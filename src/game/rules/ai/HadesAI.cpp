@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/Team.h"
 
 namespace tf::game {
@@ -13,15 +14,15 @@ TF_DEFINE_COMPONENT(HadesAI)
 
 void HadesAI::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("Step1", Step1);
-    v("Step2", Step2);
-    v("Step3", Step3);
-    v("Step4", Step4);
-    v("Step5", Step5);
+    v("Step1", Step1, ranges::kPercent);
+    v("Step2", Step2, ranges::kPercent);
+    v("Step3", Step3, ranges::kPercent);
+    v("Step4", Step4, ranges::kPercent);
+    v("Step5", Step5, ranges::kPercent);
     v("stepNumber", stepNumber);
     v("maxDifficulty", maxDifficulty);
-    v("upgradeTime", upgradeTime);
-    v("upgradeTimeMultiplier", upgradeTimeMultiplier);
+    v("upgradeTime", upgradeTime, ranges::kInterval);
+    v("upgradeTimeMultiplier", upgradeTimeMultiplier, ranges::kFactor);
     v("elapsedUpgradeTime", elapsedUpgradeTime);
 }
 

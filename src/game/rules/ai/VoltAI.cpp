@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/rules/ai/GeneralsAIDynamicDifficulty.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -10,8 +11,8 @@ TF_DEFINE_COMPONENT(VoltAI)
 void VoltAI::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("maxDifficulty", maxDifficulty);
-    v("upgradeTime", upgradeTime);
-    v("upgradeTimeMultiplier", upgradeTimeMultiplier);
+    v("upgradeTime", upgradeTime, ranges::kInterval);
+    v("upgradeTimeMultiplier", upgradeTimeMultiplier, ranges::kFactor);
     v("elapsedUpgradeTime", elapsedUpgradeTime);
 }
 

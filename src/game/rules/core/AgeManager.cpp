@@ -26,7 +26,7 @@ void AgeManager::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("team", team);
     v("evolutions", evolutions);
-    v("currentAge", currentAge);
+    v("currentAge", currentAge, ranges::kAgeIndex);
 }
 
 void AgeManager::Awake() {

@@ -8,11 +8,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/rules/core/DataHandler.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameOverManager.h"
-#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/core/GameSettings.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/core/Upgrade.h"
+#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/units/DoorUnit.h"
 
 namespace tf::game {
@@ -38,7 +39,7 @@ void GameManager::VisitFields(FieldVisitor& v) {
     v("AI", AI);
     v("ourAudioSource", ourAudioSource);
     v("speechDisplayType", speechDisplayType);
-    v("speechTime", speechTime);
+    v("speechTime", speechTime, ranges::kSeconds);
 }
 
 void GameManager::DeclareOperations(OpTable<GameManager>& t) {

@@ -17,7 +17,7 @@ void Upgrade::VisitFields(FieldVisitor& v) {
     v("unitType", unitType);
     v("upgradeType", upgradeType);
     v("levels", levels);
-    v("currentLevel", currentLevel);
+    v("currentLevel", currentLevel, ranges::kCount);
 }
 
 Upgrade::Level Upgrade::Data(int selectedLevel) const {

@@ -6,9 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/core/Army.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameManager.h"
+#include "game/rules/persistence/AchievementManager.h"
 #include "game/rules/persistence/SaveManager.h"
 #include "game/rules/units/BaseUnit.h"
 #include "game/rules/units/DoorUnit.h"
@@ -35,7 +36,7 @@ void StatsHandler::VisitFields(FieldVisitor& v) {
     v("specialDamageDealt", specialDamageDealt);
     v("turretDamageDealt", turretDamageDealt);
     v("worldDamageDealt", worldDamageDealt);
-    v("saveInterval", saveInterval);
+    v("saveInterval", saveInterval, ranges::kInterval);
 }
 
 Team* StatsHandler::Player() const {
@@ -95,9 +96,13 @@ void StatsHandler::Save(bool isKeyMoment) {
     lastSave_ = Time::UnscaledTime();
 }
 
-void StatsHandler::SaveNow() { Save(true); }
+void StatsHandler::SaveNow() {
+    Save(true);
+}
 
-void StatsHandler::OnDestroy() { SaveNow(); }
+void StatsHandler::OnDestroy() {
+    SaveNow();
+}
 
 void StatsHandler::OnApplicationPause(bool paused) {
     if (paused) SaveNow();

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -18,7 +19,7 @@ constexpr float kLandedLifetime = 3; // seconds an arrow lies on the ground
 
 void ArrowSpellParticle::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("angleVariance", angleVariance);
+    v("angleVariance", angleVariance, ranges::kAngle);
     v("landedArrowSprite", landedArrowSprite);
     v("ourAngle", ourAngle);
 }

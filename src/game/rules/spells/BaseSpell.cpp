@@ -1,6 +1,7 @@
 #include "game/rules/spells/BaseSpell.h"
 
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/SpellManager.h"
@@ -12,7 +13,7 @@ TF_DEFINE_COMPONENT(BaseSpell)
 
 void BaseSpell::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("spellLifetime", spellLifetime);
+    v("spellLifetime", spellLifetime, ranges::kSeconds);
     v("bonusSoundEffect", bonusSoundEffect);
     v("particle", particle);
     v("min", min);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/units/ExplosionDamage.h"
 
@@ -12,9 +13,9 @@ TF_DEFINE_COMPONENT(BombSpellParticle)
 
 void BombSpellParticle::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("rotationSpeed", rotationSpeed);
+    v("rotationSpeed", rotationSpeed, ranges::kAngularSpeed);
     v("explosion", explosion);
-    v("explosionHeightDifference", explosionHeightDifference);
+    v("explosionHeightDifference", explosionHeightDifference, ranges::kOffset);
 }
 
 void BombSpellParticle::Start() {

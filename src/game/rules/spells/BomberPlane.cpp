@@ -15,11 +15,11 @@ TF_DEFINE_COMPONENT(BomberPlane)
 void BomberPlane::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("speed", speed, ranges::kSpeed);
-    v("spawnTime", spawnTime);
-    v("heightDifference", heightDifference);
-    v("bombDropDifference", bombDropDifference);
+    v("spawnTime", spawnTime, ranges::kInterval);
+    v("heightDifference", heightDifference, ranges::kOffset);
+    v("bombDropDifference", bombDropDifference, ranges::kOffset);
     v("planeCrashExplosion", planeCrashExplosion);
-    v("dropSideDifference", dropSideDifference);
+    v("dropSideDifference", dropSideDifference, ranges::kOffset);
     v("elapsedTime", elapsedTime);
 }
 

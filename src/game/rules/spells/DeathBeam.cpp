@@ -20,12 +20,12 @@ constexpr float kRandomDamageHigh = 18;
 
 void DeathBeam::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("damage", damage);
+    v("damage", damage, ranges::kDamage);
     v("addRandomnessDamage", addRandomnessDamage);
     v("speed", speed, ranges::kSpeed);
-    v("heightDifference", heightDifference);
-    v("sideDifference", sideDifference);
-    v("dropSpeed", dropSpeed);
+    v("heightDifference", heightDifference, ranges::kOffset);
+    v("sideDifference", sideDifference, ranges::kOffset);
+    v("dropSpeed", dropSpeed, ranges::kSpeed);
     v("inAirBeam", inAirBeam);
     v("onGroundBeam", onGroundBeam);
     v("ourRenderer", ourRenderer);
@@ -33,7 +33,7 @@ void DeathBeam::VisitFields(FieldVisitor& v) {
     v("impactSound", impactSound);
     v("despawnSound", despawnSound);
     v("hitUnitSound", hitUnitSound);
-    v("delayHeight", delayHeight);
+    v("delayHeight", delayHeight, ranges::kOffset);
     v("currentAction", currentAction);
     v("lastHitRoot", lastHitRoot);
     v("enemyLayer", enemyLayer);

@@ -1,4 +1,5 @@
 #include "game/rules/spells/FireballShower.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -6,7 +7,7 @@ TF_DEFINE_COMPONENT(FireballShower)
 
 void FireballShower::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("delay", delay);
+    v("delay", delay, ranges::kSeconds);
 }
 
 void FireballShower::Setup(Vec3 minSpawn, Vec3 maxSpawn, Team* newTeam) {

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GlobalVariables.h"
 #include "game/rules/core/SoundCues.h"
 #include "game/rules/units/BaseUnit.h"
@@ -15,8 +16,8 @@ TF_DEFINE_COMPONENT(GodsWraithAOE)
 void GodsWraithAOE::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("explosionSound", explosionSound);
-    v("radius", radius);
-    v("damage", damage);
+    v("radius", radius, ranges::kDistance);
+    v("damage", damage, ranges::kDamage);
     v("enemyLayer", enemyLayer);
     v("sender", sender);
     v("baseLayer", baseLayer);

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -16,8 +17,8 @@ constexpr float kRemoveAfterFade = 1; // seconds a faded bolt stays
 void LightningSpellParticle::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("textures", textures);
-    v("spawnYChange", spawnYChange);
-    v("fadeSpeed", fadeSpeed);
+    v("spawnYChange", spawnYChange, ranges::kOffset);
+    v("fadeSpeed", fadeSpeed, ranges::kFactor);
     v("impactPoint", impactPoint);
     v("impactAnimation", impactAnimation);
     v("hitSomething", hitSomething);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/spells/WorldSpellParticle.h"
 
 namespace tf::game {
@@ -11,8 +12,8 @@ TF_DEFINE_COMPONENT(ProjectileSpell)
 
 void ProjectileSpell::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("minSpawnTime", minSpawnTime);
-    v("maxSpawnTime", maxSpawnTime);
+    v("minSpawnTime", minSpawnTime, ranges::kInterval);
+    v("maxSpawnTime", maxSpawnTime, ranges::kInterval);
     v("elapsedTime", elapsedTime);
     v("nextSpawnTime", nextSpawnTime);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/units/ExplosionDamage.h"
 
@@ -19,10 +20,10 @@ constexpr float kLoudPerUnit = 20;
 
 void RockSpellParticle::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("angleVariance", angleVariance);
+    v("angleVariance", angleVariance, ranges::kAngle);
     v("explosion", explosion);
-    v("spawnSoundVolume", spawnSoundVolume);
-    v("impactSoundVolume", impactSoundVolume);
+    v("spawnSoundVolume", spawnSoundVolume, ranges::kShare);
+    v("impactSoundVolume", impactSoundVolume, ranges::kShare);
 }
 
 void RockSpellParticle::Setup(bool isAI, BaseSpell* newParentSpell) {

@@ -1,6 +1,7 @@
 #include "game/rules/spells/ThunderStorm.h"
 
 #include "engine/core/Random.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -8,7 +9,7 @@ TF_DEFINE_COMPONENT(ThunderStorm)
 
 void ThunderStorm::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("delay", delay);
+    v("delay", delay, ranges::kSeconds);
 }
 
 void ThunderStorm::Start() {

@@ -26,14 +26,14 @@ constexpr float kWorldSpellRandomDamageHigh = 18;
 
 void WorldSpellParticle::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("damage", damage);
+    v("damage", damage, ranges::kDamage);
     v("addRandomnessDamage", addRandomnessDamage);
     v("spawnSounds", spawnSounds);
     v("hitSounds", hitSounds);
     v("speed", speed, ranges::kSpeed);
-    v("speedIncrease", speedIncrease);
+    v("speedIncrease", speedIncrease, ranges::kFactor);
     v("groundLayer", groundLayer);
-    v("velocity", velocity);
+    v("velocity", velocity, ranges::kMotion);
     v("flying", flying);
     v("parentSpell", parentSpell);
     v("enemyLayer", enemyLayer);

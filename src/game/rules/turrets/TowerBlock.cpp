@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/Renderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/turrets/TurretManager.h"
 #include "game/rules/turrets/TurretUnit.h"
 
@@ -22,7 +23,7 @@ constexpr int kTurretOrderTop = 5;
 void TowerBlock::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("isActive", isActive);
-    v("towerPosition", towerPosition);
+    v("towerPosition", towerPosition, ranges::kTowerSpot);
     v("turret", turret);
     v("turretManager", turretManager);
     v("ourRenderer", ourRenderer);

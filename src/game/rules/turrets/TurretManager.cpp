@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/rules/core/DataHandler.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/turrets/AgeTurretManager.h"
 #include "game/rules/turrets/TowerBlock.h"
@@ -21,8 +22,8 @@ void TurretManager::VisitFields(FieldVisitor& v) {
     v("team", team);
     v("ageTurrets", ageTurrets);
     v("turretTowerPositions", turretTowerPositions);
-    v("towerHeight", towerHeight);
-    v("currentAge", currentAge);
+    v("towerHeight", towerHeight, ranges::kCount);
+    v("currentAge", currentAge, ranges::kAgeIndex);
     v("towerExpansions", towerExpansions);
 }
 

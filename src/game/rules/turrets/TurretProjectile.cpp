@@ -2,8 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/rules/core/MathFunctions.h"
 #include "engine/physics/Collider2D.h"
+#include "game/rules/core/DataRanges.h"
+#include "game/rules/core/MathFunctions.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/units/BaseUnit.h"
 #include "game/rules/units/DoorUnit.h"
@@ -23,10 +24,10 @@ constexpr float kFlyOnLifetime = 2;
 
 void TurretProjectile::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("rotationSpeed", rotationSpeed);
+    v("rotationSpeed", rotationSpeed, ranges::kAngularSpeed);
     v("impactEffect", impactEffect);
     v("effectKeepsMomentum", effectKeepsMomentum);
-    v("momentumDivision", momentumDivision);
+    v("momentumDivision", momentumDivision, ranges::kDivisor);
 }
 
 void TurretProjectile::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed, float radians) {

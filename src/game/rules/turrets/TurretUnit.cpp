@@ -39,7 +39,7 @@ void TurretUnit::VisitFields(FieldVisitor& v) {
     v("attackSpeed", attackSpeed, ranges::kFactor);
     v("attackSounds", attackSounds);
     v("preAttackSounds", preAttackSounds);
-    v("animationAngle", animationAngle);
+    v("animationAngle", animationAngle, ranges::kAngle);
     v("projectile", projectile);
     v("initialSpawnPoint", initialSpawnPoint);
     v("projectileSpeed", projectileSpeed, ranges::kSpeed);

@@ -1,6 +1,7 @@
 #include "game/rules/turrets/TurretUnitMultiBarrel.h"
 
 #include "engine/core/GameObject.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/MathFunctions.h"
 
 namespace tf::game {
@@ -15,7 +16,7 @@ void TurretUnitMultiBarrel::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("initialSpawnPoints", initialSpawnPoints);
     v("aimPoint", aimPoint);
-    v("barrelSpread", barrelSpread);
+    v("barrelSpread", barrelSpread, ranges::kOffset);
 }
 
 void TurretUnitMultiBarrel::AngleAtTarget(Vec3 p) {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -10,7 +11,7 @@ TF_DEFINE_COMPONENT(AnimationAutoDestroy)
 
 void AnimationAutoDestroy::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("delay", delay);
+    v("delay", delay, ranges::kSeconds);
     v("destroyParentObject", destroyParentObject);
 }
 

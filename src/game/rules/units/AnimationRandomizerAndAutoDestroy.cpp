@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/units/AnimationAutoDestroy.h"
 
 namespace tf::game {
@@ -12,8 +13,8 @@ TF_DEFINE_COMPONENT(AnimationRandomizerAndAutoDestroy)
 
 void AnimationRandomizerAndAutoDestroy::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("delay", delay);
-    v("sizeVariation", sizeVariation);
+    v("delay", delay, ranges::kSeconds);
+    v("sizeVariation", sizeVariation, ranges::kFactor);
     v("randomizeRotation", randomizeRotation);
 }
 

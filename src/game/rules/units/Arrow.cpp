@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -17,8 +18,8 @@ constexpr float kGoneAlpha = 0.01f; // removed once the fade reaches this alpha
 
 void Arrow::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("minShotAngle", minShotAngle);
-    v("maxShotAngle", maxShotAngle);
+    v("minShotAngle", minShotAngle, ranges::kAngle);
+    v("maxShotAngle", maxShotAngle, ranges::kAngle);
     v("timeTilFade", timeTilFade);
     v("fadeTime", fadeTime);
     v("elapsedTime", elapsedTime);

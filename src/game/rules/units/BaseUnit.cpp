@@ -27,7 +27,7 @@ float BaseUnit::CounterMultiplier(UnitType attacker, UnitType receiver) {
 
 void BaseUnit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("ourExtraFrontSpace", ourExtraFrontSpace);
+    v("ourExtraFrontSpace", ourExtraFrontSpace, ranges::kDistance);
     v("ourExtraFollowSpace", ourExtraFollowSpace);
     v("team", team);
     v("biologyType", biologyType);

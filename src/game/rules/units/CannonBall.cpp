@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -17,8 +18,8 @@ constexpr float kRemainsLifetime = 4;
 
 void CannonBall::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("minShotAngle", minShotAngle);
-    v("maxShotAngle", maxShotAngle);
+    v("minShotAngle", minShotAngle, ranges::kAngle);
+    v("maxShotAngle", maxShotAngle, ranges::kAngle);
     v("explosion", explosion);
 }
 

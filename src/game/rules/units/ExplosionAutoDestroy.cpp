@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/Renderer.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/units/AnimationAutoDestroy.h"
 
 namespace tf::game {
@@ -17,8 +18,8 @@ constexpr float kExplosionReferenceHeight = 10;
 
 void ExplosionAutoDestroy::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("delay", delay);
-    v("sizeVariation", sizeVariation);
+    v("delay", delay, ranges::kSeconds);
+    v("sizeVariation", sizeVariation, ranges::kFactor);
     v("dynamicSize", dynamicSize);
     v("dynamicDivisor", dynamicDivisor);
     v("sortingOrderChange", sortingOrderChange);

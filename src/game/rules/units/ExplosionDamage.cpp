@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/SoundCues.h"
 #include "game/rules/spells/BaseSpell.h"
 #include "game/rules/units/BaseUnit.h"
@@ -23,8 +24,8 @@ constexpr float kMaxExtraDamage = 18;
 void ExplosionDamage::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("explosionSound", explosionSound);
-    v("radius", radius);
-    v("damage", damage);
+    v("radius", radius, ranges::kDistance);
+    v("damage", damage, ranges::kDamage);
     v("enemyLayer", enemyLayer);
     v("parentSpell", parentSpell);
     v("addRandomnessDamage", addRandomnessDamage);

@@ -38,11 +38,11 @@ void GunUnit::VisitFields(FieldVisitor& v) {
     v("heavyDeathThudSoundVolume", heavyDeathThudSoundVolume);
     v("lightDeathThudSoundVolume", lightDeathThudSoundVolume);
     v("idleSoundVolume", idleSoundVolume);
-    v("attackSoundVolume", attackSoundVolume);
+    v("attackSoundVolume", attackSoundVolume, ranges::kShare);
     v("preAttackSoundVolume", preAttackSoundVolume);
     v("damageEffects", damageEffects);
-    v("spatterHeightDifference", spatterHeightDifference);
-    v("spatterWidthDifference", spatterWidthDifference);
+    v("spatterHeightDifference", spatterHeightDifference, ranges::kDistance);
+    v("spatterWidthDifference", spatterWidthDifference, ranges::kDistance);
 }
 
 void GunUnit::Start() {

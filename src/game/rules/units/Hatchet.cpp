@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -17,9 +18,9 @@ constexpr float kHatchetRemainsLifetime = 4;
 
 void Hatchet::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("minThrowAngle", minThrowAngle);
-    v("maxThrowAngle", maxThrowAngle);
-    v("rotationSpeed", rotationSpeed);
+    v("minThrowAngle", minThrowAngle, ranges::kAngle);
+    v("maxThrowAngle", maxThrowAngle, ranges::kAngle);
+    v("rotationSpeed", rotationSpeed, ranges::kAngularSpeed);
 }
 
 void Hatchet::Setup(float _damage, BaseUnit* newSender, bool isAI, float _speed) {

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/units/ExplosionAutoDestroy.h"
 
 namespace tf::game {
@@ -16,8 +17,8 @@ constexpr float kArrowReferenceHeight = 9;
 
 void LandedArrow::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("lifetime", lifetime);
-    v("sizeVariation", sizeVariation);
+    v("lifetime", lifetime, ranges::kSeconds);
+    v("sizeVariation", sizeVariation, ranges::kFactor);
     v("dynamicSize", dynamicSize);
     v("sortingOrderChange", sortingOrderChange);
     v("dynamicDivisor", dynamicDivisor);

@@ -30,7 +30,7 @@ void MeleeUnit::VisitFields(FieldVisitor& v) {
     v("preMeleeAttackSounds", preMeleeAttackSounds);
     v("damageEffects", damageEffects);
     v("bloodSpawnPoint", bloodSpawnPoint);
-    v("bloodVariation", bloodVariation);
+    v("bloodVariation", bloodVariation, ranges::kFactor);
     v("deathEffect", deathEffect);
 }
 

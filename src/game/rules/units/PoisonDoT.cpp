@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/SoundCues.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/units/Unit.h"
@@ -23,7 +24,7 @@ void PoisonDoT::VisitFields(FieldVisitor& v) {
     v("spellMaster", spellMaster);
     v("poisonAni", poisonAni);
     v("elapsedTime", elapsedTime);
-    v("damage", damage);
+    v("damage", damage, ranges::kDamage);
     v("soundEffect", soundEffect);
 }
 

@@ -24,7 +24,7 @@ void Projectile::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("damage", damage, ranges::kDamage);
     v("hitSounds", hitSounds);
-    v("velocity", velocity);
+    v("velocity", velocity, ranges::kMotion);
     v("flying", flying);
     v("hitObject", hitObject);
     v("sender", sender);
@@ -34,7 +34,7 @@ void Projectile::VisitFields(FieldVisitor& v) {
     v("groundLayer", groundLayer);
     v("baseLayer", baseLayer);
     v("enemyLayer", enemyLayer);
-    v("outOfFieldMargin", outOfFieldMargin);
+    v("outOfFieldMargin", outOfFieldMargin, ranges::kDistance);
 }
 
 void Projectile::Awake() {

@@ -1,6 +1,7 @@
 #include "game/rules/units/PyramidLaserLogic.h"
 
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/SoundCues.h"
 
 namespace tf::game {
@@ -9,13 +10,13 @@ TF_DEFINE_COMPONENT(PyramidLaserLogic)
 
 void PyramidLaserLogic::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("lifeTime", lifeTime);
+    v("lifeTime", lifeTime, ranges::kSeconds);
     v("elapsedTime", elapsedTime);
-    v("maxY", maxY);
+    v("maxY", maxY, ranges::kOffset);
     v("minY", minY);
-    v("sizeSpeed", sizeSpeed);
-    v("fadeSpeed", fadeSpeed);
-    v("delay", delay);
+    v("sizeSpeed", sizeSpeed, ranges::kMotion);
+    v("fadeSpeed", fadeSpeed, ranges::kFactor);
+    v("delay", delay, ranges::kSeconds);
     v("laserSound", laserSound);
     v("startingXScale", startingXScale);
     v("playedSound", playedSound);

@@ -13,7 +13,7 @@ TF_DEFINE_COMPONENT(RangedMeleeUnit)
 
 void RangedMeleeUnit::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("variableDistance", variableDistance);
+    v("variableDistance", variableDistance, ranges::kDistance);
     v("baseDamage", baseDamage, ranges::kDamage);
     v("damageVariant", damageVariant, ranges::kDamage);
     v("rangedAttackDistance", rangedAttackDistance, ranges::kDistance);
@@ -35,7 +35,7 @@ void RangedMeleeUnit::VisitFields(FieldVisitor& v) {
     v("preRangedAttackSounds", preRangedAttackSounds);
     v("damageEffects", damageEffects);
     v("bloodSpawnPoint", bloodSpawnPoint);
-    v("bloodVariation", bloodVariation);
+    v("bloodVariation", bloodVariation, ranges::kFactor);
     v("attackType", attackType);
 }
 

@@ -38,8 +38,8 @@ void RangedUnit::VisitFields(FieldVisitor& v) {
     v("rangedSoundVolume", rangedSoundVolume);
     v("preRangedSoundVolume", preRangedSoundVolume);
     v("damageEffects", damageEffects);
-    v("spatterHeightDifference", spatterHeightDifference);
-    v("spatterWidthDifference", spatterWidthDifference);
+    v("spatterHeightDifference", spatterHeightDifference, ranges::kDistance);
+    v("spatterWidthDifference", spatterWidthDifference, ranges::kDistance);
 }
 
 void RangedUnit::Start() {

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/rules/core/CosmeticRandom.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -21,9 +22,9 @@ constexpr float kRockProjectileRemainsLifetime = 4;
 
 void RockProjectile::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
-    v("minThrowAngle", minThrowAngle);
-    v("maxThrowAngle", maxThrowAngle);
-    v("rotationSpeed", rotationSpeed);
+    v("minThrowAngle", minThrowAngle, ranges::kAngle);
+    v("maxThrowAngle", maxThrowAngle, ranges::kAngle);
+    v("rotationSpeed", rotationSpeed, ranges::kAngularSpeed);
     v("hitParticlesBack", hitParticlesBack);
     v("hitParticlesFront", hitParticlesFront);
 }

@@ -3,6 +3,7 @@
 #include "engine/audiocomp/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/Team.h"
 #include "game/rules/spells/GodsWraithAOE.h"
 
@@ -15,10 +16,10 @@ void SpecialUnit::VisitFields(FieldVisitor& v) {
     v("explosionEffect", explosionEffect);
     v("lazerSpawnPoint", lazerSpawnPoint);
     v("explosionSpawnPoint", explosionSpawnPoint);
-    v("lazerAngle", lazerAngle);
+    v("lazerAngle", lazerAngle, ranges::kAngle);
     v("liftingFootSounds", liftingFootSounds);
     v("droppingFootSounds", droppingFootSounds);
-    v("spatterHeightDifference", spatterHeightDifference);
+    v("spatterHeightDifference", spatterHeightDifference, ranges::kDistance);
     v("preAttackSoundEffect", preAttackSoundEffect);
 }
 

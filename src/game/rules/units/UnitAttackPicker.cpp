@@ -1,4 +1,5 @@
 #include "game/rules/units/UnitAttackPicker.h"
+#include "game/rules/core/DataRanges.h"
 
 #include "engine/anim/Animator.h"
 #include "game/rules/units/UnitSetup.h"
@@ -7,7 +8,7 @@ namespace tf::game {
 
 void UnitAttackPicker::VisitFields(FieldVisitor& v) {
     v("animationType", animationType);
-    v("idleAnimationsProbability", idleAnimationsProbability);
+    v("idleAnimationsProbability", idleAnimationsProbability, ranges::kPercent);
 }
 
 void UnitAttackPicker::OnStateEnter(Animator& animator, const StateInfo&) {

@@ -1,4 +1,5 @@
 #include "game/rules/units/UnitData.h"
+#include "game/rules/core/DataRanges.h"
 
 namespace tf::game {
 
@@ -7,17 +8,17 @@ void UnitData::VisitFields(FieldVisitor& v) {
     v("armor", armor);
     v("range", range);
     v("attackSpeed", attackSpeed);
-    v("spawnTime", spawnTime);
+    v("spawnTime", spawnTime, ranges::kSeconds);
     v("animationSpeed", animationSpeed);
-    v("scale", scale);
+    v("scale", scale, ranges::kFactor);
     v("damageTiming", damageTiming);
-    v("extraFollowSpace", extraFollowSpace);
+    v("extraFollowSpace", extraFollowSpace, ranges::kDistance);
     v("unitName", unitName);
     v("unitDescription", unitDescription);
     v("cost", cost);
     v("populationSpace", populationSpace);
     v("health", health);
-    v("damage", damage);
+    v("damage", damage, ranges::kDamage);
     v("numberOfAttacks", numberOfAttacks);
     v("unitType", unitType);
 }

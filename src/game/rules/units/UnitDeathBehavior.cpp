@@ -1,4 +1,5 @@
 #include "game/rules/units/UnitDeathBehavior.h"
+#include "game/rules/core/DataRanges.h"
 
 #include "engine/anim/Animator.h"
 #include "game/rules/units/UnitSetup.h"
@@ -6,7 +7,7 @@
 namespace tf::game {
 
 void UnitDeathBehavior::VisitFields(FieldVisitor& v) {
-    v("deathAnimationsProbability", deathAnimationsProbability);
+    v("deathAnimationsProbability", deathAnimationsProbability, ranges::kPercent);
 }
 
 void UnitDeathBehavior::OnStateEnter(Animator& animator, const StateInfo&) {

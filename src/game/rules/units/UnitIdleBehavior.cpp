@@ -1,4 +1,5 @@
 #include "game/rules/units/UnitIdleBehavior.h"
+#include "game/rules/core/DataRanges.h"
 
 #include "engine/anim/Animator.h"
 #include "game/rules/units/UnitSetup.h"
@@ -6,7 +7,7 @@
 namespace tf::game {
 
 void UnitIdleBehavior::VisitFields(FieldVisitor& v) {
-    v("idleAnimationsProbability", idleAnimationsProbability);
+    v("idleAnimationsProbability", idleAnimationsProbability, ranges::kPercent);
 }
 
 void UnitIdleBehavior::OnStateEnter(Animator& animator, const StateInfo&) {

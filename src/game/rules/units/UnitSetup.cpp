@@ -1,4 +1,5 @@
 #include "game/rules/units/UnitSetup.h"
+#include "game/rules/core/DataRanges.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
@@ -24,7 +25,7 @@ int UnitSetup::CosmeticPick(const std::vector<int>& weights) {
 }
 
 void UnitSetup::VisitFields(FieldVisitor& v) {
-    v("deathAnimationsProbability", deathAnimationsProbability);
+    v("deathAnimationsProbability", deathAnimationsProbability, ranges::kPercent);
     v("deathSpeed", deathSpeed);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/rules/core/DataRanges.h"
 #include "game/rules/core/GameSettings.h"
 
 namespace tf::game {
@@ -23,9 +24,9 @@ void WorldItemDropper::VisitFields(FieldVisitor& v) {
     v("goldDrop", goldDrop);
     v("xpDrop", xpDrop);
     v("medicDrop", medicDrop);
-    v("minTime", minTime);
-    v("maxTime", maxTime);
-    v("fallSpeed", fallSpeed);
+    v("minTime", minTime, ranges::kInterval);
+    v("maxTime", maxTime, ranges::kInterval);
+    v("fallSpeed", fallSpeed, ranges::kSpeed);
     v("nextDropTime", nextDropTime);
 }
 
