@@ -9,7 +9,8 @@ OUT gets what the page's file system holds from the start:
   assets/fonts/ui.ttf       the CJK font cut to the characters the string tables use (data/strings is the source
                             of truth) and the few labels the scenes write out ("text" fields), printable ASCII and
                             Latin-1
-  assets/sounds/<n>.ogg     every baked sound as Ogg Vorbis (oggenc, a tenth of the float bake; the game reads it
+  assets/sounds/<n>.ogg     every baked sound as Ogg Vorbis (short ones through oggenc, a tenth of the float bake;
+                            long ones are baked as Ogg and copied; the game reads it
                             as a recorded sound, so no recipe is rendered in the browser)
   baked/art/                the baked art: each atlas with its manifest (the game draws from the atlases; the
                             single parts/ images are left out)
@@ -152,6 +153,15 @@ def stage_sound_pcm16(src: Path, dst: Path):
         w.writeframes(samples)
 
 
+def current_sound_bakes(folder: Path) -> dict:
+    """Each baked sound's current file by name: its .wav or .ogg, the newer where an older bake left both."""
+    bakes = {}
+    for f in sorted(folder.glob("*.wav")) + sorted(folder.glob("*.ogg")):
+        if f.stem not in bakes or f.stat().st_mtime > bakes[f.stem].stat().st_mtime:
+            bakes[f.stem] = f
+    return bakes
+
+
 def stage_sound_ogg(src: Path, dst: Path, quality: str):
     """A baked WAV encoded as Ogg Vorbis (through a 16-bit copy, which every oggenc reads)."""
     with tempfile.TemporaryDirectory() as tmp:
@@ -200,8 +210,15 @@ def main():
 
     if shutil.which("oggenc") is None:
         stage_fail("oggenc (Debian's vorbis-tools) is needed to compress the sounds")
-    for wav in sorted((baked / "sounds").glob("*.wav")):
-        stage_sound_ogg(wav, stage / "assets" / "sounds" / (wav.stem + ".ogg"), a.sound_quality)
+    # A short sound is baked as a float WAV and compressed here; a long one is baked as Ogg already and copied.
+    # Where an older bake left both forms of one sound, the newer file is the current bake.
+    for stem, f in sorted(current_sound_bakes(baked / "sounds").items()):
+        dst = stage / "assets" / "sounds" / (stem + ".ogg")
+        if f.suffix == ".ogg":
+            dst.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(f, dst)
+        else:
+            stage_sound_ogg(f, dst, a.sound_quality)
 
     lazy.mkdir(parents=True)
     (stage / "baked" / "music").mkdir(parents=True)

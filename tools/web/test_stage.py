@@ -79,6 +79,18 @@ class StageTest(unittest.TestCase):
                     got = list(struct.unpack(f"<{len(s)}h", w.readframes(w.getnframes())))
                 self.assertEqual(got[:len(expected)], expected)
 
+    def test_each_sound_ships_its_current_bake(self):
+        sounds = self.root / "sounds"
+        sounds.mkdir()
+        for name, older, newer in (("long", "wav", "ogg"), ("short", "ogg", "wav")):
+            (sounds / f"{name}.{older}").write_bytes(b"old")
+            os.utime(sounds / f"{name}.{older}", (1000, 1000))
+            (sounds / f"{name}.{newer}").write_bytes(b"new")
+        (sounds / "only.ogg").write_bytes(b"x")
+        (sounds / "notes.txt").write_bytes(b"x")
+        got = {k: v.name for k, v in stage.current_sound_bakes(sounds).items()}
+        self.assertEqual(got, {"long": "long.ogg", "short": "short.wav", "only": "only.ogg"})
+
     def test_bad_input_names_the_file(self):
         bad = self.root / "bad.wav"
         bad.write_bytes(b"not a wav at all")
