@@ -16,7 +16,7 @@ std::vector<SceneEntry>& Registry() {
     static std::vector<SceneEntry> r;
     return r;
 }
-SceneManager* g_current = nullptr;
+SceneManager* g_currentSceneManager = nullptr;
 const SceneEntry* FindScene(const std::string& name) {
     for (auto& e : Registry())
         if (e.name == name) return &e;
@@ -55,16 +55,16 @@ int SceneManager::SceneCount() {
 
 SceneManager::SceneManager(World& world) : world_(world) {
     world_.AddSystem(this);
-    g_current = this;
+    g_currentSceneManager = this;
 }
 
 SceneManager::~SceneManager() {
     world_.RemoveSystem(this);
-    if (g_current == this) g_current = nullptr;
+    if (g_currentSceneManager == this) g_currentSceneManager = nullptr;
 }
 
 SceneManager* SceneManager::Current() {
-    return g_current;
+    return g_currentSceneManager;
 }
 
 bool SceneManager::LoadScene(const std::string& name) {
