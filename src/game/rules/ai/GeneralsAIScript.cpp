@@ -291,21 +291,23 @@ void GeneralsAIScript::SpawnUnits() {
     }
 }
 
-void GeneralsAIScript::CreateUnit() {
+const AIUnit* GeneralsAIScript::DrawEventUnit() const {
     const AIEvent* e = CurrentEvent();
-    if (!e) return;
+    if (!e) return nullptr;
     const float r = Random::Current().Range(0.0f, 1.0f);
     Log::Info("Current Age: " + std::to_string(currentAge) + " - Array Length: " +
               std::to_string(ages.size()) + " --- Current Event: " + std::to_string(currentEvent));
     float sum = 0;
     for (const AIUnit& entry : e->spawnableUnits) {
         sum += entry.ratio;
-        if (r <= sum) {
-            // The team's age, not the script's: a general started later spawns his own age's units.
-            SpawnNewUnit(entry.unitType);
-            return;
-        }
+        if (r <= sum) return &entry;
     }
+    return nullptr;
+}
+
+void GeneralsAIScript::CreateUnit() {
+    // The team's age, not the script's: a general started later spawns his own age's units.
+    if (const AIUnit* entry = DrawEventUnit()) SpawnNewUnit(entry->unitType);
 }
 
 void GeneralsAIScript::CheckTurretSell() {

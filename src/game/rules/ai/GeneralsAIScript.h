@@ -110,6 +110,9 @@ public:
     virtual void HandleEventsAndAge();
     // One weighted draw from the current event's mix, spawned for the team's age if it fits.
     virtual void CreateUnit();
+    // The weighted draw itself: the current event's unit the next random number picks (nothing when there is
+    // no event or the ratios fall short of it).
+    const AIUnit* DrawEventUnit() const;
     void CheckTurretBuy();
     void CheckTurretSell();
     // The spawn countdown (nothing while spawnUnits is false).

@@ -80,19 +80,7 @@ int HadesAI::PickAnAge() const {
 }
 
 void HadesAI::CreateUnit() {
-    const AIEvent* e = CurrentEvent();
-    if (!e) return;
-    const float r = Random::Current().Range(0.0f, 1.0f);
-    Log::Info("Current Age: " + std::to_string(currentAge) + " - Array Length: " +
-              std::to_string(ages.size()) + " --- Current Event: " + std::to_string(currentEvent));
-    float sum = 0;
-    for (const AIUnit& entry : e->spawnableUnits) {
-        sum += entry.ratio;
-        if (r <= sum) {
-            SpawnNewUnit(entry.unitType, PickAnAge());
-            return;
-        }
-    }
+    if (const AIUnit* entry = DrawEventUnit()) SpawnNewUnit(entry->unitType, PickAnAge());
 }
 
 void HadesAI::BonusEffects() {
